@@ -1,0 +1,2 @@
+#include <benchmark/benchmark.h>
+static void Nop(benchmark::State& s){for(auto _:s){}} BENCHMARK(Nop);

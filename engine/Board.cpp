@@ -1,0 +1,22 @@
+#include "Board.h"
+
+namespace engine {
+
+bool IsSolved(const Board& board) {
+    for (int col = 0; col < BoardSide; ++col) {
+        for (int top = 0; top < BoardSide; top += 3) {
+            const ColourIndex first = board(col, top);
+            if (board(col, top + 1) != first || board(col, top + 2) != first) return false;
+        }
+    }
+    return true;
+}
+
+std::array<int, 256> CountColours(const Board& board) {
+    std::array<int, 256> counts{};
+    for (int col = 0; col < BoardSide; ++col)
+        for (int row = 0; row < BoardSide; ++row) ++counts[board(col, row)];
+    return counts;
+}
+
+}  // namespace engine

@@ -1,0 +1,3 @@
+#include <gtest/gtest.h>
+#include "GameSession.h"
+TEST(Placeholder, Builds) { EXPECT_EQ(sizeof(engine::Snapshot), 120u); }

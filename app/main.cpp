@@ -1,0 +1,15 @@
+// The program's entry: the application, its title, the main window, and the
+// event loop until that window closes. Nothing is saved at the end.
+
+#include <QApplication>
+
+#include "UGL.h"
+
+int main(int argc, char* argv[]) {
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Бимора"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Бимора"));
+    Tfmgl window;
+    window.show();
+    return QApplication::exec();
+}

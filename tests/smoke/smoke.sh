@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# Starts the real program on a virtual X display, finds its window by title,
+# checks the client size, clicks an arrow and closes the window.
+set -euo pipefail
+PROGRAM=$1
+XPROBE=$2
+
+if [ -z "${SMOKE_INSIDE_XVFB:-}" ]; then
+  export SMOKE_INSIDE_XVFB=1
+  exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$@"
+fi
+unset QT_QPA_PLATFORM
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cd "$work"   # the records and options files live in the working folder
+
+"$PROGRAM" > "$work/out.log" 2>&1 &
+pid=$!
+fail() { echo "smoke: $*"; cat "$work/out.log"; kill "$pid" 2>/dev/null || true; exit 1; }
+
+window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Бимора$' | head -n 1) || fail "window not found"
+[ -n "$window" ] || fail "window not found"
+sleep 1
+
+eval "$(xdotool getwindowgeometry --shell "$window")"
+[ "$WIDTH" = 318 ] && [ "$HEIGHT" = 377 ] || fail "client area is ${WIDTH}x${HEIGHT}, expected 318x377"
+
+# Column 0 of the board lies at (48, 96), 25 x 225; its arrow pointing down at (48, 70).
+before=$("$XPROBE" checksum "$window" 48 96 25 225)
+xdotool mousemove --window "$window" 60 82 click 1
+sleep 1
+after=$("$XPROBE" checksum "$window" 48 96 25 225)
+[ "$before" != "$after" ] || fail "clicking the arrow did not shift the column"
+kill -0 "$pid" 2>/dev/null || fail "the program ended after the click"
+
+"$XPROBE" close "$window"
+for _ in $(seq 1 50); do
+  kill -0 "$pid" 2>/dev/null || break
+  sleep 0.2
+done
+kill -0 "$pid" 2>/dev/null && fail "the window did not close"
+wait "$pid" || fail "the program exited with status $?"
+echo "smoke: ok"

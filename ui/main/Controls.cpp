@@ -1,0 +1,113 @@
+#include "Controls.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyleOptionToolButton>
+
+#include "Pictures.h"
+
+namespace ui {
+
+ImageControl::ImageControl(QWidget* parent) : QWidget(parent) {}
+
+void ImageControl::SetPicture(const QPixmap& picture) {
+    picture_ = picture;
+    Prepare();
+}
+
+void ImageControl::SetTransparent(bool transparent) {
+    transparent_ = transparent;
+    Prepare();
+}
+
+void ImageControl::Prepare() {
+    shown_ = transparent_ ? WithBottomLeftTransparent(picture_) : picture_;
+    update();
+}
+
+void ImageControl::FitToPicture() {
+    if (!picture_.isNull()) resize(picture_.deviceIndependentSize().toSize());
+}
+
+void ImageControl::paintEvent(QPaintEvent*) {
+    if (shown_.isNull()) return;
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, shown_);
+}
+
+void ImageControl::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) leftDown_ = true;
+    emit mouseDown(event->button(), event->buttons(), event->position().toPoint());
+}
+
+void ImageControl::mouseReleaseEvent(QMouseEvent* event) {
+    const bool click = event->button() == Qt::LeftButton && leftDown_ && rect().contains(event->position().toPoint());
+    if (event->button() == Qt::LeftButton) leftDown_ = false;
+    if (click) emit clicked();
+    emit mouseUp(event->button(), event->position().toPoint());
+}
+
+void ImageControl::mouseMoveEvent(QMouseEvent* event) { emit mouseMove(event->position().toPoint()); }
+
+ShapeControl::ShapeControl(QColor fill, QColor outline, QWidget* parent)
+    : QWidget(parent), fill_(fill), outline_(outline) {}
+
+void ShapeControl::SetFill(QColor fill) {
+    fill_ = fill;
+    update();
+}
+
+void ShapeControl::SetOutline(QColor outline) {
+    outline_ = outline;
+    update();
+}
+
+void ShapeControl::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(outline_, 1));
+    painter.setBrush(fill_);
+    // Corner ellipses a quarter of the shorter side wide, as the frames were drawn.
+    const qreal radius = std::min(width(), height()) / 8.0;
+    painter.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), radius, radius);
+}
+
+void ShapeControl::mouseReleaseEvent(QMouseEvent*) { emit mouseUp(); }
+
+void ReleaseLabel::mouseReleaseEvent(QMouseEvent*) { emit mouseUp(); }
+
+SpeedButton::SpeedButton(QWidget* parent) : QToolButton(parent) {
+    setAutoRaise(true);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void SpeedButton::SetGlyph(const QPixmap& glyph) {
+    glyph_ = glyph;
+    update();
+}
+
+void SpeedButton::mousePressEvent(QMouseEvent* event) {
+    emit mouseDown(event->button());
+    QToolButton::mousePressEvent(event);
+}
+
+void SpeedButton::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const bool down = isDown();
+    const QSize glyph = glyph_.deviceIndependentSize().toSize();
+    QPoint at((width() - glyph.width()) / 2, (height() - glyph.height()) / 2);
+    if (down) at += QPoint(1, 1);
+    painter.drawPixmap(at, glyph_);
+    if (underMouse() && isEnabled()) {
+        // The flat button's frame appears under the pointer: raised, or sunk while down.
+        const QColor light(200, 230, 255), dark(20, 40, 90);
+        painter.setPen(down ? dark : light);
+        painter.drawLine(0, 0, width() - 1, 0);
+        painter.drawLine(0, 0, 0, height() - 1);
+        painter.setPen(down ? light : dark);
+        painter.drawLine(width() - 1, 0, width() - 1, height() - 1);
+        painter.drawLine(0, height() - 1, width() - 1, height() - 1);
+    }
+}
+
+}  // namespace ui

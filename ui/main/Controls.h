@@ -1,0 +1,103 @@
+#pragma once
+// Small controls of the main window: pictures, rounded frames, flat toolbar
+// buttons and labels that report a mouse release.
+
+#include <QLabel>
+#include <QPixmap>
+#include <QToolButton>
+#include <QWidget>
+
+namespace ui {
+
+// A picture drawn unscaled from its top-left corner. A transparent one leaves
+// the pixels of its picture's bottom-left colour unpainted. The click follows
+// the usual rule: left button pressed and released over the same image, and
+// it comes before the release.
+class ImageControl : public QWidget {
+    Q_OBJECT
+public:
+    explicit ImageControl(QWidget* parent = nullptr);
+
+    void SetPicture(const QPixmap& picture);
+    const QPixmap& Picture() const { return picture_; }
+    void SetTransparent(bool transparent);
+    bool Transparent() const { return transparent_; }
+    // Resizes the control to its picture, as an auto-sized image does.
+    void FitToPicture();
+
+    int Tag = 0;
+
+signals:
+    void mouseDown(Qt::MouseButton button, Qt::MouseButtons held, QPoint at);
+    void mouseUp(Qt::MouseButton button, QPoint at);
+    void mouseMove(QPoint at);
+    void clicked();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+
+private:
+    QPixmap picture_;
+    QPixmap shown_;
+    bool transparent_ = false;
+    bool leftDown_ = false;
+    void Prepare();
+};
+
+// A rounded rectangle with a one-pixel outline.
+class ShapeControl : public QWidget {
+    Q_OBJECT
+public:
+    ShapeControl(QColor fill, QColor outline, QWidget* parent = nullptr);
+    void SetFill(QColor fill);
+    void SetOutline(QColor outline);
+    QColor Fill() const { return fill_; }
+    QColor Outline() const { return outline_; }
+
+signals:
+    void mouseUp();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QColor fill_;
+    QColor outline_;
+};
+
+// A label that reports a mouse release, as the lose overlay's caption needs.
+class ReleaseLabel : public QLabel {
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+signals:
+    void mouseUp();
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+// A flat toolbar button showing its glyph unscaled; it never takes the
+// keyboard focus and reports presses of every mouse button.
+class SpeedButton : public QToolButton {
+    Q_OBJECT
+public:
+    explicit SpeedButton(QWidget* parent = nullptr);
+    void SetGlyph(const QPixmap& glyph);
+
+signals:
+    void mouseDown(Qt::MouseButton button);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    QPixmap glyph_;
+};
+
+}  // namespace ui

@@ -1,0 +1,28 @@
+#include "Fonts.h"
+
+#include <QStringList>
+
+namespace ui {
+
+void InstallFontSubstitutes() {
+    static bool installed = false;
+    if (installed) return;
+    installed = true;
+    QFont::insertSubstitutions(QStringLiteral("Arial"), QStringList{QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                               QStringList{QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    QFont::insertSubstitutions(QStringLiteral("Times New Roman"), QStringList{QStringLiteral("Liberation Serif")});
+    QFont::insertSubstitutions(QStringLiteral("Courier New"), QStringList{QStringLiteral("Liberation Mono")});
+    QFont::insertSubstitutions(QStringLiteral("Comic Sans MS"), QStringList{QStringLiteral("Comfortaa"), QStringLiteral("DejaVu Sans")});
+}
+
+QFont DesignFont(const QString& family, int pixels, int style) {
+    QFont font(family);
+    font.setPixelSize(pixels);
+    font.setBold(style & Bold);
+    font.setItalic(style & Italic);
+    font.setUnderline(style & Underline);
+    return font;
+}
+
+}  // namespace ui

@@ -1,0 +1,40 @@
+#include "TileSheet.h"
+
+#include <QPainter>
+
+#include "Pictures.h"
+
+namespace ui {
+
+TileSheet::TileSheet(int scale) : scale_(std::max(1, scale)) { SetBuiltIn(); }
+
+void TileSheet::SetBuiltIn() { SetPicture(BuiltInImage(QStringLiteral("tiles"), scale_)); }
+
+void TileSheet::SetPicture(const QImage& picture) {
+    QImage sheet(Width * scale_, Height * scale_, QImage::Format_RGB32);
+    sheet.fill(Qt::black);
+    if (!picture.isNull()) {
+        // A picture drawn for this scale is taken pixel for pixel; any other is
+        // enlarged without smoothing, so tile edges stay sharp.
+        const int factor = static_cast<int>(picture.devicePixelRatio() + 0.5) == scale_ ? 1 : scale_;
+        QImage source = picture.convertToFormat(QImage::Format_RGB32);
+        if (factor != 1) source = source.scaled(source.width() * factor, source.height() * factor);
+        QPainter painter(&sheet);
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        source.setDevicePixelRatio(1.0);
+        painter.drawImage(QPoint(0, 0), source);
+    }
+    image_ = sheet;
+}
+
+QRect TileSheet::TileRect(engine::ColourIndex colour, Look look) const {
+    return QRect(colour * Tile * scale_, look * Tile * scale_, Tile * scale_, Tile * scale_);
+}
+
+QImage TileSheet::TileImage(engine::ColourIndex colour, Look look) const {
+    QImage tile = image_.copy(TileRect(colour, look));
+    tile.setDevicePixelRatio(scale_);
+    return tile;
+}
+
+}  // namespace ui

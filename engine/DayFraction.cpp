@@ -12,11 +12,14 @@ std::int64_t WholeSeconds(DayFraction value) {
 }
 
 DayFraction StopwatchValue(DayFraction timeOfDay, DayFraction base) {
-    DayFraction value = timeOfDay - base;
-    if (!std::isfinite(value)) return 0.0;
-    value -= std::floor(value);
-    // floor can leave exactly 1.0 for a tiny negative difference.
-    return value >= 1.0 ? 0.0 : value;
+    const double perDay = static_cast<double>(MillisecondsPerDay);
+    double ms = std::round((timeOfDay - base) * perDay);
+    if (!std::isfinite(ms)) return 0.0;
+    // Rounded to milliseconds before the wrap, so a clock read a hair before
+    // the base shows 0:00:00 rather than a whole day.
+    ms = std::fmod(ms, perDay);
+    if (ms < 0.0) ms += perDay;
+    return ms / perDay;
 }
 
 std::string FormatStopwatch(std::int64_t wholeSeconds) {
@@ -37,7 +40,7 @@ std::optional<DayFraction> ParseStopwatch(std::string_view text) {
         if (ch >= '0' && ch <= '9') {
             if (++digits > 9) return std::nullopt;
             parts[part] = parts[part] * 10 + (ch - '0');
-        } else if (ch == ':' && digits > 0 && part < 2) {
+        } else if (ch == ':' && digits > 0 && part < 2 && (part == 0 || digits <= 2)) {
             ++part;
             digits = 0;
         } else {

@@ -111,14 +111,14 @@ void GameSession::RestoreSnapshot(std::int32_t index) {
 
 void GameSession::UndoMove() {
     if (MoveIndex <= 0) return;
-    RestoreSnapshot(std::min(MoveIndex - 1, MaxMoveIndex));
     RedoFlag = 1;
+    RestoreSnapshot(std::min(MoveIndex - 1, MaxMoveIndex));
 }
 
 void GameSession::RedoMove() {
     if (RedoFlag == 0 || MoveIndex >= MaxMoveIndex || MoveIndex < 0) return;
-    RestoreSnapshot(MoveIndex + 1);
     RedoFlag = 0;
+    RestoreSnapshot(MoveIndex + 1);
 }
 
 void GameSession::TickStopwatch() {

@@ -1,5 +1,6 @@
 #include "Fonts.h"
 
+#include <QFontMetrics>
 #include <QStringList>
 
 namespace ui {
@@ -22,6 +23,14 @@ QFont DesignFont(const QString& family, int pixels, int style) {
     font.setBold(style & Bold);
     font.setItalic(style & Italic);
     font.setUnderline(style & Underline);
+    return font;
+}
+
+QFont FittedFont(QFont font, const QString& text, int width) {
+    for (int stretch = 100; stretch >= 90; --stretch) {
+        font.setStretch(stretch);
+        if (QFontMetrics(font).boundingRect(text).right() < width) break;
+    }
     return font;
 }
 

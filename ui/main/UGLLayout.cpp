@@ -27,7 +27,7 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, QRe
     label->setObjectName(name);
     label->setText(text);
     label->setGeometry(geometry);
-    label->setFont(font);
+    label->setFont(FittedFont(font, text, geometry.width()));
     label->setAlignment(alignment);
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, colour);

@@ -1,0 +1,18 @@
+// The widget tests need one QApplication for the whole run.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include <cstdlib>
+
+int main(int argc, char** argv) {
+    // Test discovery runs without the test environment: never try to reach a display then.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM") && !qEnvironmentVariableIsSet("DISPLAY"))
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    ::testing::InitGoogleTest(&argc, argv);
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Бимора"));
+    QApplication::setApplicationDisplayName(QStringLiteral("Бимора"));
+    return RUN_ALL_TESTS();
+}

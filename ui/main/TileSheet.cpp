@@ -15,10 +15,11 @@ void TileSheet::SetPicture(const QImage& picture) {
     sheet.fill(Qt::black);
     if (!picture.isNull()) {
         // A picture drawn for this scale is taken pixel for pixel; any other is
-        // enlarged without smoothing, so tile edges stay sharp.
-        const int factor = static_cast<int>(picture.devicePixelRatio() + 0.5) == scale_ ? 1 : scale_;
+        // resized without smoothing, so tile edges stay sharp.
+        const qreal ratio = picture.devicePixelRatio() > 0 ? picture.devicePixelRatio() : 1.0;
         QImage source = picture.convertToFormat(QImage::Format_RGB32);
-        if (factor != 1) source = source.scaled(source.width() * factor, source.height() * factor);
+        if (qRound(ratio) != scale_)
+            source = source.scaled(qRound(source.width() * scale_ / ratio), qRound(source.height() * scale_ / ratio));
         QPainter painter(&sheet);
         painter.setCompositionMode(QPainter::CompositionMode_Source);
         source.setDevicePixelRatio(1.0);

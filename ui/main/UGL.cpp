@@ -102,12 +102,11 @@ void Tfmgl::immvMouseDown(Qt::MouseButton button, Qt::MouseButtons held) {
 }
 
 void Tfmgl::pMouseMove(QPoint at) {
-    const int col = at.x() / BoardCanvas::Cell;
-    const int row = at.y() / BoardCanvas::Cell;
-    if (at.x() >= 0 && at.y() >= 0 && col >= 1 && col <= 7 && row >= 1 && row <= 7) {
-        immv->move(BoardOrigin + QPoint(col, row) * BoardCanvas::Cell);
-        QPixmap tile = QPixmap::fromImage(imsq.TileImage(session_->Board(col, row), TileSheet::Highlighted));
-        immv->SetPicture(tile);
+    // Highlighted are exactly the cells a press can turn around.
+    if (const auto cell = engine::RotationForPress(at.x(), at.y(), true)) {
+        immv->move(BoardOrigin + QPoint(cell->col, cell->row) * BoardCanvas::Cell);
+        const engine::ColourIndex colour = session_->Board(cell->col, cell->row);
+        immv->SetPicture(QPixmap::fromImage(imsq.TileImage(colour, TileSheet::Highlighted)));
     } else {
         immv->move(ParkedLeft, immv->y());
     }

@@ -18,8 +18,9 @@ void DealBoard(Board& board, int level, RandomSource& random, const DrawTileFn& 
     const int lastQuota = 90 - 9 * level;
     for (int col = 0; col < BoardSide; ++col) {
         for (int row = 0; row < BoardSide; ++row) {
-            int c;
-            for (;;) {
+            int c = -1;
+            for (int draws = 0;; ++draws) {
+                if (draws == MaxDrawsPerCell) throw DealError("Генератор случайных чисел не дает допустимых значений");
                 c = random.Uniform(level);
                 if (c < 0 || c >= level) continue;  // a broken source must not corrupt the board
                 if (counters[c] < 9 || (c == level - 1 && counters[c] < lastQuota)) break;

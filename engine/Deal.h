@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <stdexcept>
 
 #include "Board.h"
 
@@ -25,11 +26,24 @@ int ColourQuota(int level, int colour);
 // never ask for impossible quotas.
 int ClampLevel(int level);
 
+// A random source that keeps giving unusable values: the deal gives up
+// instead of spinning for ever.
+class DealError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// How many draws one cell may take before the source counts as broken. A
+// sound source needs more than a few hundred with a negligible chance.
+inline constexpr int MaxDrawsPerCell = 100000;
+
 using DrawTileFn = std::function<void(int col, int row, ColourIndex colour)>;
 
 // Fills the 81 cells column by column, each column from the top, drawing a
 // colour until one is accepted, and reports each cell the moment it is dealt.
-// The unused bytes of the board are not touched.
+// The unused bytes of the board are not touched. Throws DealError when a cell
+// finds no acceptable colour within MaxDrawsPerCell draws; the board then holds
+// the cells dealt so far.
 void DealBoard(Board& board, int level, RandomSource& random, const DrawTileFn& drawTile = {});
 
 }  // namespace engine

@@ -6,135 +6,200 @@ namespace engine {
 
 GameSession::GameSession(Clock& clock, RandomSource& random) : clock_(clock), random_(random) {}
 
+void GameSession::AddObserver(SessionObserver* observer) {
+    if (observer && std::find(observers_.begin(), observers_.end(), observer) == observers_.end())
+        observers_.push_back(observer);
+}
+
+void GameSession::RemoveObserver(SessionObserver* observer) {
+    observers_.erase(std::remove(observers_.begin(), observers_.end(), observer), observers_.end());
+}
+
+// ---- Shown values and the timer --------------------------------------------
+
 void GameSession::SetMoveCounter(int moves) {
-    moveCounter_ = moves;
-    observer_->CounterChanged(moveCounter_);
+    moveCounter_ = std::max(moves, 0);
+    Notify([&](SessionObserver& o) { o.CounterChanged(moveCounter_); });
 }
 
 void GameSession::SetStopwatchSeconds(std::int64_t seconds) {
     stopwatchSeconds_ = std::max<std::int64_t>(seconds, 0);
-    observer_->StopwatchChanged(StopwatchText());
+    const std::string text = StopwatchText();
+    Notify([&](SessionObserver& o) { o.StopwatchChanged(text); });
+}
+
+void GameSession::SetChallengeSlot(int slot) {
+    const int next = slot >= 0 && slot <= 9 ? slot : -1;
+    if (next == challengeSlot_) return;
+    challengeSlot_ = next;
+    Notify([&](SessionObserver& o) { o.ChallengeChanged(challengeSlot_); });
 }
 
 void GameSession::StartStopwatch() {
     if (timerOn_) return;
     timerOn_ = true;
-    observer_->TimerChanged(true);
+    Notify([](SessionObserver& o) { o.TimerChanged(true); });
 }
 
 void GameSession::StopStopwatch() {
     if (!timerOn_) return;
     timerOn_ = false;
-    observer_->TimerChanged(false);
+    Notify([](SessionObserver& o) { o.TimerChanged(false); });
 }
 
-void GameSession::NewGame(bool primaryButton) {
-    ChallengeSlot = -1;
+void GameSession::SetLevel(int level) {
+    const int next = ClampLevel(level);
+    if (next == level_) return;
+    level_ = next;
+    Notify([&](SessionObserver& o) { o.LevelChanged(level_); });
+}
+
+// ---- Starting a game -----------------------------------------------------------
+
+void GameSession::NewDeal() { BeginGame(true); }
+void GameSession::RestartDeal() { BeginGame(false); }
+
+void GameSession::BeginGame(bool deal) {
+    // Dealt aside first: a failing random source leaves the game as it was.
+    engine::Board dealt = board_;
+    if (deal) engine::DealBoard(dealt, level_, random_);
+
+    SetChallengeSlot(-1);
     SetStopwatchSeconds(0);
     SetMoveCounter(0);
-    MoveIndex = 0;
+    moveIndex_ = 0;
     // Redo must not step into the history of the previous game.
-    RedoFlag = 0;
-    Snapshot& deal = GameHistory[0];
-    deal.Moves = 0;
-    deal.Elapsed = 0.0;
-    deal.ClockTime = clock_.TimeOfDay();
-    if (primaryButton) {
-        DealBoard();
-        deal.Board = Board;
+    redoFlag_ = 0;
+    Snapshot& first = history_[0];
+    first.Moves = 0;
+    first.Elapsed = 0.0;
+    first.ClockTime = clock_.TimeOfDay();
+    if (deal) {
+        board_ = dealt;
+        first.Board = board_;
+        // Column by column, each from the top: the order the cells were dealt.
+        for (int col = 0; col < BoardSide; ++col)
+            for (int row = 0; row < BoardSide; ++row) {
+                const ColourIndex colour = board_(col, row);
+                Notify([&](SessionObserver& o) { o.TileDealt(col, row, colour); });
+            }
     } else {
-        RestartGame();
+        board_ = first.Board;
+        Notify([](SessionObserver& o) { o.BoardReplaced(); });
     }
-    StopwatchBase = clock_.TimeOfDay();
+    stopwatchBase_ = clock_.TimeOfDay();
     StartStopwatch();
 }
 
-void GameSession::DealBoard() {
-    engine::DealBoard(Board, Level, random_,
-                      [this](int col, int row, ColourIndex colour) { observer_->TileDealt(col, row, colour); });
+bool GameSession::StartChallenge(int slot, const engine::Board& deal) {
+    if (slot < 0 || slot > 9) return false;
+    const DayFraction now = clock_.TimeOfDay();
+    stopwatchBase_ = now;
+    SetStopwatchSeconds(0);
+    SetMoveCounter(0);
+    StartStopwatch();
+    board_ = deal;
+    moveIndex_ = 0;
+    history_[0] = Snapshot{now, 0.0, 0, board_};
+    Notify([](SessionObserver& o) { o.BoardReplaced(); });
+    SetChallengeSlot(slot);
+    return true;
 }
 
-void GameSession::RestartGame() {
-    Board = GameHistory[0].Board;
-    observer_->BoardReplaced();
+bool GameSession::Install(const engine::GameHistory& history, std::int32_t lastIndex, std::int32_t level) {
+    if (lastIndex < 0 || lastIndex > MaxMoveIndex || level < MinLevel || level > MaxLevel) return false;
+    history_ = history;
+    moveIndex_ = lastIndex;
+    SetLevel(level);
+    const Snapshot& current = history_[static_cast<std::size_t>(moveIndex_)];
+    stopwatchBase_ = clock_.TimeOfDay() - current.Elapsed;
+    SetMoveCounter(current.Moves);
+    board_ = current.Board;
+    Notify([](SessionObserver& o) { o.BoardReplaced(); });
+    StartStopwatch();
+    return true;
 }
+
+// ---- Moves ---------------------------------------------------------------------
 
 void GameSession::ApplyMove(Move move) {
-    engine::ApplyMove(Board, move);
-    observer_->MoveApplied(move);
+    engine::ApplyMove(board_, move);
+    Notify([&](SessionObserver& o) { o.MoveApplied(move); });
 }
 
-bool GameSession::PressOnBoard(int x, int y, bool leftButtonHeld) {
-    const auto rotation = RotationForPress(x, y, leftButtonHeld);
+bool GameSession::PressCell(int col, int row, Turn turn) {
+    const auto rotation = RotationAt(col, row, turn);
     if (!rotation) return false;
     ApplyMove(*rotation);
     return true;
 }
 
 void GameSession::RecordMove() {
-    if (MoveIndex >= MaxMoveIndex) {
-        MoveIndex = BeyondLimit;
-        observer_->LoseShown();
+    if (moveIndex_ >= MaxMoveIndex) {
+        moveIndex_ = BeyondLimit;
+        Notify([](SessionObserver& o) { o.LoseShown(); });
         return;
     }
-    MoveIndex = std::max(MoveIndex, 0) + 1;
-    RedoFlag = 0;  // the undone line of play is no longer the one redo would return to
-    Snapshot& snapshot = GameHistory[static_cast<std::size_t>(MoveIndex)];
+    moveIndex_ = std::max(moveIndex_, 0) + 1;
+    redoFlag_ = 0;  // the undone line of play is no longer the one redo would return to
+    Snapshot& snapshot = history_[static_cast<std::size_t>(moveIndex_)];
     snapshot.Elapsed = StopwatchShown();
     snapshot.ClockTime = clock_.TimeOfDay();
     const int n = moveCounter_ + 1;
     snapshot.Moves = n;
     SetMoveCounter(n);
-    snapshot.Board = Board;
+    snapshot.Board = board_;
 
-    if (IsSolved(Board)) {
+    if (IsSolved(board_)) {
         StopStopwatch();
         if (handOver_) {
-            if (ChallengeSlot >= 0 && ChallengeSlot <= 9)
+            if (InChallenge())
                 handOver_->FinishChallenge();
             else
                 handOver_->PlaceWonGame();
         }
         return;
     }
-    if (handOver_ && ChallengeSlot >= 0 && ChallengeSlot <= 9 && n >= handOver_->ChallengedRecordMoves(ChallengeSlot))
-        observer_->LoseShown();
+    if (handOver_ && InChallenge() && n >= handOver_->ChallengedRecordMoves(challengeSlot_))
+        Notify([](SessionObserver& o) { o.LoseShown(); });
 }
 
 void GameSession::RestoreSnapshot(std::int32_t index) {
-    MoveIndex = index;
-    const Snapshot& snapshot = GameHistory[static_cast<std::size_t>(index)];
-    Board = snapshot.Board;
+    moveIndex_ = index;
+    const Snapshot& snapshot = history_[static_cast<std::size_t>(index)];
+    board_ = snapshot.Board;
     SetMoveCounter(snapshot.Moves);
-    observer_->BoardReplaced();
+    Notify([](SessionObserver& o) { o.BoardReplaced(); });
 }
 
 void GameSession::UndoMove() {
-    if (MoveIndex <= 0) return;
-    RedoFlag = 1;
-    RestoreSnapshot(std::min(MoveIndex - 1, MaxMoveIndex));
+    if (moveIndex_ <= 0) return;
+    redoFlag_ = 1;
+    RestoreSnapshot(std::min(moveIndex_ - 1, MaxMoveIndex));
 }
 
 void GameSession::RedoMove() {
-    if (RedoFlag == 0 || MoveIndex >= MaxMoveIndex || MoveIndex < 0) return;
-    RedoFlag = 0;
-    RestoreSnapshot(MoveIndex + 1);
+    if (redoFlag_ == 0 || moveIndex_ >= MaxMoveIndex || moveIndex_ < 0) return;
+    redoFlag_ = 0;
+    RestoreSnapshot(moveIndex_ + 1);
 }
 
+// ---- Stopwatch and pause -----------------------------------------------------------
+
 void GameSession::TickStopwatch() {
-    SetStopwatchSeconds(WholeSeconds(StopwatchValue(clock_.TimeOfDay(), StopwatchBase)));
+    SetStopwatchSeconds(WholeSeconds(StopwatchValue(clock_.TimeOfDay(), stopwatchBase_)));
 }
 
 void GameSession::TogglePause() {
     if (paused_) {
-        StopwatchBase = clock_.TimeOfDay() - StopwatchShown();
+        stopwatchBase_ = clock_.TimeOfDay() - StopwatchShown();
         paused_ = false;
-        observer_->PauseChanged(false);
+        Notify([](SessionObserver& o) { o.PauseChanged(false); });
         StartStopwatch();
     } else {
         StopStopwatch();
         paused_ = true;
-        observer_->PauseChanged(true);
+        Notify([](SessionObserver& o) { o.PauseChanged(true); });
     }
 }
 

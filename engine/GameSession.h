@@ -1,15 +1,17 @@
 #pragma once
 // The one game in progress and its turn bookkeeping: recording moves, the
 // 1000-move limit, the win test, undo and one-step redo, stopwatch and pause.
-// Time of day and randomness come in through interfaces; everything visible
-// goes out through the observer, so this class never draws.
+// State is private; callers change it through one method per intent, each of
+// which leaves the session consistent and tells every observer what changed.
+// Time of day and randomness come in through interfaces; the session never draws.
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "Board.h"
-#include "Deal.h"
 #include "DayFraction.h"
+#include "Deal.h"
 #include "Moves.h"
 
 namespace engine {
@@ -20,19 +22,22 @@ public:
     virtual DayFraction TimeOfDay() = 0;  // in [0, 1)
 };
 
-// What the window has to redraw or show. Every call is made after the session
-// has changed, so the observer may read the session freely.
+// What a view has to redraw or show. Every call is made after the session has
+// changed, so an observer may read the session freely.
 class SessionObserver {
 public:
     virtual ~SessionObserver() = default;
     virtual void TileDealt(int /*col*/, int /*row*/, ColourIndex /*colour*/) {}
     virtual void MoveApplied(Move /*move*/) {}
+    // The whole board changed (restart, undo, redo, challenge, loaded game).
     virtual void BoardReplaced() {}
     virtual void CounterChanged(int /*moves*/) {}
     virtual void StopwatchChanged(const std::string& /*text*/) {}
     virtual void LoseShown() {}
     virtual void PauseChanged(bool /*paused*/) {}
     virtual void TimerChanged(bool /*running*/) {}
+    virtual void LevelChanged(int /*level*/) {}
+    virtual void ChallengeChanged(int /*slot*/) {}
 };
 
 // Where a won game goes, and the move count a challenge has to beat.
@@ -47,47 +52,61 @@ public:
 class GameSession {
 public:
     GameSession(Clock& clock, RandomSource& random);
+    GameSession(const GameSession&) = delete;
+    GameSession& operator=(const GameSession&) = delete;
 
-    void SetObserver(SessionObserver* observer) { observer_ = observer ? observer : &silent_; }
+    // Any number of observers; each is told once per change, in the order
+    // they were added. Adding one twice has no effect.
+    void AddObserver(SessionObserver* observer);
+    void RemoveObserver(SessionObserver* observer);
     void SetWinHandOver(WinHandOver* handOver) { handOver_ = handOver; }
 
-    // The state other parts of the program read and write directly.
-    engine::Board Board{};
-    engine::GameHistory GameHistory{};
-    std::int32_t MoveIndex = 0;
-    std::int32_t RedoFlag = 0;
-    std::int32_t Level = MaxLevel;
-    std::int32_t ChallengeSlot = -1;
-    DayFraction StopwatchBase = 0.0;
+    // ---- What the game is now ----------------------------------------------
+    const engine::Board& Board() const { return board_; }
+    const engine::GameHistory& History() const { return history_; }
+    // 0..1000, or BeyondLimit once a release passed the 1000-move limit.
+    std::int32_t MoveIndex() const { return moveIndex_; }
+    bool RedoAvailable() const { return redoFlag_ != 0; }
+    std::int32_t RedoFlag() const { return redoFlag_; }
+    std::int32_t Level() const { return level_; }                  // 2..9
+    std::int32_t DifficultyIndex() const { return MaxLevel - level_; }  // 0..7
+    std::int32_t ChallengeSlot() const { return challengeSlot_; }  // -1 or 0..9
+    bool InChallenge() const { return challengeSlot_ >= 0; }
+    DayFraction StopwatchBase() const { return stopwatchBase_; }
 
     // Shown values: moves are recorded from these, as the player sees them.
     int MoveCounter() const { return moveCounter_; }
-    void SetMoveCounter(int moves);
     std::int64_t StopwatchSeconds() const { return stopwatchSeconds_; }
     DayFraction StopwatchShown() const { return SecondsToDayFraction(stopwatchSeconds_); }
     std::string StopwatchText() const { return FormatStopwatch(stopwatchSeconds_); }
-    void SetStopwatchSeconds(std::int64_t seconds);
     bool StopwatchRunning() const { return timerOn_; }
-    void StartStopwatch();  // already running: nothing changes
-    void StopStopwatch();
     bool Paused() const { return paused_; }
 
-    // New-game button: the primary button deals, any other restarts the deal.
-    void NewGame(bool primaryButton);
-    void DealBoard();
-    void RestartGame();
+    // ---- Intents -------------------------------------------------------------
+    // A fresh deal at the current level; ends any challenge.
+    void NewDeal();
+    // The current deal from its start; ends any challenge.
+    void RestartDeal();
+    // Replays a record's deal against its move count. Slots outside 0..9 are
+    // refused (false) and change nothing. Level and redo stay as they are.
+    bool StartChallenge(int slot, const engine::Board& deal);
+    // A loaded game: history, the index of its current position and its level.
+    // Refused (false, nothing changes) when the index is outside 0..1000 or the
+    // level outside 2..9. The challenge, redo and the stopwatch display stay.
+    bool Install(const engine::GameHistory& history, std::int32_t lastIndex, std::int32_t level);
+    // The level of the next deal, brought into 2..9; the board in play stays.
+    void SetLevel(int level);
 
     // Moves change the board at once; the release that follows records them.
     void ApplyMove(Move move);
-    // The board's press rule; true when a rotation was made.
-    bool PressOnBoard(int x, int y, bool leftButtonHeld);
-
+    // A press on a cell: turns the ring around an interior cell in the given
+    // direction; border cells and cells off the board do nothing (false).
+    bool PressCell(int col, int row, Turn turn);
     void RecordMove();
     void UndoMove();
     void RedoMove();
     void TickStopwatch();
     void TogglePause();
-    void ShowLose() { observer_->LoseShown(); }
 
     // A release beyond the limit parks the index here and never further, so
     // no index above 1000 can ever reach the history.
@@ -96,15 +115,34 @@ public:
 private:
     Clock& clock_;
     RandomSource& random_;
-    SessionObserver silent_;
-    SessionObserver* observer_ = &silent_;
+    std::vector<SessionObserver*> observers_;
     WinHandOver* handOver_ = nullptr;
 
+    engine::Board board_{};
+    engine::GameHistory history_{};
+    std::int32_t moveIndex_ = 0;
+    std::int32_t redoFlag_ = 0;
+    std::int32_t level_ = MaxLevel;
+    std::int32_t challengeSlot_ = -1;
+    DayFraction stopwatchBase_ = 0.0;
     int moveCounter_ = 0;
     std::int64_t stopwatchSeconds_ = 0;
     bool timerOn_ = false;
     bool paused_ = false;
 
+    template <class Call>
+    void Notify(Call&& call) {
+        // A copy, so an observer may add or remove observers while told.
+        const std::vector<SessionObserver*> observers = observers_;
+        for (SessionObserver* observer : observers) call(*observer);
+    }
+
+    void SetMoveCounter(int moves);
+    void SetStopwatchSeconds(std::int64_t seconds);
+    void SetChallengeSlot(int slot);
+    void StartStopwatch();  // already running: nothing changes
+    void StopStopwatch();
+    void BeginGame(bool deal);
     void RestoreSnapshot(std::int32_t index);
 };
 

@@ -5,7 +5,6 @@ namespace engine {
 namespace {
 
 constexpr bool ValidLine(int line) { return line >= 0 && line < BoardSide; }
-constexpr bool ValidCentre(int col, int row) { return col >= 1 && col <= 7 && row >= 1 && row <= 7; }
 
 // Moves the nine cells first, first+step, ... by three places: towards larger
 // positions when `forward`, wrapping the three that fall off the end.
@@ -21,7 +20,7 @@ void ShiftLine(Board& board, int first, int step, bool forward) {
 constexpr int Ring[8] = {-11, -1, 9, 10, 11, 1, -9, -10};
 
 void Rotate(Board& board, int col, int row, bool clockwise) {
-    if (!ValidCentre(col, row)) return;
+    if (!IsInteriorCell(col, row)) return;
     const int m = Board::Index(col, row);
     std::uint8_t old[8];
     for (int i = 0; i < 8; ++i) old[i] = board.bytes[static_cast<std::size_t>(m + Ring[i])];
@@ -65,11 +64,29 @@ Board Applied(Board board, Move move) {
     return board;
 }
 
-std::optional<Move> RotationForPress(int x, int y, bool leftButtonHeld) {
-    const int col = x / CellPixels;  // C++ division truncates towards zero
-    const int row = y / CellPixels;
-    if (!ValidCentre(col, row)) return std::nullopt;
-    return leftButtonHeld ? Move::Clockwise(col, row) : Move::CounterClockwise(col, row);
+std::optional<Move> RotationAt(int col, int row, Turn turn) {
+    if (!IsInteriorCell(col, row)) return std::nullopt;
+    return turn == Turn::Clockwise ? Move::Clockwise(col, row) : Move::CounterClockwise(col, row);
+}
+
+const std::array<Move, MoveCount>& AllMoves() {
+    static const std::array<Move, MoveCount> moves = [] {
+        std::array<Move, MoveCount> all{};
+        std::size_t n = 0;
+        for (int line = 0; line < BoardSide; ++line) {
+            all[n++] = Move::RowRight(line);
+            all[n++] = Move::RowLeft(line);
+            all[n++] = Move::ColumnDown(line);
+            all[n++] = Move::ColumnUp(line);
+        }
+        for (int col = 1; col <= 7; ++col)
+            for (int row = 1; row <= 7; ++row) {
+                all[n++] = Move::Clockwise(col, row);
+                all[n++] = Move::CounterClockwise(col, row);
+            }
+        return all;
+    }();
+    return moves;
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 // and a quarter turn of the ring of eight cells around an interior cell.
 
 #include <cstdint>
+#include <array>
 #include <optional>
 
 #include "Board.h"
@@ -54,10 +55,19 @@ void RotateCounterClockwise(Board& board, int col, int row);
 void ApplyMove(Board& board, Move move);
 [[nodiscard]] Board Applied(Board board, Move move);
 
-// The press rule of the board: the cell is x div 25, y div 25 (truncating);
-// border cells and points outside the board give nothing. Clockwise when the
-// left button is among the buttons held at the press.
-inline constexpr int CellPixels = 25;
-std::optional<Move> RotationForPress(int x, int y, bool leftButtonHeld);
+// Which way a ring turns.
+enum class Turn : std::uint8_t { Clockwise, CounterClockwise };
+
+// The cells a ring can turn around: columns and rows 1..7.
+constexpr bool IsInteriorCell(int col, int row) { return col >= 1 && col <= 7 && row >= 1 && row <= 7; }
+
+// The turn a press on a cell makes: the ring around an interior cell in the
+// given direction; border cells and cells off the board give nothing.
+std::optional<Move> RotationAt(int col, int row, Turn turn);
+
+// Every move once: 36 shifts (four per line), then the 98 quarter turns
+// (both directions around each of the 49 interior cells).
+inline constexpr int MoveCount = 36 + 98;
+const std::array<Move, MoveCount>& AllMoves();
 
 }  // namespace engine

@@ -1,7 +1,7 @@
 // Where each control of the main window stands and what lies above what.
 
 #include "UiTestSupport.h"
-#include "VelEdit.h"
+#include "CentredEdit.h"
 
 #include <QLabel>
 

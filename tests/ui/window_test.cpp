@@ -9,7 +9,7 @@
 #include <QLabel>
 #include <QTimer>
 
-#include "VelEdit.h"
+#include "CentredEdit.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "Pictures.h"
 #include "Settings.h"
 #include "SystemServices.h"
-#include "VelEdit.h"
+#include "CentredEdit.h"
 
 using namespace ui;
 using engine::Move;

@@ -15,7 +15,7 @@
 #include "TileSheet.h"
 
 class QLabel;
-class TVelEdit;
+class CentredEdit;
 
 namespace ui {
 class BoardView;
@@ -59,7 +59,7 @@ public:
     ui::ShapeControl *namesh, *namesh1, *oversh;
     QLabel *namelb, *namelb1;
     ui::ReleaseLabel* overlb;
-    TVelEdit* nameme;
+    CentredEdit* nameme;
     ui::ImageControl* nameic;
     QWidget *pnopen, *pncloh, *pnsave;
     ui::ShapeControl *Shape1, *Shape3, *Shape5;

@@ -9,7 +9,7 @@
 #include "Pictures.h"
 #include "Settings.h"
 #include "UGL.h"
-#include "VelEdit.h"
+#include "CentredEdit.h"
 
 using namespace ui;
 
@@ -196,7 +196,7 @@ void Tfmgl::CreateOverlays() {
     namelb1 = MakeLabel(this, QStringLiteral("namelb1"), QStringLiteral("Введите имя:"), QRect(43, 187, 136, 23),
                         DesignFont(Arial, 19, Bold | Italic), Blue, Qt::AlignLeft | Qt::AlignTop);
     namesh1 = MakeShape(this, QStringLiteral("namesh1"), QRect(41, 224, 230, 25), Blue);
-    nameme = new TVelEdit(this);
+    nameme = new CentredEdit(this);
     nameme->setObjectName(QStringLiteral("nameme"));
     nameme->SetAlignment(eaCenter);
     nameme->setGeometry(44, 227, 225, 20);

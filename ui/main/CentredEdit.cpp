@@ -1,8 +1,8 @@
-#include "VelEdit.h"
+#include "CentredEdit.h"
 
-TVelEdit::TVelEdit(QWidget* parent) : QLineEdit(parent) { setAlignment(Qt::AlignLeft | Qt::AlignVCenter); }
+CentredEdit::CentredEdit(QWidget* parent) : QLineEdit(parent) { setAlignment(Qt::AlignLeft | Qt::AlignVCenter); }
 
-void TVelEdit::CreateWnd() {
+void CentredEdit::CreateWnd() {
     Qt::Alignment horizontal = Qt::AlignLeft;  // also for a value outside the three known ones
     switch (alignment_) {
         case eaCenter: horizontal = Qt::AlignHCenter; break;
@@ -13,9 +13,9 @@ void TVelEdit::CreateWnd() {
     created_ = true;
 }
 
-void TVelEdit::RecreateWnd() { CreateWnd(); }
+void CentredEdit::RecreateWnd() { CreateWnd(); }
 
-void TVelEdit::showEvent(QShowEvent* event) {
+void CentredEdit::showEvent(QShowEvent* event) {
     if (!created_) CreateWnd();
     QLineEdit::showEvent(event);
 }

@@ -7,10 +7,10 @@
 
 enum TAlign : std::uint8_t { eaLeft = 0, eaCenter = 1, eaRight = 2 };
 
-class TVelEdit : public QLineEdit {
+class CentredEdit : public QLineEdit {
     Q_OBJECT
 public:
-    explicit TVelEdit(QWidget* parent = nullptr);
+    explicit CentredEdit(QWidget* parent = nullptr);
 
     // Storing the alignment changes nothing on screen; it takes effect when
     // the box is created, that is at its first showing or at RecreateWnd.

@@ -11,13 +11,13 @@
 
 #include "ErrorReport.h"
 #include "UiTestSupport.h"
-#include "VelEdit.h"
+#include "CentredEdit.h"
 
 namespace {
 
 Qt::Alignment Horizontal(const QLineEdit& edit) { return edit.alignment() & Qt::AlignHorizontal_Mask; }
 
-TEST(UiVelEdit, AlignmentTakesEffectWhenTheBoxIsFirstShown) {
+TEST(UiCentredEdit, AlignmentTakesEffectWhenTheBoxIsFirstShown) {
     struct Case {
         const char* name;
         TAlign alignment;
@@ -32,7 +32,7 @@ TEST(UiVelEdit, AlignmentTakesEffectWhenTheBoxIsFirstShown) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        TVelEdit edit;
+        CentredEdit edit;
         edit.SetAlignment(c.alignment);
         EXPECT_EQ(edit.Alignment(), c.alignment);
         edit.show();
@@ -42,8 +42,8 @@ TEST(UiVelEdit, AlignmentTakesEffectWhenTheBoxIsFirstShown) {
     }
 }
 
-TEST(UiVelEdit, ChangingAlignmentAfterShowingWaitsForRecreateWnd) {
-    TVelEdit edit;
+TEST(UiCentredEdit, ChangingAlignmentAfterShowingWaitsForRecreateWnd) {
+    CentredEdit edit;
     edit.SetAlignment(eaCenter);
     edit.show();
     ASSERT_EQ(Horizontal(edit), Qt::AlignHCenter);

@@ -1,0 +1,114 @@
+#pragma once
+// What every test suite shares: a settable clock, scripted and seeded random
+// sources, time helpers and a solved board. Plain C++, so the engine's tests
+// can use it as well as the storage and window tests.
+
+#include <cstdint>
+#include <cstring>
+#include <deque>
+#include <ostream>
+#include <random>
+#include <vector>
+
+#include "Board.h"
+#include "DayFraction.h"
+#include "Deal.h"
+#include "GameSession.h"
+
+namespace engine {
+inline void PrintTo(const Board& board, std::ostream* os) {
+    for (int row = 0; row < BoardSide; ++row) {
+        *os << "\n  ";
+        for (int col = 0; col < BoardSide; ++col) *os << static_cast<int>(board(col, row));
+    }
+}
+}  // namespace engine
+
+namespace testsupport {
+
+inline constexpr engine::DayFraction kSecond = 1.0 / 86400.0;
+
+inline constexpr engine::DayFraction Hms(int h, int m, int s) {
+    return engine::SecondsToDayFraction(h * 3600 + m * 60 + s);
+}
+
+// A clock that stands still until told to move; counts how often it is read.
+class FakeClock : public engine::Clock {
+public:
+    explicit FakeClock(engine::DayFraction start = Hms(12, 0, 0)) : now(start) {}
+    engine::DayFraction now;
+    int reads = 0;
+    engine::DayFraction TimeOfDay() override {
+        ++reads;
+        return now;
+    }
+    // Wraps at midnight like a real time of day.
+    void Advance(double seconds) {
+        now += seconds * kSecond;
+        while (now >= 1.0) now -= 1.0;
+    }
+};
+
+// Scripted values first, then a seeded generator; counts the draws.
+class ScriptedRandom : public engine::RandomSource {
+public:
+    explicit ScriptedRandom(unsigned seed = 2024) : generator_(seed) {}
+    void Reseed(unsigned seed) { generator_.seed(seed); }
+    int Uniform(int bound) override {
+        ++draws;
+        if (!script.empty()) {
+            const int value = script.front();
+            script.pop_front();
+            return value;
+        }
+        return std::uniform_int_distribution<int>(0, bound - 1)(generator_);
+    }
+    std::deque<int> script;
+    int draws = 0;
+
+private:
+    std::mt19937 generator_;
+};
+
+// A source that always answers the same value (a broken one, when it is out
+// of range or its colour is used up).
+class ConstantRandom : public engine::RandomSource {
+public:
+    explicit ConstantRandom(int value) : value_(value) {}
+    int Uniform(int) override {
+        ++draws;
+        return value_;
+    }
+    long long draws = 0;
+
+private:
+    int value_;
+};
+
+// Level 3: columns 0..2 read 0 0 0 1 1 1 2 2 2 from the top, the rest all 2.
+// As a deal script it deals exactly this board.
+inline std::deque<int> SolvedDealScript() {
+    std::deque<int> script;
+    for (int c = 0; c < 3; ++c)
+        for (int r = 0; r < 9; ++r) script.push_back(r / 3);
+    for (int k = 27; k < 81; ++k) script.push_back(2);
+    return script;
+}
+
+inline engine::Board SolvedBoard() {
+    engine::Board board{};
+    for (int col = 0; col < engine::BoardSide; ++col)
+        for (int row = 0; row < engine::BoardSide; ++row)
+            board(col, row) = static_cast<engine::ColourIndex>(col < 3 ? row / 3 : 2);
+    return board;
+}
+
+// The raw bytes of a fixed-size record, for byte-exact comparisons.
+template <class T>
+std::vector<std::uint8_t> BytesOf(const T& value) {
+    std::vector<std::uint8_t> bytes(sizeof(T));
+    std::memcpy(bytes.data(), &value, sizeof(T));
+    return bytes;
+}
+
+}  // namespace testsupport

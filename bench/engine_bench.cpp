@@ -102,14 +102,13 @@ void BM_RecordMove(benchmark::State& state) {
     StillClock clock;
     FastRandom random(3);
     auto session = std::make_unique<GameSession>(clock, random);
-    session->NewGame(true);
+    session->NewDeal();
     for (auto _ : state) {
         session->RecordMove();
-        if (session->MoveIndex == MaxMoveIndex) {
+        if (session->MoveIndex() == MaxMoveIndex) {
             // Back to the deal once in a thousand moves, outside the timing.
             state.PauseTiming();
-            session->MoveIndex = 0;
-            session->SetMoveCounter(0);
+            session->RestartDeal();
             state.ResumeTiming();
         }
         benchmark::ClobberMemory();

@@ -10,14 +10,14 @@
 #include <string>
 
 #include "DayFraction.h"
+#include "TestSupport.h"
 
 namespace {
 
 using namespace engine;
 
-constexpr double kSecond = 1.0 / 86400.0;
-
-DayFraction Hms(int h, int m, int s) { return SecondsToDayFraction(h * 3600 + m * 60 + s); }
+using testsupport::Hms;
+using testsupport::kSecond;
 
 struct StopwatchTextCase {
     std::int64_t seconds;

@@ -10,43 +10,14 @@
 
 #include "Board.h"
 #include "Deal.h"
+#include "TestSupport.h"
 
 namespace {
 
 using namespace engine;
 
-class SeededRandom : public RandomSource {
-public:
-    explicit SeededRandom(unsigned seed) : engine_(seed) {}
-    int Uniform(int bound) override {
-        bounds.push_back(bound);
-        return std::uniform_int_distribution<int>(0, bound - 1)(engine_);
-    }
-    std::vector<int> bounds;
-
-private:
-    std::mt19937 engine_;
-};
-
-// Hands out a fixed sequence; running past its end is a test failure.
-class ScriptedRandom : public RandomSource {
-public:
-    explicit ScriptedRandom(std::vector<int> script) : script_(std::move(script)) {}
-    int Uniform(int bound) override {
-        bounds.push_back(bound);
-        if (next_ >= script_.size()) {
-            ADD_FAILURE() << "deal asked for draw " << next_ + 1 << " of a script of " << script_.size();
-            return 0;
-        }
-        return script_[next_++];
-    }
-    std::size_t Used() const { return next_; }
-    std::vector<int> bounds;
-
-private:
-    std::vector<int> script_;
-    std::size_t next_ = 0;
-};
+using SeededRandom = testsupport::ScriptedRandom;
+using testsupport::ScriptedRandom;
 
 void Append(std::vector<int>& script, int colour, int times) { script.insert(script.end(), static_cast<std::size_t>(times), colour); }
 
@@ -217,6 +188,24 @@ TEST(DealRandomness, DifferentSeedsDealDifferentBoards) {
     DealBoard(first, 9, a);
     DealBoard(second, 9, b);
     EXPECT_NE(first, second);
+}
+
+TEST(DealBound, ABrokenSourceEndsTheDealWithAnError) {
+    struct Case { const char* name; int level; int value; int dealtBeforeFailing; };
+    const Case cases[] = {
+        {"always out of range", 9, -1, 0},
+        {"always a used-up colour", 9, 0, 9},
+        {"always beyond the level", 2, 5, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        testsupport::ConstantRandom broken(c.value);
+        Board board{};
+        int dealt = 0;
+        EXPECT_THROW(DealBoard(board, c.level, broken, [&](int, int, ColourIndex) { ++dealt; }), DealError);
+        EXPECT_EQ(dealt, c.dealtBeforeFailing);
+        EXPECT_EQ(broken.draws, c.dealtBeforeFailing + MaxDrawsPerCell);
+    }
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Board.h"
+#include "TestSupport.h"
 #include "Deal.h"
 #include "Moves.h"
 
@@ -50,14 +51,7 @@ void ExpectSpareBytesEqual(const Board& expected, const Board& actual) {
     }
 }
 
-class CountingRandom : public RandomSource {
-public:
-    explicit CountingRandom(unsigned seed) : engine_(seed) {}
-    int Uniform(int bound) override { return std::uniform_int_distribution<int>(0, bound - 1)(engine_); }
-
-private:
-    std::mt19937 engine_;
-};
+using CountingRandom = testsupport::ScriptedRandom;
 
 TEST(BoardLayout, CellAddressesAreColumnTimesTenPlusRow) {
     struct Case { int col, row, byte; };

@@ -404,59 +404,31 @@ TEST(Solved, AllZeroBoardIsSolved) {
     EXPECT_TRUE(IsSolved(Board{}));
 }
 
-struct PressCase {
-    int x, y;
-    bool left;
-    std::optional<Move> expected;
-};
-
-TEST(PressRule, Table) {
-    const PressCase cases[] = {
-        {30, 30, true, Move::Clockwise(1, 1)},
-        {30, 30, false, Move::CounterClockwise(1, 1)},
-        {224, 100, true, std::nullopt},  // column 8
-        {100, 224, false, std::nullopt}, // row 8
-        {0, 0, true, std::nullopt},
-        {24, 100, true, std::nullopt},   // column 0
-        {25, 100, true, Move::Clockwise(1, 4)},
-        {199, 100, true, Move::Clockwise(7, 4)},
-        {200, 100, true, std::nullopt},  // column 8
-        {100, 25, false, Move::CounterClockwise(4, 1)},
-        {100, 24, false, std::nullopt},
-        {100, 199, false, Move::CounterClockwise(4, 7)},
-        {100, 200, false, std::nullopt},
-        {76, 126, true, Move::Clockwise(3, 5)},  // one pixel in from (75,125)
-        {-1, 100, true, std::nullopt},
-        {-24, 30, true, std::nullopt},
-        {-30, 30, true, std::nullopt},
-        {30, -30, true, std::nullopt},
-        {225, 100, true, std::nullopt},
-        {1000, 1000, true, std::nullopt},
-        {-1000, -1000, false, std::nullopt},
-    };
-    for (const PressCase& c : cases) {
-        SCOPED_TRACE(::testing::Message() << "(" << c.x << "," << c.y << ") left " << c.left);
-        const auto move = RotationForPress(c.x, c.y, c.left);
-        ASSERT_EQ(move.has_value(), c.expected.has_value());
-        if (move) {
-            EXPECT_EQ(*move, *c.expected);
-        }
-    }
+TEST(CellRule, TurnsOnlyAroundInteriorCells) {
+    for (int col = -2; col <= 10; ++col)
+        for (int row = -2; row <= 10; ++row)
+            for (const Turn turn : {Turn::Clockwise, Turn::CounterClockwise}) {
+                const auto move = RotationAt(col, row, turn);
+                const bool interior = col >= 1 && col <= 7 && row >= 1 && row <= 7;
+                ASSERT_EQ(move.has_value(), interior) << col << "," << row;
+                if (move) {
+                    EXPECT_EQ(*move, turn == Turn::Clockwise ? Move::Clockwise(col, row) : Move::CounterClockwise(col, row));
+                }
+            }
 }
 
-TEST(PressRule, EveryPixelOfTheBoardMapsToItsCell) {
-    for (int y = 0; y < 225; ++y)
-        for (int x = 0; x < 225; ++x) {
-            const auto move = RotationForPress(x, y, x % 2 == 0);
-            const int c = x / 25, r = y / 25;
-            const bool interior = c >= 1 && c <= 7 && r >= 1 && r <= 7;
-            ASSERT_EQ(move.has_value(), interior) << x << "," << y;
-            if (move) {
-                ASSERT_EQ(move->col, c);
-                ASSERT_EQ(move->row, r);
-                ASSERT_EQ(move->kind, x % 2 == 0 ? MoveKind::RotateClockwise : MoveKind::RotateCounterClockwise);
-            }
-        }
+TEST(EveryMove, ListedOnceAndEachChangesTheBoard) {
+    const auto& moves = AllMoves();
+    int shifts = 0, turns = 0;
+    Board board{};
+    for (int i = 0; i < 100; ++i) board.bytes[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(i);
+    for (std::size_t i = 0; i < moves.size(); ++i) {
+        for (std::size_t j = 0; j < i; ++j) ASSERT_FALSE(moves[i] == moves[j]) << i << " repeats " << j;
+        (moves[i].IsRotation() ? turns : shifts)++;
+        EXPECT_NE(Applied(board, moves[i]), board) << i;
+    }
+    EXPECT_EQ(shifts, 36);
+    EXPECT_EQ(turns, 98);
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 // sources, time helpers and a solved board. Plain C++, so the engine's tests
 // can use it as well as the storage and window tests.
 
+#include <gtest/gtest.h>
+
 #include <cstdint>
 #include <cstring>
 #include <deque>
@@ -49,22 +51,30 @@ public:
     }
 };
 
-// Scripted values first, then a seeded generator; counts the draws.
+// Scripted values first, then a seeded generator; counts the draws and keeps
+// the bound of each. A strict source (made from a script) fails the test when
+// asked for more than its script.
 class ScriptedRandom : public engine::RandomSource {
 public:
     explicit ScriptedRandom(unsigned seed = 2024) : generator_(seed) {}
+    explicit ScriptedRandom(const std::vector<int>& values) : script(values.begin(), values.end()), strict(true) {}
     void Reseed(unsigned seed) { generator_.seed(seed); }
     int Uniform(int bound) override {
         ++draws;
+        bounds.push_back(bound);
         if (!script.empty()) {
             const int value = script.front();
             script.pop_front();
             return value;
         }
+        if (strict) ADD_FAILURE() << "draw " << draws << " asked of a script that ran out";
         return std::uniform_int_distribution<int>(0, bound - 1)(generator_);
     }
+    std::size_t Used() const { return static_cast<std::size_t>(draws); }
     std::deque<int> script;
+    bool strict = false;
     int draws = 0;
+    std::vector<int> bounds;
 
 private:
     std::mt19937 generator_;

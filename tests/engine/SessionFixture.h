@@ -1,0 +1,204 @@
+#pragma once
+// The session under test with a fake clock, a scripted random source, an
+// observer that records what a window would be told, and a win hand-over
+// that checks what the records code relies on at the moment of a win.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Board.h"
+#include "DayFraction.h"
+#include "Deal.h"
+#include "GameSession.h"
+#include "Moves.h"
+#include "TestSupport.h"
+
+namespace sessiontest {
+
+using namespace engine;
+using testsupport::FakeClock;
+using testsupport::Hms;
+using testsupport::kSecond;
+using testsupport::ScriptedRandom;
+
+// Snapshots are packed, so their doubles may sit off alignment: read them by
+// value rather than binding references to them.
+inline DayFraction ElapsedOf(const Snapshot& snapshot) { return snapshot.Elapsed; }
+inline DayFraction ClockTimeOf(const Snapshot& snapshot) { return snapshot.ClockTime; }
+
+template <class T>
+std::vector<std::uint8_t> ImageOf(const T& value) {
+    return testsupport::BytesOf(value);
+}
+
+enum class Ev { Tile, MoveApplied, BoardReplaced, Counter, Stopwatch, Lose, Pause, Timer, Level, Challenge };
+
+struct Event {
+    Ev kind;
+    int a = 0, b = 0, c = 0;
+    std::string text;
+};
+
+class Recorder : public SessionObserver {
+public:
+    GameSession* session = nullptr;
+    std::vector<Event> events;
+    std::function<void(int, int, ColourIndex)> onTile;
+    std::function<void()> onBoardReplaced;
+
+    void TileDealt(int col, int row, ColourIndex colour) override {
+        events.push_back({Ev::Tile, col, row, colour, {}});
+        if (onTile) onTile(col, row, colour);
+    }
+    void MoveApplied(Move move) override {
+        events.push_back({Ev::MoveApplied, static_cast<int>(move.kind), move.col, move.row, {}});
+    }
+    void BoardReplaced() override {
+        events.push_back({Ev::BoardReplaced, 0, 0, 0, {}});
+        // Whoever repaints reads the session at this point: it must be settled.
+        if (session && session->MoveIndex() >= 0 && session->MoveIndex() <= MaxMoveIndex) {
+            const Snapshot& shown = session->History()[static_cast<std::size_t>(session->MoveIndex())];
+            EXPECT_EQ(session->Board(), shown.Board) << "repaint before the board was restored";
+            EXPECT_EQ(session->MoveCounter(), shown.Moves);
+        }
+        if (onBoardReplaced) onBoardReplaced();
+    }
+    void CounterChanged(int moves) override { events.push_back({Ev::Counter, moves, 0, 0, {}}); }
+    void StopwatchChanged(const std::string& text) override { events.push_back({Ev::Stopwatch, 0, 0, 0, text}); }
+    void LoseShown() override { events.push_back({Ev::Lose, 0, 0, 0, {}}); }
+    void PauseChanged(bool paused) override { events.push_back({Ev::Pause, paused ? 1 : 0, 0, 0, {}}); }
+    void TimerChanged(bool running) override { events.push_back({Ev::Timer, running ? 1 : 0, 0, 0, {}}); }
+    void LevelChanged(int level) override { events.push_back({Ev::Level, level, 0, 0, {}}); }
+    void ChallengeChanged(int slot) override { events.push_back({Ev::Challenge, slot, 0, 0, {}}); }
+
+    int Count(Ev kind) const {
+        return static_cast<int>(std::count_if(events.begin(), events.end(), [kind](const Event& e) { return e.kind == kind; }));
+    }
+    // -1 / "" when no such event came, so a missing call fails instead of crashing.
+    int LastValue(Ev kind) const { return Last(kind) ? Last(kind)->a : -1; }
+    std::string LastText(Ev kind) const { return Last(kind) ? Last(kind)->text : std::string(); }
+    const Event* Last(Ev kind) const {
+        for (auto it = events.rbegin(); it != events.rend(); ++it)
+            if (it->kind == kind) return &*it;
+        return nullptr;
+    }
+};
+
+class FakeHandOver : public WinHandOver {
+public:
+    FakeHandOver(GameSession& session, FakeClock& clock, Recorder& recorder)
+        : session_(session), clock_(clock), recorder_(recorder) {}
+
+    int placed = 0;
+    int finished = 0;
+    int recordMoves = 40;
+    std::vector<int> slotsAsked;
+    std::vector<int> winningMoves;
+
+    void PlaceWonGame() override {
+        ++placed;
+        CheckWinningState();
+    }
+    void FinishChallenge() override {
+        ++finished;
+        CheckWinningState();
+    }
+    int ChallengedRecordMoves(int slot) override {
+        slotsAsked.push_back(slot);
+        return recordMoves;
+    }
+
+private:
+    GameSession& session_;
+    FakeClock& clock_;
+    Recorder& recorder_;
+
+    void CheckWinningState() {
+        EXPECT_FALSE(session_.StopwatchRunning()) << "timer still on at the hand-over";
+        const Event* timer = recorder_.Last(Ev::Timer);
+        ASSERT_NE(timer, nullptr);
+        EXPECT_EQ(timer->a, 0) << "window not told the timer stopped";
+        ASSERT_GE(session_.MoveIndex(), 1);
+        ASSERT_LE(session_.MoveIndex(), MaxMoveIndex);
+        const Snapshot& last = session_.History()[static_cast<std::size_t>(session_.MoveIndex())];
+        EXPECT_EQ(last.Board, session_.Board());
+        EXPECT_TRUE(IsSolved(last.Board));
+        EXPECT_EQ(last.Moves, session_.MoveCounter());
+        EXPECT_EQ(ClockTimeOf(last), clock_.now);
+        EXPECT_EQ(ElapsedOf(last), session_.StopwatchShown());
+        winningMoves.push_back(last.Moves);
+    }
+};
+
+// Turns across the boundary of two triples of column 0, so it unsolves.
+inline constexpr Move kScramble = Move::Clockwise(1, 3);
+inline constexpr Move kUnscramble = Move::CounterClockwise(1, 3);
+
+class SessionTest : public ::testing::Test {
+protected:
+    FakeClock clock;
+    ScriptedRandom random{2024};
+    Recorder observer;
+    std::unique_ptr<GameSession> s = std::make_unique<GameSession>(clock, random);
+    std::unique_ptr<FakeHandOver> handOver = std::make_unique<FakeHandOver>(*s, clock, observer);
+
+    void SetUp() override {
+        observer.session = s.get();
+        s->AddObserver(&observer);
+        s->SetWinHandOver(handOver.get());
+    }
+
+    void DealSolved() {
+        s->SetLevel(3);
+        random.script = testsupport::SolvedDealScript();
+        s->NewDeal();
+        ASSERT_TRUE(random.script.empty());
+        ASSERT_TRUE(IsSolved(s->Board()));
+    }
+
+    // A deal and one recorded move that leaves it unsolved.
+    void DealSolvedAndScramble() {
+        DealSolved();
+        s->ApplyMove(kScramble);
+        ASSERT_FALSE(IsSolved(s->Board()));
+        s->RecordMove();
+        ASSERT_EQ(s->MoveIndex(), 1);
+    }
+
+    void Play(Move move) {
+        s->ApplyMove(move);
+        s->RecordMove();
+    }
+
+    // A release after a press on a border cell: a move with no change.
+    void BorderRelease() {
+        EXPECT_FALSE(s->PressCell(0, 0, Turn::Clockwise));
+        s->RecordMove();
+    }
+
+    // Installs a copy of the history with `edit` applied, at `index`: the way
+    // a loaded game brings in snapshots the session did not write itself.
+    template <class Edit>
+    void InstallEdited(int index, Edit edit, int level = MaxLevel) {
+        auto history = std::make_unique<GameHistory>(s->History());
+        edit(*history);
+        ASSERT_TRUE(s->Install(*history, index, level));
+    }
+
+    // Moves that each change the board differently.
+    static Move Distinct(int k) { return Move::Clockwise(1 + k % 7, 1 + (k / 7) % 7); }
+
+    void Tick(double seconds) {
+        clock.Advance(seconds);
+        s->TickStopwatch();
+    }
+};
+
+}  // namespace sessiontest

@@ -1,0 +1,411 @@
+#include "SessionFixture.h"
+
+namespace sessiontest {
+namespace {
+
+
+// ---- recording ------------------------------------------------------------
+
+TEST_F(SessionTest, FirstMoveBeforeAnyTickRecordsZeroElapsed) {
+    s->NewDeal();
+    clock.Advance(5.7);  // time passes, but no tick has shown it
+    s->ApplyMove(Distinct(3));
+    const Board moved = s->Board();
+    s->RecordMove();
+
+    EXPECT_EQ(s->MoveIndex(), 1);
+    EXPECT_EQ(s->MoveCounter(), 1);
+    const Snapshot& first = s->History()[1];
+    EXPECT_EQ(first.Moves, 1);
+    EXPECT_EQ(ElapsedOf(first), 0.0);
+    EXPECT_EQ(ClockTimeOf(first), clock.now);
+    EXPECT_EQ(first.Board, moved);
+    ASSERT_NE(observer.Last(Ev::Counter), nullptr);
+    EXPECT_EQ(observer.LastValue(Ev::Counter), 1);
+}
+
+TEST_F(SessionTest, MovesRecordTheStopwatchAsShownInWholeSeconds) {
+    s->NewDeal();
+    Tick(1.3);
+    EXPECT_EQ(s->StopwatchText(), "0:00:01");
+    clock.Advance(0.6);  // 1.9 s really gone, still 0:00:01 on screen
+    Play(Distinct(0));
+    double stored = 0;
+    std::memcpy(&stored, ImageOf(s->History()[1]).data() + 8, 8);
+    EXPECT_EQ(stored, 1.0 / 86400.0);
+
+    Tick(3.5);  // 5.4 s
+    EXPECT_EQ(s->StopwatchText(), "0:00:05");
+    Play(Distinct(1));
+    EXPECT_EQ(ElapsedOf(s->History()[2]), SecondsToDayFraction(5));
+    EXPECT_EQ(ClockTimeOf(s->History()[2]), clock.now);
+}
+
+TEST_F(SessionTest, MoveCountComesFromTheCounterAsShown) {
+    s->NewDeal();
+    // A loaded game whose count is not its index.
+    InstallEdited(0, [](GameHistory& history) { history[0].Moves = 41; });
+    ASSERT_EQ(s->MoveCounter(), 41);
+    Play(Distinct(0));
+    EXPECT_EQ(s->MoveIndex(), 1);
+    EXPECT_EQ(s->History()[1].Moves, 42);
+    EXPECT_EQ(s->MoveCounter(), 42);
+}
+
+TEST_F(SessionTest, ReleaseAfterBorderPressRecordsAnUnchangedBoard) {
+    s->NewDeal();
+    const Board deal = s->Board();
+    observer.events.clear();
+    for (auto [col, row] : std::vector<std::pair<int, int>>{{0, 0}, {8, 4}, {4, 8}, {-1, 1}, {12, 12}})
+        EXPECT_FALSE(s->PressCell(col, row, Turn::Clockwise)) << col << "," << row;
+    EXPECT_EQ(observer.Count(Ev::MoveApplied), 0);
+    EXPECT_EQ(s->Board(), deal);
+    s->RecordMove();
+    EXPECT_EQ(s->MoveIndex(), 1);
+    EXPECT_EQ(s->MoveCounter(), 1);
+    EXPECT_EQ(s->History()[1].Board, deal);
+    EXPECT_EQ(s->History()[1].Moves, 1);
+}
+
+TEST_F(SessionTest, PressOnAnInteriorCellTurnsItsRing) {
+    s->NewDeal();
+    struct Case { int col, row; Turn turn; Move move; };
+    const Case cases[] = {
+        {1, 1, Turn::Clockwise, Move::Clockwise(1, 1)},
+        {1, 1, Turn::CounterClockwise, Move::CounterClockwise(1, 1)},
+        {3, 5, Turn::Clockwise, Move::Clockwise(3, 5)},
+        {7, 7, Turn::CounterClockwise, Move::CounterClockwise(7, 7)},
+    };
+    for (const Case& c : cases) {
+        const Board before = s->Board();
+        observer.events.clear();
+        EXPECT_TRUE(s->PressCell(c.col, c.row, c.turn));
+        EXPECT_EQ(s->Board(), Applied(before, c.move));
+        ASSERT_EQ(observer.Count(Ev::MoveApplied), 1);
+        EXPECT_EQ(observer.events.back().a, static_cast<int>(c.move.kind));
+        EXPECT_EQ(observer.events.back().b, c.move.col);
+        EXPECT_EQ(observer.events.back().c, c.move.row);
+        EXPECT_EQ(s->MoveIndex(), 0) << "a press alone records nothing";
+    }
+}
+
+TEST_F(SessionTest, SpareBoardBytesTravelThroughSnapshots) {
+    // Spare bytes as a file may have left them, brought in by a loaded game.
+    Board spare{};
+    for (int c = 0; c < 9; ++c) spare.bytes[static_cast<std::size_t>(c * 10 + 9)] = static_cast<std::uint8_t>(0xB0 + c);
+    for (int i = 90; i < 100; ++i) spare.bytes[static_cast<std::size_t>(i)] = static_cast<std::uint8_t>(0xC0 + i - 90);
+    InstallEdited(0, [&](GameHistory& history) { history[0].Board = spare; });
+    auto expectSpare = [&](const Board& board, const char* where) {
+        for (int i = 0; i < 100; ++i)
+            if (i % 10 == 9 || i >= 90) {
+                EXPECT_EQ(board.bytes[static_cast<std::size_t>(i)], spare.bytes[static_cast<std::size_t>(i)])
+                    << where << " byte " << i;
+            }
+    };
+    s->NewDeal();
+    expectSpare(s->Board(), "after deal");
+    expectSpare(s->History()[0].Board, "snapshot 0");
+    Play(Distinct(0));
+    expectSpare(s->History()[1].Board, "snapshot 1");
+
+    // A history loaded with other spare bytes in snapshot 1.
+    InstallEdited(0, [](GameHistory& history) { history[1].Board.bytes[95] = 0x77; });
+    s->UndoMove();
+    s->RedoMove();  // redo is left as it was by the load: nothing to redo here
+    EXPECT_EQ(s->MoveIndex(), 0);
+    InstallEdited(1, [](GameHistory&) {});
+    EXPECT_EQ(s->Board().bytes[95], 0x77);
+    EXPECT_EQ(s->Board(), s->History()[1].Board);
+
+    InstallEdited(1, [](GameHistory& history) { history[0].Board.bytes[9] = 0x66; });
+    s->RestartDeal();
+    EXPECT_EQ(s->Board(), s->History()[0].Board);
+    EXPECT_EQ(s->Board().bytes[9], 0x66);
+}
+
+// ---- winning --------------------------------------------------------------
+
+TEST_F(SessionTest, WinOnRecordedMoveStopsTimerThenPlacesTheGame) {
+    DealSolvedAndScramble();
+    Tick(17);
+    EXPECT_EQ(handOver->placed, 0);
+    s->ApplyMove(kUnscramble);
+    EXPECT_EQ(handOver->placed, 0) << "a press alone is not a win";
+    s->RecordMove();
+    EXPECT_EQ(handOver->placed, 1);
+    EXPECT_EQ(handOver->finished, 0);
+    EXPECT_EQ(handOver->winningMoves, std::vector<int>{2});
+    EXPECT_FALSE(s->StopwatchRunning());
+    EXPECT_EQ(observer.Count(Ev::Lose), 0);
+    EXPECT_TRUE(handOver->slotsAsked.empty());
+}
+
+TEST_F(SessionTest, WinInAChallengeFinishesIt) {
+    for (int slot : {0, 5, 9}) {
+        SCOPED_TRACE(::testing::Message() << "slot " << slot);
+        handOver->placed = handOver->finished = 0;
+        DealSolved();
+        ASSERT_TRUE(s->StartChallenge(slot, s->Board()));
+        Play(kScramble);
+        Play(kUnscramble);
+        EXPECT_EQ(handOver->finished, 1);
+        EXPECT_EQ(handOver->placed, 0);
+    }
+}
+
+TEST_F(SessionTest, UndoOrRedoIntoASolvedPositionIsNoWin) {
+    DealSolvedAndScramble();
+    s->UndoMove();  // back to the solved deal
+    EXPECT_TRUE(IsSolved(s->Board()));
+    s->RedoMove();
+    Play(kUnscramble);  // a real win
+    ASSERT_EQ(handOver->placed, 1);
+    s->UndoMove();
+    s->RedoMove();  // into the solved snapshot again
+    EXPECT_TRUE(IsSolved(s->Board()));
+    s->UndoMove();
+    s->UndoMove();
+    EXPECT_EQ(handOver->placed, 1);
+    EXPECT_EQ(handOver->finished, 0);
+}
+
+TEST_F(SessionTest, PlayGoesOnAfterAWinAndASolvedMoveWinsAgain) {
+    DealSolvedAndScramble();
+    Play(kUnscramble);
+    ASSERT_EQ(handOver->placed, 1);
+    Play(Move::ColumnDown(0));  // a solved column shifted by three stays solved
+    EXPECT_EQ(handOver->placed, 2);
+    EXPECT_EQ(s->MoveIndex(), 3);
+    Play(kScramble);
+    EXPECT_EQ(handOver->placed, 2);
+    EXPECT_EQ(handOver->winningMoves, (std::vector<int>{2, 3}));
+}
+
+TEST_F(SessionTest, WithoutHandOverAWinStillStopsTheTimer) {
+    s->SetWinHandOver(nullptr);
+    DealSolvedAndScramble();
+    Play(kUnscramble);
+    EXPECT_FALSE(s->StopwatchRunning());
+    EXPECT_EQ(s->MoveIndex(), 2);
+}
+
+struct ChallengeCase {
+    const char* name;
+    int lastMove;  // move number of the final move
+    bool winsAtLast;
+    int loseShown;
+    int finished;
+};
+
+void PrintTo(const ChallengeCase& c, std::ostream* os) { *os << c.name; }
+
+class ChallengeRule : public SessionTest, public ::testing::WithParamInterface<ChallengeCase> {};
+
+TEST_P(ChallengeRule, AgainstARecordOfForty) {
+    const ChallengeCase c = GetParam();
+    handOver->recordMoves = 40;
+    DealSolved();
+    ASSERT_TRUE(s->StartChallenge(3, s->Board()));
+    Play(kScramble);  // move 1
+    for (int n = 2; n < c.lastMove; ++n) BorderRelease();
+    ASSERT_EQ(s->MoveCounter(), c.lastMove - 1);
+    if (c.winsAtLast)
+        Play(kUnscramble);
+    else
+        BorderRelease();
+    EXPECT_EQ(s->MoveCounter(), c.lastMove);
+    EXPECT_EQ(observer.Count(Ev::Lose), c.loseShown);
+    EXPECT_EQ(handOver->finished, c.finished);
+    EXPECT_EQ(handOver->placed, 0);
+    for (int slot : handOver->slotsAsked) EXPECT_EQ(slot, 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ChallengeRule,
+                         ::testing::Values(ChallengeCase{"Move39NoLose", 39, false, 0, 0},
+                                           ChallengeCase{"Move40Loses", 40, false, 1, 0},
+                                           ChallengeCase{"Move41LosesAgain", 41, false, 2, 0},
+                                           ChallengeCase{"WinAt39", 39, true, 0, 1},
+                                           ChallengeCase{"WinAt40GoesToFinish", 40, true, 0, 1},
+                                           ChallengeCase{"WinAt41AfterLoseAt40", 41, true, 1, 1}),
+                         [](const ::testing::TestParamInfo<ChallengeCase>& info) { return std::string(info.param.name); });
+
+TEST_F(SessionTest, OrdinaryGameNeverShowsLoseBeforeTheLimit) {
+    s->NewDeal();
+    for (int n = 0; n < 100; ++n) BorderRelease();
+    EXPECT_EQ(observer.Count(Ev::Lose), 0);
+    EXPECT_TRUE(handOver->slotsAsked.empty());
+}
+
+// ---- the 1000-move limit ----------------------------------------------------
+
+TEST_F(SessionTest, MoveThousandWinsAndTheNextReleaseRecordsNothing) {
+    DealSolvedAndScramble();                        // move 1
+    for (int n = 2; n <= 999; ++n) BorderRelease();  // moves 2..999
+    Tick(61);
+    Play(kUnscramble);                              // move 1000
+    ASSERT_EQ(s->MoveIndex(), 1000);
+    EXPECT_EQ(s->MoveCounter(), 1000);
+    EXPECT_EQ(s->History()[1000].Moves, 1000);
+    EXPECT_EQ(handOver->placed, 1);
+    EXPECT_EQ(handOver->winningMoves, std::vector<int>{1000});
+    EXPECT_EQ(observer.Count(Ev::Lose), 0);
+
+    const auto history = ImageOf(s->History());
+    s->ApplyMove(Move::ColumnDown(0));  // moves still change the board; still solved
+    const Board beyond = s->Board();
+    EXPECT_NE(beyond, s->History()[1000].Board);
+    observer.events.clear();
+    s->RecordMove();  // release 1001
+    EXPECT_EQ(observer.Count(Ev::Lose), 1);
+    EXPECT_EQ(observer.Count(Ev::Counter), 0);
+    EXPECT_EQ(s->MoveCounter(), 1000);
+    EXPECT_EQ(s->MoveIndex(), GameSession::BeyondLimit);
+    EXPECT_EQ(ImageOf(s->History()), history);
+    EXPECT_EQ(handOver->placed, 1) << "no win test beyond the limit, solved or not";
+    EXPECT_EQ(s->Board(), beyond);
+
+    for (int k = 0; k < 5; ++k) {
+        Play(Distinct(k));
+        EXPECT_EQ(s->MoveIndex(), 1001);
+    }
+    EXPECT_EQ(observer.Count(Ev::Lose), 6);
+    EXPECT_EQ(ImageOf(s->History()), history);
+    EXPECT_EQ(s->MoveCounter(), 1000);
+
+    s->UndoMove();
+    EXPECT_EQ(s->MoveIndex(), 1000);
+    EXPECT_EQ(s->Board(), s->History()[1000].Board);
+    EXPECT_EQ(s->MoveCounter(), 1000);
+    EXPECT_EQ(handOver->placed, 1);
+    s->RedoMove();  // nothing above 1000 to go to
+    EXPECT_EQ(s->MoveIndex(), 1000);
+    s->UndoMove();
+    EXPECT_EQ(s->MoveIndex(), 999);
+    EXPECT_EQ(s->Board(), s->History()[999].Board);
+    s->RedoMove();
+    EXPECT_EQ(s->MoveIndex(), 1000);
+    s->RecordMove();
+    EXPECT_EQ(s->MoveIndex(), 1001);
+    EXPECT_EQ(ImageOf(s->History()), history);
+}
+
+TEST_F(SessionTest, UnwonMoveThousandIsRecordedNormally) {
+    s->NewDeal();
+    for (int n = 1; n <= 1000; ++n) Play(Distinct(n));
+    EXPECT_EQ(s->MoveIndex(), 1000);
+    EXPECT_EQ(s->History()[1000].Moves, 1000);
+    EXPECT_EQ(s->History()[1000].Board, s->Board());
+    EXPECT_EQ(observer.Count(Ev::Lose), 0);
+    s->RecordMove();
+    EXPECT_EQ(observer.Count(Ev::Lose), 1);
+    EXPECT_EQ(s->MoveIndex(), 1001);
+}
+
+// A reference of the bookkeeping, to run long random mixes of moves, undos
+// and redos against, near the limit where mistakes would reach outside the
+// history.
+struct Reference {
+    std::unique_ptr<GameHistory> history = std::make_unique<GameHistory>();
+    int index = 0, redo = 0, counter = 0, loses = 0;
+    Board board{};
+
+    void Record(DayFraction now, DayFraction shown) {
+        if (index + 1 > MaxMoveIndex) {
+            index = GameSession::BeyondLimit;
+            ++loses;
+            return;
+        }
+        ++index;
+        redo = 0;
+        Snapshot& snap = (*history)[static_cast<std::size_t>(index)];
+        snap.ClockTime = now;
+        snap.Elapsed = shown;
+        snap.Moves = ++counter;
+        snap.Board = board;
+    }
+    void Restore(int to) {
+        index = to;
+        board = (*history)[static_cast<std::size_t>(to)].Board;
+        counter = (*history)[static_cast<std::size_t>(to)].Moves;
+    }
+    void Undo() {
+        if (index == 0) return;
+        Restore(std::min(index - 1, MaxMoveIndex));
+        redo = 1;
+    }
+    void Redo() {
+        if (redo == 0 || index >= MaxMoveIndex) return;
+        Restore(index + 1);
+        redo = 0;
+    }
+};
+
+class LimitMix : public SessionTest, public ::testing::WithParamInterface<unsigned> {};
+
+TEST_P(LimitMix, NeverLeavesTheHistoryAndMatchesTheReference) {
+    std::mt19937 pick(GetParam());
+    s->SetLevel(9);
+    s->NewDeal();
+    Reference ref;
+    *ref.history = s->History();
+    ref.board = s->Board();
+    for (int n = 0; n < 990; ++n) {
+        const Move m = Distinct(n);
+        s->ApplyMove(m);
+        ref.board = Applied(ref.board, m);
+        s->RecordMove();
+        ref.Record(clock.now, s->StopwatchShown());
+    }
+
+    int recordWeight = 40 + static_cast<int>(GetParam() % 4) * 10;  // vary the drift upwards
+    int parked = 0, undoneFromParked = 0, redoAtTop = 0;
+    for (int step = 0; step < 4000; ++step) {
+        const int r = static_cast<int>(pick() % 100);
+        if (r < recordWeight) {
+            const Move m = Distinct(static_cast<int>(pick() % 49));
+            if (pick() % 4 != 0) {
+                s->ApplyMove(m);
+                ref.board = Applied(ref.board, m);
+            }
+            s->RecordMove();
+            ref.Record(clock.now, s->StopwatchShown());
+            if (ref.index == GameSession::BeyondLimit) ++parked;
+        } else if (r < recordWeight + (100 - recordWeight) / 2) {
+            if (ref.index == GameSession::BeyondLimit) ++undoneFromParked;
+            s->UndoMove();
+            ref.Undo();
+        } else {
+            if (ref.index == MaxMoveIndex && ref.redo) ++redoAtTop;
+            s->RedoMove();
+            ref.Redo();
+        }
+        if (step % 97 == 0) Tick(1.5);
+        if (step % 13 == 0) clock.Advance(0.25);
+
+        ASSERT_EQ(s->MoveIndex(), ref.index) << "step " << step;
+        ASSERT_GE(s->MoveIndex(), 0);
+        ASSERT_LE(s->MoveIndex(), GameSession::BeyondLimit);
+        ASSERT_EQ(s->RedoFlag(), ref.redo) << "step " << step;
+        ASSERT_EQ(s->MoveCounter(), ref.counter) << "step " << step;
+        ASSERT_EQ(s->Board(), ref.board) << "step " << step;
+        ASSERT_EQ(observer.Count(Ev::Lose), ref.loses) << "step " << step;
+        // The whole history now and then; the snapshots around the index always.
+        if (step % 25 == 0) {
+            ASSERT_EQ(std::memcmp(s->History().data(), ref.history->data(), sizeof(GameHistory)), 0) << "step " << step;
+        } else {
+            for (int k = std::max(0, ref.index - 2); k <= std::min(MaxMoveIndex, ref.index + 1); ++k)
+                ASSERT_EQ(ImageOf(s->History()[static_cast<std::size_t>(k)]), ImageOf((*ref.history)[static_cast<std::size_t>(k)]))
+                    << "snapshot " << k << " step " << step;
+        }
+    }
+    EXPECT_EQ(std::memcmp(s->History().data(), ref.history->data(), sizeof(GameHistory)), 0);
+    // The mix must actually have reached the edges it is meant to test.
+    EXPECT_GT(parked, 0);
+    EXPECT_GT(undoneFromParked, 0);
+    EXPECT_GT(redoAtTop, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Seeds, LimitMix, ::testing::Values(1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u));
+
+}  // namespace
+}  // namespace sessiontest

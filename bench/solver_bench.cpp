@@ -1,0 +1,108 @@
+// The solver on seeded deals: success rate, time and solution length per
+// level for each strategy, next to a lower bound on the optimal length.
+//
+//   solver_bench [deals per level = 200] [strategy: all|beam|cycles|staged]
+//
+// Every solution is replayed with the game's own moves and must end on a won
+// board; a failure is counted and makes the exit status 1.
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "Board.h"
+#include "Deal.h"
+#include "Moves.h"
+#include "Solver.h"
+
+namespace {
+
+using namespace engine;
+
+class SeededRandom : public RandomSource {
+public:
+    explicit SeededRandom(unsigned seed) : generator_(seed) {}
+    int Uniform(int bound) override { return std::uniform_int_distribution<int>(0, bound - 1)(generator_); }
+
+private:
+    std::mt19937 generator_;
+};
+
+struct Named {
+    const char* name;
+    SolverStrategy strategy;
+};
+constexpr Named kStrategies[] = {
+    {"beam", SolverStrategy::BeamThenCycles},
+    {"cycles", SolverStrategy::Cycles},
+    {"staged", SolverStrategy::Staged},
+};
+
+template <class T>
+T Median(std::vector<T> values) {
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const int deals = argc > 1 ? std::max(1, std::atoi(argv[1])) : 200;
+    const std::string only = argc > 2 ? argv[2] : "all";
+    bool allSolved = true;
+
+    std::printf("Deals per level: %d, seeds level*100000 + i. Times are wall clock on one thread.\n", deals);
+    std::printf("Lower bound: the fewest cells that differ from the nearest won board (an exact\n"
+                "assignment of colours to the 27 triples), divided by 9 and rounded up, since a\n"
+                "move changes at most nine cells and a column shift never changes that distance.\n\n");
+    std::printf("%-8s %5s %8s %10s %10s %10s %8s %8s %8s %8s\n", "strategy", "level", "solved", "median ms",
+                "max ms", "mean ms", "med len", "max len", "med LB", "max LB");
+    for (const Named& named : kStrategies) {
+        if (only != "all" && only != named.name) continue;
+        double totalSeconds = 0;
+        for (int level = MinLevel; level <= MaxLevel; ++level) {
+            std::vector<double> times;
+            std::vector<int> lengths, bounds;
+            int solved = 0;
+            for (int i = 0; i < deals; ++i) {
+                SeededRandom random(static_cast<unsigned>(level * 100000 + i));
+                Board board{};
+                DealBoard(board, level, random);
+                SolverOptions options;
+                options.strategy = named.strategy;
+                const auto start = std::chrono::steady_clock::now();
+                const SolveResult result = Solve(board, options);
+                const double ms =
+                    std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+                Board replay = board;
+                for (const Move move : result.moves) ApplyMove(replay, move);
+                const bool ok = result.status == SolveStatus::Solved && IsSolved(replay);
+                if (ok) {
+                    ++solved;
+                } else {
+                    std::printf("FAILED: strategy %s level %d deal %d\n", named.name, level, i);
+                }
+                times.push_back(ms);
+                lengths.push_back(static_cast<int>(result.moves.size()));
+                bounds.push_back(SolutionLowerBound(board));
+                totalSeconds += ms / 1000;
+            }
+            allSolved = allSolved && solved == deals;
+            double mean = 0;
+            for (const double t : times) mean += t / static_cast<double>(times.size());
+            std::printf("%-8s %5d %7.1f%% %10.1f %10.1f %10.1f %8d %8d %8d %8d\n", named.name, level,
+                        100.0 * solved / deals, Median(times), *std::max_element(times.begin(), times.end()), mean,
+                        Median(lengths), *std::max_element(lengths.begin(), lengths.end()), Median(bounds),
+                        *std::max_element(bounds.begin(), bounds.end()));
+            std::fflush(stdout);
+        }
+        std::printf("%-8s total %.1f s\n\n", named.name, totalSeconds);
+    }
+    return allSolved ? 0 : 1;
+}

@@ -1,0 +1,71 @@
+#pragma once
+// Finds a sequence of the game's own moves that takes a board to a won one.
+//
+// Plain C++ with no shared state: every call builds what it needs, so several
+// searches may run at once on any threads. A search is cancelled through an
+// atomic flag or a stop token and then returns within a few milliseconds. The
+// memory a search may take is fixed in advance by its options.
+
+#include <atomic>
+#include <cstddef>
+#include <stop_token>
+#include <vector>
+
+#include "Board.h"
+#include "Moves.h"
+
+namespace engine {
+
+enum class SolverStrategy : std::uint8_t {
+    // A beam search over whole boards while it makes progress, then the
+    // cell-by-cell finish below. The default: shortest solutions in the time.
+    BeamThenCycles,
+    // Builds the vertical triples one after another in a fixed order; each
+    // step keeps every finished cell in place, with a short direct sequence
+    // where one exists and a three-cell cycle where none does.
+    Staged,
+    // Keeps every cell that is already right and fixes the others with the
+    // sequence that fixes the most cells per move.
+    Cycles,
+};
+
+struct SolverOptions {
+    SolverStrategy strategy = SolverStrategy::BeamThenCycles;
+    // Upper bound on the working memory of one search. The beam is sized from
+    // it; below about 1 MiB the search skips the beam and only finishes by
+    // cycles, which needs a few kilobytes.
+    std::size_t memoryBudget = std::size_t{48} << 20;
+    // Either way of cancelling works; both may be left unset.
+    const std::atomic<bool>* cancel = nullptr;
+    std::stop_token stopToken;
+};
+
+enum class SolveStatus : std::uint8_t {
+    Solved,      // `moves` takes the board to a won one (none when already won)
+    Cancelled,   // stopped on request; `moves` is empty
+    Unsolvable,  // some colour's count is not a multiple of three
+};
+
+struct SolveResult {
+    SolveStatus status = SolveStatus::Unsolvable;
+    std::vector<Move> moves;
+};
+
+// Colours are read from the board itself, so any level (and any board whose
+// colour counts are multiples of three) is accepted. Only the 9x9 cells count.
+SolveResult Solve(const Board& board, const SolverOptions& options = {});
+
+// Whether a won board can be reached at all: each colour a multiple of 3 cells.
+bool IsSolvable(const Board& board);
+
+// The fewest cells that differ between this board and the nearest won board
+// with the same colours (an exact assignment of colours to the 27 triples);
+// -1 for an unsolvable board.
+int MisplacedCells(const Board& board);
+
+// A lower bound on the length of any solution: a move changes at most nine
+// cells (a shift nine, a turn eight), so at least MisplacedCells / 9 moves,
+// rounded up, are needed. -1 for an unsolvable board.
+int SolutionLowerBound(const Board& board);
+
+}  // namespace engine

@@ -75,6 +75,7 @@ void GameSession::BeginGame(bool deal) {
     first.Elapsed = 0.0;
     first.ClockTime = clock_.TimeOfDay();
     if (deal) {
+        assisted_ = false;
         board_ = dealt;
         first.Board = board_;
         // Column by column, each from the top: the order the cells were dealt.
@@ -99,6 +100,7 @@ bool GameSession::StartChallenge(int slot, const engine::Board& deal) {
     SetMoveCounter(0);
     StartStopwatch();
     board_ = deal;
+    assisted_ = false;
     moveIndex_ = 0;
     history_[0] = Snapshot{now, 0.0, 0, board_};
     Notify([](SessionObserver& o) { o.BoardReplaced(); });
@@ -109,6 +111,7 @@ bool GameSession::StartChallenge(int slot, const engine::Board& deal) {
 bool GameSession::Install(const engine::GameHistory& history, std::int32_t lastIndex, std::int32_t level) {
     if (lastIndex < 0 || lastIndex > MaxMoveIndex || level < MinLevel || level > MaxLevel) return false;
     history_ = history;
+    assisted_ = false;
     moveIndex_ = lastIndex;
     SetLevel(level);
     const Snapshot& current = history_[static_cast<std::size_t>(moveIndex_)];
@@ -152,6 +155,10 @@ void GameSession::RecordMove() {
 
     if (IsSolved(board_)) {
         StopStopwatch();
+        if (assisted_) {
+            Notify([](SessionObserver& o) { o.AssistedWin(); });
+            return;
+        }
         if (handOver_) {
             if (InChallenge())
                 handOver_->FinishChallenge();

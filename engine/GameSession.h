@@ -38,6 +38,9 @@ public:
     virtual void TimerChanged(bool /*running*/) {}
     virtual void LevelChanged(int /*level*/) {}
     virtual void ChallengeChanged(int /*slot*/) {}
+    // A won game in which a hint was shown: it goes neither to the records
+    // nor to a challenge.
+    virtual void AssistedWin() {}
 };
 
 // Where a won game goes, and the move count a challenge has to beat.
@@ -81,6 +84,8 @@ public:
     std::string StopwatchText() const { return FormatStopwatch(stopwatchSeconds_); }
     bool StopwatchRunning() const { return timerOn_; }
     bool Paused() const { return paused_; }
+    // Whether a hint was shown in this deal (kept by a restart of the same deal).
+    bool Assisted() const { return assisted_; }
 
     // ---- Intents -------------------------------------------------------------
     // A fresh deal at the current level; ends any challenge.
@@ -107,6 +112,8 @@ public:
     void RedoMove();
     void TickStopwatch();
     void TogglePause();
+    // A hint was shown: the game's win will not count.
+    void MarkAssisted() { assisted_ = true; }
 
     // A release beyond the limit parks the index here and never further, so
     // no index above 1000 can ever reach the history.
@@ -129,6 +136,7 @@ private:
     std::int64_t stopwatchSeconds_ = 0;
     bool timerOn_ = false;
     bool paused_ = false;
+    bool assisted_ = false;
 
     template <class Call>
     void Notify(Call&& call) {

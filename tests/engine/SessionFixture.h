@@ -38,7 +38,7 @@ std::vector<std::uint8_t> ImageOf(const T& value) {
     return testsupport::BytesOf(value);
 }
 
-enum class Ev { Tile, MoveApplied, BoardReplaced, Counter, Stopwatch, Lose, Pause, Timer, Level, Challenge };
+enum class Ev { Tile, MoveApplied, BoardReplaced, Counter, Stopwatch, Lose, Pause, Timer, Level, Challenge, AssistedWin };
 
 struct Event {
     Ev kind;
@@ -77,6 +77,7 @@ public:
     void TimerChanged(bool running) override { events.push_back({Ev::Timer, running ? 1 : 0, 0, 0, {}}); }
     void LevelChanged(int level) override { events.push_back({Ev::Level, level, 0, 0, {}}); }
     void ChallengeChanged(int slot) override { events.push_back({Ev::Challenge, slot, 0, 0, {}}); }
+    void AssistedWin() override { events.push_back({Ev::AssistedWin, 0, 0, 0, {}}); }
 
     int Count(Ev kind) const {
         return static_cast<int>(std::count_if(events.begin(), events.end(), [kind](const Event& e) { return e.kind == kind; }));

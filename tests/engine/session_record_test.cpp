@@ -1,5 +1,7 @@
 #include "SessionFixture.h"
 
+#include <functional>
+
 namespace sessiontest {
 namespace {
 
@@ -407,5 +409,43 @@ TEST_P(LimitMix, NeverLeavesTheHistoryAndMatchesTheReference) {
 
 INSTANTIATE_TEST_SUITE_P(Seeds, LimitMix, ::testing::Values(1u, 2u, 3u, 4u, 5u, 6u, 7u, 8u));
 
+// ---- games helped by a hint ---------------------------------------------------
+
+TEST_F(SessionTest, AnAssistedWinGoesNeitherToTheRecordsNorToAChallenge) {
+    for (const bool challenge : {false, true}) {
+        SCOPED_TRACE(challenge ? "challenge" : "normal game");
+        handOver->placed = handOver->finished = 0;
+        observer.events.clear();
+        DealSolved();
+        if (challenge) ASSERT_TRUE(s->StartChallenge(2, s->Board()));
+        Play(kScramble);
+        s->MarkAssisted();
+        Play(kUnscramble);
+        EXPECT_EQ(handOver->placed, 0);
+        EXPECT_EQ(handOver->finished, 0);
+        EXPECT_EQ(observer.Count(Ev::AssistedWin), 1);
+        EXPECT_FALSE(s->StopwatchRunning()) << "still a win: the stopwatch stops";
+        EXPECT_EQ(s->MoveIndex(), 2);
+    }
+}
+
+TEST_F(SessionTest, TheAssistedMarkLastsForTheDealOnly) {
+    struct Case { const char* name; std::function<void(GameSession&)> next; bool stillAssisted; };
+    const Case cases[] = {
+        {"restart of the same deal", [](GameSession& g) { g.RestartDeal(); }, true},
+        {"undo", [](GameSession& g) { g.UndoMove(); }, true},
+        {"new deal", [](GameSession& g) { g.NewDeal(); }, false},
+        {"challenge", [](GameSession& g) { ASSERT_TRUE(g.StartChallenge(0, g.Board())); }, false},
+        {"loaded game", [](GameSession& g) { ASSERT_TRUE(g.Install(g.History(), 0, 9)); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        s->NewDeal();
+        Play(Distinct(0));
+        s->MarkAssisted();
+        c.next(*s);
+        EXPECT_EQ(s->Assisted(), c.stillAssisted);
+    }
+}
 }  // namespace
 }  // namespace sessiontest

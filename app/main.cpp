@@ -3,13 +3,13 @@
 
 #include <QApplication>
 
-#include "UGL.h"
+#include "MainWindow.h"
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Бимора"));
     QApplication::setApplicationDisplayName(QStringLiteral("Бимора"));
-    Tfmgl window;
+    ui::MainWindow window;
     window.show();
     return QApplication::exec();
 }

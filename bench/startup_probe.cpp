@@ -10,7 +10,7 @@
 #include <cstring>
 #include <memory>
 
-#include "UGL.h"
+#include "MainWindow.h"
 
 namespace {
 
@@ -32,10 +32,10 @@ int main(int argc, char* argv[]) {
     std::unique_ptr<QWidget> window;
     if (bare) {
         window = std::make_unique<QWidget>();
-        window->setFixedSize(Tfmgl::ClientWidth, Tfmgl::ClientHeight);
+        window->setFixedSize(ui::MainWindow::ClientWidth, ui::MainWindow::ClientHeight);
         window->setWindowTitle(QStringLiteral("Бимора"));
     } else {
-        window = std::make_unique<Tfmgl>();
+        window = std::make_unique<ui::MainWindow>();
     }
     window->installEventFilter(&watcher);
     window->show();

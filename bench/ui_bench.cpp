@@ -22,7 +22,7 @@
 #include "Pictures.h"
 #include "SystemServices.h"
 #include "TileSheet.h"
-#include "UGL.h"
+#include "MainWindow.h"
 
 extern char** environ;
 

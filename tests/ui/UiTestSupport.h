@@ -1,7 +1,8 @@
 #pragma once
-// What every widget test of the main window shares: a fake clock, a seeded
-// random source, a fixture that opens the window in a scratch folder, and
-// helpers that deliver mouse input and read the board's pixels.
+// What every widget test of the main window shares: a fixture that opens the
+// window in a scratch folder with a fake clock and a seeded random source,
+// finders for its controls by their design names, and helpers that deliver
+// mouse input and read the board's pixels.
 
 #include <gtest/gtest.h>
 
@@ -9,55 +10,31 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QImage>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 
 #include <memory>
-#include <ostream>
-#include <random>
 
 #include "BoardView.h"
+#include "CentredEdit.h"
 #include "Controls.h"
 #include "GameSession.h"
+#include "LoseOverlay.h"
+#include "MainWindow.h"
 #include "Moves.h"
+#include "NameEntryOverlay.h"
+#include "TestSupport.h"
 #include "TileSheet.h"
-#include "UGL.h"
-
-namespace engine {
-inline void PrintTo(const Board& board, std::ostream* os) {
-    for (int row = 0; row < BoardSide; ++row) {
-        *os << "\n  ";
-        for (int col = 0; col < BoardSide; ++col) *os << static_cast<int>(board(col, row));
-    }
-}
-}  // namespace engine
 
 namespace uitest {
 
-inline constexpr engine::DayFraction Hms(int h, int m, int s) {
-    return engine::SecondsToDayFraction(h * 3600 + m * 60 + s);
-}
-
-class FakeClock : public engine::Clock {
-public:
-    engine::DayFraction now = Hms(10, 0, 0);
-    engine::DayFraction TimeOfDay() override { return now; }
-    void Advance(int seconds) { now += engine::SecondsToDayFraction(seconds); }
-};
-
-class TestRandom : public engine::RandomSource {
-public:
-    explicit TestRandom(unsigned seed) : generator_(seed) {}
-    void Reseed(unsigned seed) { generator_.seed(seed); }
-    int Uniform(int bound) override { return std::uniform_int_distribution<int>(0, bound - 1)(generator_); }
-
-private:
-    std::mt19937 generator_;
-};
+using testsupport::Hms;
 
 inline QPoint CellCentre(int col, int row) { return {25 * col + 12, 25 * row + 12}; }
 
@@ -124,13 +101,46 @@ inline ::testing::AssertionResult ShowsBoard(const QImage& picture, int scale, c
     return ::testing::AssertionSuccess();
 }
 
+// The four arrow strips, by the side of the board they stand on.
+enum class Side { Left, Top, Right, Bottom };
+inline constexpr Side AllSides[] = {Side::Left, Side::Top, Side::Right, Side::Bottom};
+
+inline const char* SideName(Side side) {
+    switch (side) {
+        case Side::Left: return "left";
+        case Side::Top: return "top";
+        case Side::Right: return "right";
+        default: return "bottom";
+    }
+}
+
+// The shift an arrow of the strip makes: towards the board's far side.
+inline engine::Move ShiftOf(Side side, int line) {
+    switch (side) {
+        case Side::Left: return engine::Move::RowRight(line);
+        case Side::Top: return engine::Move::ColumnDown(line);
+        case Side::Right: return engine::Move::RowLeft(line);
+        default: return engine::Move::ColumnUp(line);
+    }
+}
+
+// Where the arrow beside row or column `line` stands.
+inline QRect ArrowPlace(Side side, int line) {
+    switch (side) {
+        case Side::Left: return {22, 96 + 25 * line, 25, 25};
+        case Side::Top: return {48 + 25 * line, 70, 25, 25};
+        case Side::Right: return {274, 96 + 25 * line, 25, 25};
+        default: return {48 + 25 * line, 322, 25, 25};
+    }
+}
+
 class MainWindowFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(dir_.isValid());
         oldDir_ = QDir::currentPath();
         ASSERT_TRUE(QDir::setCurrent(dir_.path()));
-        window_ = std::make_unique<Tfmgl>(&clock_, &random_);
+        window_ = std::make_unique<ui::MainWindow>(&clock_, &random_);
         window_->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
     }
@@ -139,10 +149,37 @@ protected:
         QDir::setCurrent(oldDir_);
     }
 
-    Tfmgl& W() { return *window_; }
-    engine::GameSession& S() { return window_->Session(); }
-    ui::BoardView* P() { return window_->p; }
-    int Scale() const { return window_->p->Canvas().Scale(); }
+    ui::MainWindow& W() { return *window_; }
+    engine::GameSession& S() { return window_->session(); }
+
+    // A control of the window by its design name; fails the test when missing.
+    template <class T = QWidget>
+    T* Find(const char* name) {
+        T* control = window_->findChild<T*>(QString::fromLatin1(name));
+        EXPECT_NE(control, nullptr) << "no " << name;
+        return control;
+    }
+    QWidget* Control(const char* name) { return Find<QWidget>(name); }
+    QLabel* Label(const char* name) { return Find<QLabel>(name); }
+    ui::ImageControl* Image(const char* name) { return Find<ui::ImageControl>(name); }
+    ui::BoardView* P() { return Find<ui::BoardView>("p"); }
+    ui::ImageControl* Hover() { return Image("immv"); }
+    CentredEdit* NameField() { return Find<CentredEdit>("nameme"); }
+    QTimer* Timer() { return Find<QTimer>("tm"); }
+    QString Counter() { return Label("stg")->text(); }
+    QString Stopwatch() { return Label("sttm")->text(); }
+    bool PauseShown() { return Control("lbpause")->isVisible(); }
+
+    // The arrow image standing beside row or column `line` of the board.
+    ui::ImageControl* Arrow(Side side, int line) {
+        const QRect place = ArrowPlace(side, line);
+        for (auto* image : window_->findChildren<ui::ImageControl*>())
+            if (image->objectName().startsWith(QLatin1String("Image")) && image->geometry() == place) return image;
+        ADD_FAILURE() << "no arrow on the " << SideName(side) << " strip at line " << line;
+        return nullptr;
+    }
+
+    int Scale() { return P()->Canvas().Scale(); }
 
     // The board's area as the window's backing store holds it, where the
     // platform can read it back; a null picture elsewhere.
@@ -150,7 +187,7 @@ protected:
         Flush();
         if (QGuiApplication::platformName() != QLatin1String("offscreen")) return {};
         const QImage whole = window_->screen()->grabWindow(window_->winId()).toImage();
-        const int s = whole.width() / Tfmgl::ClientWidth;
+        const int s = whole.width() / ui::MainWindow::ClientWidth;
         return whole.copy(48 * s, 96 * s, 225 * s, 225 * s);
     }
 
@@ -158,22 +195,22 @@ protected:
     // backing store holds it.
     void ExpectBoardShown(const char* when) {
         SCOPED_TRACE(when);
-        const ui::TileSheet& sheet = window_->TileSheetPicture();
-        EXPECT_TRUE(ShowsBoard(window_->p->Canvas().Image(), Scale(), S().Board, sheet)) << "canvas";
-        const QPixmap rendered = window_->p->grab();
+        const ui::TileSheet& sheet = window_->tileSheet();
+        EXPECT_TRUE(ShowsBoard(P()->Canvas().Image(), Scale(), S().Board(), sheet)) << "canvas";
+        const QPixmap rendered = P()->grab();
         const int s = static_cast<int>(rendered.devicePixelRatio() + 0.5);
-        EXPECT_TRUE(ShowsBoard(rendered.toImage(), s, S().Board, sheet)) << "grab";
+        EXPECT_TRUE(ShowsBoard(rendered.toImage(), s, S().Board(), sheet)) << "grab";
         const QImage stored = BoardInBackingStore();
         if (!stored.isNull()) {
-            EXPECT_TRUE(ShowsBoard(stored, stored.width() / 225, S().Board, sheet)) << "backing store";
+            EXPECT_TRUE(ShowsBoard(stored, stored.width() / 225, S().Board(), sheet)) << "backing store";
         }
     }
 
-    FakeClock clock_;
-    TestRandom random_{20240517};
+    testsupport::FakeClock clock_{Hms(10, 0, 0)};
+    testsupport::ScriptedRandom random_{20240517};
     QTemporaryDir dir_;
     QString oldDir_;
-    std::unique_ptr<Tfmgl> window_;
+    std::unique_ptr<ui::MainWindow> window_;
 };
 
 }  // namespace uitest

@@ -11,6 +11,8 @@
 
 namespace {
 
+using uitest::Side;
+
 class UrlCatcher : public QObject {
     Q_OBJECT
 public:
@@ -23,16 +25,16 @@ class MainWindowBanner : public uitest::MainWindowFixture {
 protected:
     void Light() {
         uitest::MoveOverWindow(W(), QPoint(200, 360));
-        ASSERT_TRUE(W().imkorvell->isVisible());
+        ASSERT_TRUE(Image("imkorvell")->isVisible());
     }
 };
 
 TEST_F(MainWindowBanner, PointerLightsItAndOnlyTheBareSurfaceOrABottomArrowPutsItOut) {
-    ASSERT_FALSE(W().imkorvell->isVisible());
-    ASSERT_EQ(W().childAt(QPoint(200, 360)), W().imkorvellb);
-    uitest::SendMove(W().imkorvellb, QPoint(5, 5));
-    EXPECT_TRUE(W().imkorvell->isVisible());
-    EXPECT_EQ(W().childAt(QPoint(200, 360)), W().imkorvell) << "the lit word-mark lies over the blue one";
+    ASSERT_FALSE(Image("imkorvell")->isVisible());
+    ASSERT_EQ(W().childAt(QPoint(200, 360)), Image("imkorvellb"));
+    uitest::SendMove(Image("imkorvellb"), QPoint(5, 5));
+    EXPECT_TRUE(Image("imkorvell")->isVisible());
+    EXPECT_EQ(W().childAt(QPoint(200, 360)), Image("imkorvell")) << "the lit word-mark lies over the blue one";
 
     const QPoint bare[] = {{5, 330}, {130, 360}, {315, 90}, {5, 80}};
     for (const QPoint at : bare) {
@@ -40,28 +42,28 @@ TEST_F(MainWindowBanner, PointerLightsItAndOnlyTheBareSurfaceOrABottomArrowPutsI
         ASSERT_EQ(W().childAt(at), nullptr);
         Light();
         uitest::MoveOverWindow(W(), at);
-        EXPECT_FALSE(W().imkorvell->isVisible());
+        EXPECT_FALSE(Image("imkorvell")->isVisible());
     }
 
     const std::pair<const char*, QPoint> keepLit[] = {
-        {"stg", W().stg->geometry().center()},         {"sttm", W().sttm->geometry().center()},
-        {"strec", W().strec->geometry().center()},     {"sbinfo", W().sbinfo->geometry().center()},
+        {"stg", Label("stg")->geometry().center()},         {"sttm", Label("sttm")->geometry().center()},
+        {"strec", Label("strec")->geometry().center()},     {"sbinfo", Control("sbinfo")->geometry().center()},
         {"shtm", QPoint(110, 360)},                    {"board", QPoint(48, 96) + uitest::CellCentre(0, 8)},
-        {"left arrow", W().leftStrip[8]->geometry().center()},
+        {"left arrow", Arrow(Side::Left, 8)->geometry().center()},
         {"lit banner", QPoint(300, 365)},
     };
     for (const auto& [name, at] : keepLit) {
         SCOPED_TRACE(name);
         Light();
         uitest::MoveOverWindow(W(), at);
-        EXPECT_TRUE(W().imkorvell->isVisible());
+        EXPECT_TRUE(Image("imkorvell")->isVisible());
     }
 
     for (int tag : {0, 4, 8}) {
         SCOPED_TRACE(testing::Message() << "bottom arrow " << tag);
         Light();
-        uitest::MoveOverWindow(W(), W().bottomStrip[static_cast<std::size_t>(tag)]->geometry().center());
-        EXPECT_FALSE(W().imkorvell->isVisible());
+        uitest::MoveOverWindow(W(), Arrow(Side::Bottom, tag)->geometry().center());
+        EXPECT_FALSE(Image("imkorvell")->isVisible());
     }
 }
 
@@ -76,15 +78,15 @@ TEST_F(MainWindowBanner, ClickOnTheLitWordMarkOpensTheSponsorsSite) {
         }
     } unset;
     Light();
-    QTest::mouseClick(W().imkorvell, Qt::LeftButton);
+    QTest::mouseClick(Image("imkorvell"), Qt::LeftButton);
     ASSERT_EQ(catcher.opened.size(), 1);
     EXPECT_EQ(catcher.opened.front(), QUrl(QString::fromUtf8(settings::SponsorUrl)));
 
-    QTest::mouseClick(W().imkorvell, Qt::RightButton);
+    QTest::mouseClick(Image("imkorvell"), Qt::RightButton);
     EXPECT_EQ(catcher.opened.size(), 1) << "only a left click opens it";
 
-    W().imkorvell->hide();
-    QTest::mouseClick(W().imkorvellb, Qt::LeftButton);
+    Image("imkorvell")->hide();
+    QTest::mouseClick(Image("imkorvellb"), Qt::LeftButton);
     EXPECT_EQ(catcher.opened.size(), 1) << "the blue word-mark has no click of its own";
 }
 

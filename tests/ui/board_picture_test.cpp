@@ -8,6 +8,8 @@
 
 namespace {
 
+using uitest::Side;
+
 using engine::Move;
 using uitest::CellCentre;
 
@@ -16,10 +18,10 @@ protected:
     // Makes the move the way the player does, press (or click) and release.
     void Play(Move move) {
         switch (move.kind) {
-            case engine::MoveKind::ShiftRowRight: QTest::mouseClick(W().leftStrip[move.row], Qt::LeftButton); break;
-            case engine::MoveKind::ShiftRowLeft: QTest::mouseClick(W().rightStrip[move.row], Qt::LeftButton); break;
-            case engine::MoveKind::ShiftColumnDown: QTest::mouseClick(W().topStrip[move.col], Qt::LeftButton); break;
-            case engine::MoveKind::ShiftColumnUp: QTest::mouseClick(W().bottomStrip[move.col], Qt::LeftButton); break;
+            case engine::MoveKind::ShiftRowRight: QTest::mouseClick(Arrow(Side::Left, move.row), Qt::LeftButton); break;
+            case engine::MoveKind::ShiftRowLeft: QTest::mouseClick(Arrow(Side::Right, move.row), Qt::LeftButton); break;
+            case engine::MoveKind::ShiftColumnDown: QTest::mouseClick(Arrow(Side::Top, move.col), Qt::LeftButton); break;
+            case engine::MoveKind::ShiftColumnUp: QTest::mouseClick(Arrow(Side::Bottom, move.col), Qt::LeftButton); break;
             case engine::MoveKind::RotateClockwise:
                 QTest::mouseClick(P(), Qt::LeftButton, {}, CellCentre(move.col, move.row));
                 break;
@@ -50,35 +52,35 @@ bool CellChangedBy(Move move, int col, int row) {
 
 TEST_F(MainWindowBoardPicture, ShowsTheBoardAfterDealMovesUndoAndRestart) {
     ExpectBoardShown("after the first deal");
-    const engine::Board dealt = S().Board;
+    const engine::Board dealt = S().Board();
 
     const Move moves[] = {Move::RowRight(4), Move::ColumnDown(0), Move::RowLeft(8), Move::ColumnUp(6),
                           Move::Clockwise(1, 1), Move::CounterClockwise(7, 7), Move::Clockwise(4, 3)};
     for (const Move move : moves) {
-        const engine::Board before = S().Board;
+        const engine::Board before = S().Board();
         Play(move);
-        ASSERT_EQ(S().Board, engine::Applied(before, move));
+        ASSERT_EQ(S().Board(), engine::Applied(before, move));
         ExpectBoardShown(("after " + Describe(move)).c_str());
     }
 
-    QTest::mouseClick(W().sbback, Qt::LeftButton);
-    QTest::mouseClick(W().sbback, Qt::LeftButton);
-    ASSERT_EQ(S().MoveIndex, 5);
+    QTest::mouseClick(Control("sbback"), Qt::LeftButton);
+    QTest::mouseClick(Control("sbback"), Qt::LeftButton);
+    ASSERT_EQ(S().MoveIndex(), 5);
     ExpectBoardShown("after two undos");
 
-    QTest::mouseClick(W().sbfor, Qt::LeftButton);
-    ASSERT_EQ(S().MoveIndex, 6);
+    QTest::mouseClick(Control("sbfor"), Qt::LeftButton);
+    ASSERT_EQ(S().MoveIndex(), 6);
     ExpectBoardShown("after a redo");
 
-    QTest::mousePress(W().sbnewgame, Qt::RightButton);
-    ASSERT_EQ(S().Board, dealt);
+    QTest::mousePress(Control("sbnewgame"), Qt::RightButton);
+    ASSERT_EQ(S().Board(), dealt);
     ExpectBoardShown("after a restart, before the release");
-    QTest::mouseRelease(W().sbnewgame, Qt::RightButton);
+    QTest::mouseRelease(Control("sbnewgame"), Qt::RightButton);
 
-    QTest::mousePress(W().sbnewgame, Qt::LeftButton);
-    ASSERT_NE(S().Board, dealt);
+    QTest::mousePress(Control("sbnewgame"), Qt::LeftButton);
+    ASSERT_NE(S().Board(), dealt);
     ExpectBoardShown("after a new deal");
-    QTest::mouseRelease(W().sbnewgame, Qt::LeftButton);
+    QTest::mouseRelease(Control("sbnewgame"), Qt::LeftButton);
 }
 
 TEST_F(MainWindowBoardPicture, MoveRedrawsOnlyTheCellsItChanged) {
@@ -104,8 +106,63 @@ TEST_F(MainWindowBoardPicture, MoveRedrawsOnlyTheCellsItChanged) {
                                                     uitest::CellOf(screenBefore, ss, col, row)));
                 }
             }
-        EXPECT_TRUE(uitest::ShowsBoard(after, s, S().Board, W().TileSheetPicture()));
+        EXPECT_TRUE(uitest::ShowsBoard(after, s, S().Board(), W().tileSheet()));
     }
+}
+
+// The built-in tiles, face by face: a redrawn picture that changes a colour,
+// swaps two faces or loses the highlighted look's sunken bevel is caught here.
+TEST(UiTileSheet, BuiltInFacesHaveTheirColoursInBothLooks) {
+    struct Face {
+        int colour;
+        QRgb normal, highlighted;  // the face's centre
+    };
+    const Face faces[] = {
+        {0, 0xff4800, 0xff4800}, {1, 0xc281ff, 0xc281ff}, {2, 0x00e92a, 0x00e92a},
+        {3, 0x05d0fa, 0x05d0fa}, {4, 0xffae00, 0xffae00}, {5, 0x005c00, 0x005c00},
+        {6, 0x36ffff, 0x36ffff}, {7, 0xc18383, 0x8f1f1f}, {8, 0xffc183, 0xff8f1f},
+    };
+    const auto lightness = [](QRgb rgb) { return qRed(rgb) + qGreen(rgb) + qBlue(rgb); };
+    for (int scale : {1, 2}) {
+        ui::TileSheet sheet(scale);
+        ASSERT_EQ(sheet.Image().size(), QSize(225 * scale, 50 * scale));
+        for (const Face& face : faces) {
+            SCOPED_TRACE(testing::Message() << "scale " << scale << ", colour " << face.colour);
+            const auto colour = static_cast<engine::ColourIndex>(face.colour);
+            const QImage normal = sheet.TileImage(colour, ui::TileSheet::Normal);
+            const QImage lit = sheet.TileImage(colour, ui::TileSheet::Highlighted);
+            const QPoint centre(12 * scale, 12 * scale);
+            const QPoint leftBevel(scale, 12 * scale);
+            EXPECT_EQ(normal.pixel(centre) & 0xffffff, face.normal) << std::hex << (normal.pixel(centre) & 0xffffff);
+            EXPECT_EQ(lit.pixel(centre) & 0xffffff, face.highlighted) << std::hex << (lit.pixel(centre) & 0xffffff);
+            // Raised in the normal look, sunk in the highlighted one.
+            EXPECT_GT(lightness(normal.pixel(leftBevel)), lightness(normal.pixel(centre)));
+            EXPECT_LT(lightness(lit.pixel(leftBevel)), lightness(lit.pixel(centre)));
+        }
+    }
+}
+
+TEST_F(MainWindowBoardPicture, ReplacedTileSheetRedrawsTheBoardAndTheHoverCell) {
+    // Each tile one flat colour: red by the colour index, green by the look.
+    QImage picture(225, 50, QImage::Format_RGB32);
+    for (int y = 0; y < 50; ++y)
+        for (int x = 0; x < 225; ++x) picture.setPixel(x, y, qRgb(20 * (x / 25), y < 25 ? 100 : 200, 7));
+    W().tileSheet().SetPicture(picture);
+    ExpectBoardShown("after the sheet was replaced");
+    EXPECT_EQ(P()->Canvas().Image().pixel(QPoint(12, 12) * Scale()) & 0xffffff,
+              QColor(20 * S().Board()(0, 0), 100, 7).rgb() & 0xffffff);
+
+    uitest::SendMove(P(), CellCentre(2, 3));
+    EXPECT_TRUE(uitest::SameColours(Hover()->Picture().toImage(),
+                                    W().tileSheet().TileImage(S().Board()(2, 3), ui::TileSheet::Highlighted)));
+
+    uitest::SendMove(P(), CellCentre(0, 0));  // parks the hover cell, which lies over the board
+
+    // Moves after the change draw from the new sheet too.
+    Play(Move::Clockwise(4, 4));
+    ExpectBoardShown("after a move on the new sheet");
+    W().tileSheet().SetBuiltIn();
+    ExpectBoardShown("back on the built-in sheet");
 }
 
 }  // namespace

@@ -60,18 +60,6 @@ TEST(UiCentredEdit, ChangingAlignmentAfterShowingWaitsForRecreateWnd) {
     EXPECT_EQ(Horizontal(edit), Qt::AlignLeft);
 }
 
-class UiNameField : public uitest::MainWindowFixture {};
-
-TEST_F(UiNameField, NameFieldIsCentredAndTakes255Characters) {
-    W().ShowNameEntry(true);
-    EXPECT_EQ(W().nameme->Alignment(), eaCenter);
-    EXPECT_EQ(Horizontal(*W().nameme), Qt::AlignHCenter);
-    EXPECT_EQ(W().nameme->maxLength(), 255);
-    W().nameme->setText(QString(300, QLatin1Char('x')));
-    EXPECT_EQ(W().nameme->text().size(), 255);
-    EXPECT_FALSE(W().nameme->hasFrame());
-}
-
 struct SeenBox {
     bool found = false;
     QString text;
@@ -143,10 +131,10 @@ TEST_F(UiErrorReport, FailureIsShownInABoxAndTheProgramGoesOn) {
     EXPECT_TRUE(ran);
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 
-    const engine::Board before = S().Board;
-    QTest::mouseClick(W().topStrip[4], Qt::LeftButton);
-    EXPECT_EQ(S().Board, engine::Applied(before, engine::Move::ColumnDown(4)));
-    EXPECT_EQ(W().stg->text(), QStringLiteral("1"));
+    const engine::Board before = S().Board();
+    QTest::mouseClick(Arrow(uitest::Side::Top, 4), Qt::LeftButton);
+    EXPECT_EQ(S().Board(), engine::Applied(before, engine::Move::ColumnDown(4)));
+    EXPECT_EQ(Counter(), QStringLiteral("1"));
 }
 
 }  // namespace

@@ -1,17 +1,16 @@
 // Where each control of the main window stands and what lies above what.
 
 #include "UiTestSupport.h"
-#include "CentredEdit.h"
-
-#include <QLabel>
 
 #include <set>
 
 namespace {
 
+using uitest::Side;
+
 class MainWindowLayout : public uitest::MainWindowFixture {
 protected:
-    QWidget* Control(const QString& name) { return W().findChild<QWidget*>(name, Qt::FindDirectChildrenOnly); }
+    QWidget* Direct(const QString& name) { return W().findChild<QWidget*>(name, Qt::FindDirectChildrenOnly); }
 };
 
 TEST_F(MainWindowLayout, ControlsStandAtTheirPlaces) {
@@ -36,16 +35,17 @@ TEST_F(MainWindowLayout, ControlsStandAtTheirPlaces) {
     for (const auto& [name, left] : toolbar) places.push_back({name, QRect(left, 0, 30, 30)});
     for (const Place& place : places) {
         SCOPED_TRACE(place.name);
-        QWidget* control = Control(QString::fromLatin1(place.name));
+        QWidget* control = Direct(QString::fromLatin1(place.name));
         ASSERT_NE(control, nullptr);
         EXPECT_EQ(control->geometry(), place.geometry);
     }
-    EXPECT_EQ(W().sbinfo->geometry().right() + 1, Tfmgl::ClientWidth) << "the last button ends at the right edge";
+    EXPECT_EQ(Control("sbinfo")->geometry().right() + 1, ui::MainWindow::ClientWidth)
+        << "the last button ends at the right edge";
 }
 
 TEST_F(MainWindowLayout, CaptionsHaveTheirLooks) {
     struct Look {
-        QLabel* label;
+        const char* name;
         QColor colour;
         Qt::Alignment horizontal;
         int pixels;
@@ -53,60 +53,62 @@ TEST_F(MainWindowLayout, CaptionsHaveTheirLooks) {
     };
     const QColor blue(0, 0, 255), yellow(255, 255, 0), lime(0, 255, 0), red(255, 0, 0);
     const Look looks[] = {
-        {W().strec, yellow, Qt::AlignHCenter, 19, true, false, false},
-        {W().stg, blue, Qt::AlignRight, 19, true, true, false},
-        {W().sttm, blue, Qt::AlignHCenter, 19, true, true, false},
-        {W().lbpause, red, Qt::AlignHCenter, 64, true, false, false},
-        {W().namelb, lime, Qt::AlignLeft, 19, true, false, true},
-        {W().namelb1, blue, Qt::AlignLeft, 19, true, true, false},
-        {W().overlb, red, Qt::AlignLeft, 27, true, true, true},
+        {"strec", yellow, Qt::AlignHCenter, 19, true, false, false},
+        {"stg", blue, Qt::AlignRight, 19, true, true, false},
+        {"sttm", blue, Qt::AlignHCenter, 19, true, true, false},
+        {"lbpause", red, Qt::AlignHCenter, 64, true, false, false},
+        {"namelb", lime, Qt::AlignLeft, 19, true, false, true},
+        {"namelb1", blue, Qt::AlignLeft, 19, true, true, false},
+        {"overlb", red, Qt::AlignLeft, 27, true, true, true},
     };
     for (const Look& look : looks) {
-        SCOPED_TRACE(look.label->objectName().toStdString());
-        EXPECT_EQ(look.label->palette().color(QPalette::WindowText), look.colour);
-        EXPECT_EQ(look.label->alignment() & Qt::AlignHorizontal_Mask, look.horizontal);
-        const QFont font = look.label->font();
+        SCOPED_TRACE(look.name);
+        QLabel* label = Label(look.name);
+        EXPECT_EQ(label->palette().color(QPalette::WindowText), look.colour);
+        EXPECT_EQ(label->alignment() & Qt::AlignHorizontal_Mask, look.horizontal);
+        const QFont font = label->font();
         EXPECT_EQ(font.pixelSize(), look.pixels);
         EXPECT_EQ(font.bold(), look.bold);
         EXPECT_EQ(font.italic(), look.italic);
         EXPECT_EQ(font.underline(), look.underline);
     }
-    EXPECT_TRUE(W().lbpause->alignment() & Qt::AlignTop);
-    EXPECT_TRUE(W().stg->autoFillBackground()) << "the counter paints the window colour behind its text";
-    EXPECT_TRUE(W().lbpause->autoFillBackground());
-    EXPECT_EQ(W().lbpause->palette().color(QPalette::Window), QColor(Qt::black));
+    EXPECT_TRUE(Label("lbpause")->alignment() & Qt::AlignTop);
+    EXPECT_TRUE(Label("stg")->autoFillBackground()) << "the counter paints the window colour behind its text";
+    EXPECT_FALSE(Label("sttm")->autoFillBackground());
+    EXPECT_TRUE(Label("lbpause")->autoFillBackground());
+    EXPECT_EQ(Label("lbpause")->palette().color(QPalette::Window), QColor(Qt::black));
 }
 
-TEST_F(MainWindowLayout, ArrowsHaveTheirNamesTagsAndPlaces) {
-    struct Strip {
+TEST_F(MainWindowLayout, ArrowsStandBesideTheirLines) {
+    // A few fixed names the options and the options dialog address strips by.
+    struct Fixed {
         const char* name;
-        std::array<ui::ImageControl*, 9> Tfmgl::*images;
-        std::array<int, 9> numbers;
-        QPoint first, step;
+        Side side;
+        int line;
     };
-    const Strip strips[] = {
-        {"left", &Tfmgl::leftStrip, {2, 3, 4, 5, 6, 7, 8, 9, 1}, {22, 96}, {0, 25}},
-        {"top", &Tfmgl::topStrip, {10, 11, 13, 16, 14, 15, 12, 17, 18}, {48, 70}, {25, 0}},
-        {"right", &Tfmgl::rightStrip, {20, 21, 22, 23, 24, 25, 26, 27, 19}, {274, 96}, {0, 25}},
-        {"bottom", &Tfmgl::bottomStrip, {28, 29, 31, 34, 32, 33, 30, 35, 36}, {48, 322}, {25, 0}},
+    const Fixed fixed[] = {
+        {"Image1", Side::Left, 8},   {"Image2", Side::Left, 0},    {"Image16", Side::Top, 3},
+        {"Image12", Side::Top, 6},   {"Image23", Side::Right, 3},  {"Image19", Side::Right, 8},
+        {"Image28", Side::Bottom, 0}, {"Image32", Side::Bottom, 4}, {"Image30", Side::Bottom, 6},
     };
-    std::set<int> seen;
-    for (const Strip& strip : strips)
-        for (int tag = 0; tag < 9; ++tag) {
-            SCOPED_TRACE(testing::Message() << strip.name << " strip, tag " << tag);
-            const int number = strip.numbers[static_cast<std::size_t>(tag)];
-            const QString name = QStringLiteral("Image%1").arg(number);
-            auto* arrow = qobject_cast<ui::ImageControl*>(Control(name));
-            ASSERT_NE(arrow, nullptr) << name.toStdString();
-            EXPECT_EQ(arrow, (W().*strip.images)[static_cast<std::size_t>(tag)]);
-            EXPECT_EQ(arrow, W().Image[static_cast<std::size_t>(number)]);
-            EXPECT_EQ(arrow->Tag, tag);
-            EXPECT_EQ(arrow->geometry(), QRect(strip.first + strip.step * tag, QSize(25, 25)));
+    for (const Fixed& f : fixed) {
+        SCOPED_TRACE(f.name);
+        EXPECT_EQ(Image(f.name)->geometry(), uitest::ArrowPlace(f.side, f.line));
+    }
+
+    // Every place holds one transparent arrow that nothing covers, 36 names in all.
+    std::set<QString> names;
+    for (Side side : uitest::AllSides)
+        for (int line = 0; line < 9; ++line) {
+            SCOPED_TRACE(testing::Message() << uitest::SideName(side) << " strip, line " << line);
+            ui::ImageControl* arrow = Arrow(side, line);
+            ASSERT_NE(arrow, nullptr);
             EXPECT_TRUE(arrow->Transparent());
             EXPECT_EQ(W().childAt(arrow->geometry().center()), arrow) << "nothing covers the arrow";
-            seen.insert(number);
+            names.insert(arrow->objectName());
         }
-    EXPECT_EQ(seen.size(), 36u);
+    EXPECT_EQ(names.size(), 36u);
+    for (int number = 1; number <= 36; ++number) EXPECT_EQ(names.count(QStringLiteral("Image%1").arg(number)), 1u);
 }
 
 TEST_F(MainWindowLayout, ControlsAreStackedInTheirOrder) {
@@ -121,57 +123,61 @@ TEST_F(MainWindowLayout, ControlsAreStackedInTheirOrder) {
     qsizetype previous = -1;
     const char* previousName = "";
     for (const char* name : order) {
-        QWidget* control = Control(QString::fromLatin1(name));
+        QWidget* control = Direct(QString::fromLatin1(name));
         ASSERT_NE(control, nullptr) << name;
         const qsizetype at = children.indexOf(control);
         EXPECT_GT(at, previous) << name << " should lie above " << previousName;
         previous = at;
         previousName = name;
     }
-    EXPECT_GT(children.indexOf(W().nameme), children.indexOf(W().lbpause));
+    EXPECT_GT(children.indexOf(NameField()), children.indexOf(Control("pnsave")));
 }
 
 TEST_F(MainWindowLayout, OverlaysCoverWhatTheyShould) {
     const QPoint board = QPoint(48, 96) + uitest::CellCentre(1, 7);
     const QPoint nameFrameOnly = QPoint(35, 250);
-    W().ShowNameEntry(true);
-    W().lbpause->show();
-    EXPECT_EQ(W().childAt(board), W().lbpause);
-    EXPECT_EQ(W().childAt(nameFrameOnly), W().lbpause) << "the pause label hides the win frame";
-    EXPECT_EQ(W().childAt(QPoint(100, 160)), W().namelb);
-    EXPECT_EQ(W().childAt(QPoint(60, 195)), W().namelb1);
-    EXPECT_EQ(W().childAt(QPoint(150, 237)), W().nameme);
-    EXPECT_EQ(W().childAt(QPoint(250, 190)), W().nameic);
-    W().ShowNameEntry(false);
+    QWidget* pause = Control("lbpause");
+    W().nameEntry().Show();
+    pause->show();
+    EXPECT_EQ(W().childAt(board), pause);
+    EXPECT_EQ(W().childAt(nameFrameOnly), pause) << "the pause label hides the win frame";
+    EXPECT_EQ(W().childAt(QPoint(100, 160)), Control("namelb"));
+    EXPECT_EQ(W().childAt(QPoint(60, 195)), Control("namelb1"));
+    EXPECT_EQ(W().childAt(QPoint(150, 237)), NameField());
+    EXPECT_EQ(W().childAt(QPoint(250, 190)), Control("nameic"));
+    W().nameEntry().Hide();
 
-    W().ShowLoseOverlay(true);
-    EXPECT_EQ(W().childAt(QPoint(100, 200)), W().overlb);
-    EXPECT_EQ(W().childAt(QPoint(40, 250)), W().oversh);
-    W().ShowLoseOverlay(false);
+    W().loseOverlay().Show();
+    EXPECT_EQ(W().childAt(QPoint(100, 200)), Control("overlb"));
+    EXPECT_EQ(W().childAt(QPoint(40, 250)), Control("oversh"));
+    W().loseOverlay().Hide();
 
-    for (QWidget* panel : {W().pnopen, W().pncloh, W().pnsave}) {
-        SCOPED_TRACE(panel->objectName().toStdString());
+    const QPoint leftArrow = Arrow(Side::Left, 4)->geometry().center();
+    for (const char* name : {"pnopen", "pncloh", "pnsave"}) {
+        SCOPED_TRACE(name);
+        QWidget* panel = Control(name);
         panel->show();
         QWidget* hit = W().childAt(board);
-        EXPECT_TRUE(hit == panel || panel->isAncestorOf(hit));
+        EXPECT_TRUE(hit == panel || panel->isAncestorOf(hit)) << "the panel lies above the pause label";
         // The arrows stay reachable beside an open panel.
-        EXPECT_EQ(W().childAt(W().leftStrip[4]->geometry().center()), W().lbpause);
-        W().lbpause->hide();
-        EXPECT_EQ(W().childAt(W().leftStrip[4]->geometry().center()), W().leftStrip[4]);
-        W().lbpause->show();
+        EXPECT_EQ(W().childAt(leftArrow), pause);
+        pause->hide();
+        EXPECT_EQ(W().childAt(leftArrow), Arrow(Side::Left, 4));
+        pause->show();
         panel->hide();
     }
-    W().pnopen->show();
-    W().pnsave->show();
-    EXPECT_TRUE(W().pnsave->isAncestorOf(W().childAt(board)) || W().childAt(board) == W().pnsave);
+    Control("pnopen")->show();
+    Control("pnsave")->show();
+    QWidget* hit = W().childAt(board);
+    EXPECT_TRUE(hit == Control("pnsave") || Control("pnsave")->isAncestorOf(hit)) << "save lies above load";
 }
 
 TEST_F(MainWindowLayout, ArrowStripsWorkBesideAnOpenPanel) {
-    W().pncloh->show();
-    const engine::Board before = S().Board;
-    QTest::mouseClick(W().bottomStrip[2], Qt::LeftButton);
-    EXPECT_EQ(S().Board, engine::Applied(before, engine::Move::ColumnUp(2)));
-    EXPECT_EQ(S().MoveIndex, 1);
+    Control("pncloh")->show();
+    const engine::Board before = S().Board();
+    QTest::mouseClick(Arrow(Side::Bottom, 2), Qt::LeftButton);
+    EXPECT_EQ(S().Board(), engine::Applied(before, engine::Move::ColumnUp(2)));
+    EXPECT_EQ(S().MoveIndex(), 1);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@ using engine::Move;
 using uitest::CellCentre;
 using uitest::SendMouse;
 using uitest::SendMove;
+using uitest::Side;
 
 class MainWindowMoves : public uitest::MainWindowFixture {
 protected:
@@ -19,53 +20,38 @@ protected:
         int index;
         int counter;
     };
-    Before Take() { return {S().Board, S().MoveIndex, S().MoveCounter()}; }
+    Before Take() { return {S().Board(), S().MoveIndex(), S().MoveCounter()}; }
 
     // One more move recorded, holding `board`.
     void ExpectRecorded(const Before& before, const engine::Board& board) {
-        EXPECT_EQ(S().MoveIndex, before.index + 1);
+        EXPECT_EQ(S().MoveIndex(), before.index + 1);
         EXPECT_EQ(S().MoveCounter(), before.counter + 1);
-        EXPECT_EQ(W().stg->text(), QString::number(before.counter + 1));
-        EXPECT_EQ(S().GameHistory[static_cast<std::size_t>(before.index + 1)].Moves, before.counter + 1);
-        EXPECT_EQ(S().GameHistory[static_cast<std::size_t>(before.index + 1)].Board, board);
-        EXPECT_EQ(S().Board, board);
+        EXPECT_EQ(Counter(), QString::number(before.counter + 1));
+        EXPECT_EQ(S().History()[static_cast<std::size_t>(before.index + 1)].Moves, before.counter + 1);
+        EXPECT_EQ(S().History()[static_cast<std::size_t>(before.index + 1)].Board, board);
+        EXPECT_EQ(S().Board(), board);
     }
     void ExpectNothingRecorded(const Before& before) {
-        EXPECT_EQ(S().MoveIndex, before.index);
-        EXPECT_EQ(W().stg->text(), QString::number(before.counter));
+        EXPECT_EQ(S().MoveIndex(), before.index);
+        EXPECT_EQ(Counter(), QString::number(before.counter));
     }
-};
-
-struct Strip {
-    const char* name;
-    std::array<ui::ImageControl*, 9> Tfmgl::*images;
-    Move (*move)(int);
-};
-
-const Strip kStrips[] = {
-    {"left", &Tfmgl::leftStrip, &Move::RowRight},
-    {"top", &Tfmgl::topStrip, &Move::ColumnDown},
-    {"right", &Tfmgl::rightStrip, &Move::RowLeft},
-    {"bottom", &Tfmgl::bottomStrip, &Move::ColumnUp},
 };
 
 TEST_F(MainWindowMoves, ArrowClickShiftsItsLineAndTheReleaseRecordsIt) {
-    for (const Strip& strip : kStrips)
-        for (int tag = 0; tag < 9; ++tag) {
-            SCOPED_TRACE(testing::Message() << strip.name << " strip, tag " << tag);
-            ui::ImageControl* arrow = (W().*strip.images)[static_cast<std::size_t>(tag)];
-            ASSERT_EQ(arrow->Tag, tag);
+    for (Side side : uitest::AllSides)
+        for (int line = 0; line < 9; ++line) {
+            SCOPED_TRACE(testing::Message() << uitest::SideName(side) << " strip, line " << line);
             const Before before = Take();
-            QTest::mouseClick(arrow, Qt::LeftButton);
-            ExpectRecorded(before, engine::Applied(before.board, strip.move(tag)));
+            QTest::mouseClick(Arrow(side, line), Qt::LeftButton);
+            ExpectRecorded(before, engine::Applied(before.board, uitest::ShiftOf(side, line)));
         }
 }
 
 TEST_F(MainWindowMoves, ArrowShiftsOnTheClickBeforeTheRelease) {
-    ui::ImageControl* arrow = W().leftStrip[4];
+    ui::ImageControl* arrow = Arrow(Side::Left, 4);
     const Before before = Take();
     QTest::mousePress(arrow, Qt::LeftButton);
-    EXPECT_EQ(S().Board, before.board) << "a press on an arrow does nothing yet";
+    EXPECT_EQ(S().Board(), before.board) << "a press on an arrow does nothing yet";
     ExpectNothingRecorded(before);
     QTest::mouseRelease(arrow, Qt::LeftButton);
     ExpectRecorded(before, engine::Applied(before.board, Move::RowRight(4)));
@@ -95,7 +81,7 @@ TEST_F(MainWindowMoves, BoardPressTurnsAtOnceAndTheReleaseRecords) {
         SCOPED_TRACE(c.name);
         const Before before = Take();
         SendMouse(P(), QEvent::MouseButtonPress, c.button, c.held, c.at);
-        EXPECT_EQ(S().Board, engine::Applied(before.board, c.move)) << "the press turns the ring";
+        EXPECT_EQ(S().Board(), engine::Applied(before.board, c.move)) << "the press turns the ring";
         ExpectNothingRecorded(before);
         SendMouse(P(), QEvent::MouseButtonRelease, c.button, c.held & ~Qt::MouseButtons(c.button), c.at);
         ExpectRecorded(before, engine::Applied(before.board, c.move));
@@ -107,16 +93,16 @@ TEST_F(MainWindowMoves, RightPressWhileLeftIsHeldTurnsClockwiseAndEachReleaseRec
     const engine::Board once = engine::Applied(before.board, Move::Clockwise(3, 2));
     const engine::Board twice = engine::Applied(once, Move::Clockwise(3, 2));
     QTest::mousePress(P(), Qt::LeftButton, {}, CellCentre(3, 2));
-    EXPECT_EQ(S().Board, once);
+    EXPECT_EQ(S().Board(), once);
     QTest::mousePress(P(), Qt::RightButton, {}, CellCentre(3, 2));
-    EXPECT_EQ(S().Board, twice);
+    EXPECT_EQ(S().Board(), twice);
     ExpectNothingRecorded(before);
     QTest::mouseRelease(P(), Qt::RightButton, {}, CellCentre(3, 2));
     QTest::mouseRelease(P(), Qt::LeftButton, {}, CellCentre(3, 2));
-    EXPECT_EQ(S().MoveIndex, before.index + 2);
-    EXPECT_EQ(W().stg->text(), QString::number(before.counter + 2));
-    EXPECT_EQ(S().GameHistory[static_cast<std::size_t>(before.index + 1)].Board, twice);
-    EXPECT_EQ(S().GameHistory[static_cast<std::size_t>(before.index + 2)].Board, twice);
+    EXPECT_EQ(S().MoveIndex(), before.index + 2);
+    EXPECT_EQ(Counter(), QString::number(before.counter + 2));
+    EXPECT_EQ(S().History()[static_cast<std::size_t>(before.index + 1)].Board, twice);
+    EXPECT_EQ(S().History()[static_cast<std::size_t>(before.index + 2)].Board, twice);
 }
 
 TEST_F(MainWindowMoves, PressOnABorderCellChangesNothingButItsReleaseRecords) {
@@ -126,7 +112,7 @@ TEST_F(MainWindowMoves, PressOnABorderCellChangesNothingButItsReleaseRecords) {
             SCOPED_TRACE(testing::Message() << "(" << at.x() << ", " << at.y() << ") button " << button);
             const Before before = Take();
             SendMouse(P(), QEvent::MouseButtonPress, button, button, at);
-            EXPECT_EQ(S().Board, before.board);
+            EXPECT_EQ(S().Board(), before.board);
             ExpectNothingRecorded(before);
             SendMouse(P(), QEvent::MouseButtonRelease, button, Qt::NoButton, at);
             ExpectRecorded(before, before.board);
@@ -145,10 +131,10 @@ TEST_F(MainWindowMoves, ArrowReleaseWithoutAClickRecordsWithoutShifting) {
         {"left released outside to the right", Qt::LeftButton, {40, 12}},
         {"left released above", Qt::LeftButton, {12, -3}},
     };
-    for (const Strip& strip : kStrips)
+    for (Side side : uitest::AllSides)
         for (const Case& c : cases) {
-            SCOPED_TRACE(testing::Message() << strip.name << " strip, " << c.name);
-            ui::ImageControl* arrow = (W().*strip.images)[5];
+            SCOPED_TRACE(testing::Message() << uitest::SideName(side) << " strip, " << c.name);
+            ui::ImageControl* arrow = Arrow(side, 5);
             const Before before = Take();
             QTest::mousePress(arrow, c.button, {}, QPoint(12, 12));
             QTest::mouseRelease(arrow, c.button, {}, c.releaseAt);
@@ -159,41 +145,41 @@ TEST_F(MainWindowMoves, ArrowReleaseWithoutAClickRecordsWithoutShifting) {
 class MainWindowHover : public MainWindowMoves {};
 
 TEST_F(MainWindowHover, HoverImageFollowsThePointerOverInteriorCellsAndParksOverTheBorder) {
-    const ui::TileSheet& sheet = W().TileSheetPicture();
-    int lastTop = W().immv->y();
+    const ui::TileSheet& sheet = W().tileSheet();
+    int lastTop = Hover()->y();
     for (int row = 0; row < 9; ++row)
         for (int col = 0; col < 9; ++col) {
             SCOPED_TRACE(testing::Message() << "cell (" << col << ", " << row << ")");
             SendMove(P(), CellCentre(col, row) + QPoint(col % 3 * 5, row % 2 * 10));
-            const bool interior = col >= 1 && col <= 7 && row >= 1 && row <= 7;
+            const bool interior = col >= 1 && col <= 7 && row >= 1 && row <= 7;  // the ring has all eight cells
             if (interior) {
-                EXPECT_EQ(W().immv->pos(), QPoint(48 + 25 * col, 96 + 25 * row));
-                EXPECT_EQ(W().immv->size(), QSize(25, 25));
-                EXPECT_TRUE(uitest::SameColours(W().immv->Picture().toImage(),
-                                                sheet.TileImage(S().Board(col, row), ui::TileSheet::Highlighted)));
+                EXPECT_EQ(Hover()->pos(), QPoint(48 + 25 * col, 96 + 25 * row));
+                EXPECT_EQ(Hover()->size(), QSize(25, 25));
+                EXPECT_TRUE(uitest::SameColours(Hover()->Picture().toImage(),
+                                                sheet.TileImage(S().Board()(col, row), ui::TileSheet::Highlighted)));
             } else {
-                EXPECT_EQ(W().immv->pos(), QPoint(Tfmgl::ParkedLeft, lastTop));
+                EXPECT_EQ(Hover()->pos(), QPoint(ui::MainWindow::ParkedLeft, lastTop));
             }
-            lastTop = W().immv->y();
+            lastTop = Hover()->y();
         }
 }
 
 TEST_F(MainWindowHover, ParkingKeepsTheTopAndComingBackShowsTheNewCell) {
-    const ui::TileSheet& sheet = W().TileSheetPicture();
+    const ui::TileSheet& sheet = W().tileSheet();
     SendMove(P(), CellCentre(3, 3));
-    EXPECT_EQ(W().immv->pos(), QPoint(123, 171));
+    EXPECT_EQ(Hover()->pos(), QPoint(123, 171));
     SendMove(P(), CellCentre(0, 3));
-    EXPECT_EQ(W().immv->pos(), QPoint(350, 171));
+    EXPECT_EQ(Hover()->pos(), QPoint(350, 171));
     SendMove(P(), CellCentre(1, 3));
-    EXPECT_EQ(W().immv->pos(), QPoint(73, 171));
-    EXPECT_TRUE(uitest::SameColours(W().immv->Picture().toImage(),
-                                    sheet.TileImage(S().Board(1, 3), ui::TileSheet::Highlighted)));
+    EXPECT_EQ(Hover()->pos(), QPoint(73, 171));
+    EXPECT_TRUE(uitest::SameColours(Hover()->Picture().toImage(),
+                                    sheet.TileImage(S().Board()(1, 3), ui::TileSheet::Highlighted)));
     // Over the highlighted cell the movement goes to the hover image, which lies above the board.
-    EXPECT_EQ(W().childAt(QPoint(48 + 30, 96 + 80)), W().immv);
+    EXPECT_EQ(W().childAt(QPoint(48 + 30, 96 + 80)), Hover());
     uitest::MoveOverWindow(W(), QPoint(48 + 30, 96 + 80));
-    EXPECT_EQ(W().immv->pos(), QPoint(73, 171));
+    EXPECT_EQ(Hover()->pos(), QPoint(73, 171));
     uitest::MoveOverWindow(W(), QPoint(48 + 55, 96 + 105));
-    EXPECT_EQ(W().immv->pos(), QPoint(98, 196));
+    EXPECT_EQ(Hover()->pos(), QPoint(98, 196));
 }
 
 TEST_F(MainWindowHover, PressOnTheHoverImageTurnsAroundItsCellAndItsReleaseRecords) {
@@ -212,17 +198,17 @@ TEST_F(MainWindowHover, PressOnTheHoverImageTurnsAroundItsCellAndItsReleaseRecor
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "cell (" << c.col << ", " << c.row << ") button " << c.button);
         SendMove(P(), CellCentre(c.col, c.row));
-        ASSERT_EQ(W().childAt(QPoint(48, 96) + CellCentre(c.col, c.row)), W().immv);
+        ASSERT_EQ(W().childAt(QPoint(48, 96) + CellCentre(c.col, c.row)), Hover());
         const Before before = Take();
         for (QPoint at : {QPoint(0, 1), QPoint(24, 24)}) {
             const Before each = Take();
-            QTest::mousePress(W().immv, c.button, {}, at);
-            EXPECT_EQ(S().Board, engine::Applied(each.board, c.move));
+            QTest::mousePress(Hover(), c.button, {}, at);
+            EXPECT_EQ(S().Board(), engine::Applied(each.board, c.move));
             ExpectNothingRecorded(each);
-            QTest::mouseRelease(W().immv, c.button, {}, at);
+            QTest::mouseRelease(Hover(), c.button, {}, at);
             ExpectRecorded(each, engine::Applied(each.board, c.move));
         }
-        EXPECT_EQ(S().MoveIndex, before.index + 2);
+        EXPECT_EQ(S().MoveIndex(), before.index + 2);
     }
 }
 

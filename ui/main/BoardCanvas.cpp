@@ -60,26 +60,29 @@ QRect BoardCanvas::RedrawShift(Move move) {
     const int line = move.IsRowShift() ? move.row : move.col;
     if (line < 0 || line >= engine::BoardSide) return {};
     const int at = line * Cell;
+    // A shift moves three cells; the rest of the line moves the other way round.
+    constexpr int Shift = 3 * Cell;
+    constexpr int Rest = Side - Shift;
     switch (move.kind) {
         case MoveKind::ShiftRowRight:
             Copy(strip_, {0, 0}, image_, QRect(0, at, Side, Cell));
-            Copy(image_, {0, at}, strip_, QRect(150, 0, 75, Cell));
-            Copy(image_, {75, at}, strip_, QRect(0, 0, 150, Cell));
+            Copy(image_, {0, at}, strip_, QRect(Rest, 0, Shift, Cell));
+            Copy(image_, {Shift, at}, strip_, QRect(0, 0, Rest, Cell));
             return QRect(0, at, Side, Cell);
         case MoveKind::ShiftRowLeft:
             Copy(strip_, {0, 0}, image_, QRect(0, at, Side, Cell));
-            Copy(image_, {150, at}, strip_, QRect(0, 0, 75, Cell));
-            Copy(image_, {0, at}, strip_, QRect(75, 0, 150, Cell));
+            Copy(image_, {Rest, at}, strip_, QRect(0, 0, Shift, Cell));
+            Copy(image_, {0, at}, strip_, QRect(Shift, 0, Rest, Cell));
             return QRect(0, at, Side, Cell);
         case MoveKind::ShiftColumnDown:
             Copy(strip_, {0, 0}, image_, QRect(at, 0, Cell, Side));
-            Copy(image_, {at, 0}, strip_, QRect(0, 150, Cell, 75));
-            Copy(image_, {at, 75}, strip_, QRect(0, 0, Cell, 150));
+            Copy(image_, {at, 0}, strip_, QRect(0, Rest, Cell, Shift));
+            Copy(image_, {at, Shift}, strip_, QRect(0, 0, Cell, Rest));
             return QRect(at, 0, Cell, Side);
         case MoveKind::ShiftColumnUp:
             Copy(strip_, {0, 0}, image_, QRect(at, 0, Cell, Side));
-            Copy(image_, {at, 150}, strip_, QRect(0, 0, Cell, 75));
-            Copy(image_, {at, 0}, strip_, QRect(0, 75, Cell, 150));
+            Copy(image_, {at, Rest}, strip_, QRect(0, 0, Cell, Shift));
+            Copy(image_, {at, 0}, strip_, QRect(0, Shift, Cell, Rest));
             return QRect(at, 0, Cell, Side);
         default:
             return {};
@@ -89,7 +92,7 @@ QRect BoardCanvas::RedrawShift(Move move) {
 QRect BoardCanvas::RedrawRotation(Move move) {
     const int c = move.col;
     const int r = move.row;
-    if (c < 1 || c > 7 || r < 1 || r > 7) return {};
+    if (!engine::IsInteriorCell(c, r)) return {};
     const QRect block((c - 1) * Cell, (r - 1) * Cell, 3 * Cell, 3 * Cell);
     Copy(strip_, {0, 0}, image_, block);
     // Ring positions as block offsets, clockwise from the top-left; a quarter

@@ -9,14 +9,15 @@
 
 #include "Board.h"
 #include "Moves.h"
+#include "BoardGeometry.h"
 #include "TileSheet.h"
 
 namespace ui {
 
 class BoardCanvas {
 public:
-    static constexpr int Side = 225;
-    static constexpr int Cell = 25;
+    static constexpr int Side = BoardPixels;
+    static constexpr int Cell = CellPixels;
 
     explicit BoardCanvas(const TileSheet& sheet);
 

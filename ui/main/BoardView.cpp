@@ -6,17 +6,42 @@
 
 namespace ui {
 
+namespace {
+int WholeCells(int pixels) { return pixels >= 0 ? pixels / CellPixels : -1 - (-1 - pixels) / CellPixels; }
+}  // namespace
+
+QPoint CellAt(QPoint at) { return {WholeCells(at.x()), WholeCells(at.y())}; }
+
+engine::Turn TurnFor(Qt::MouseButtons held) {
+    return held.testFlag(Qt::LeftButton) ? engine::Turn::Clockwise : engine::Turn::CounterClockwise;
+}
+
 BoardView::BoardView(const TileSheet& sheet, QWidget* parent) : QWidget(parent), canvas_(sheet) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
-    setFixedSize(BoardCanvas::Side, BoardCanvas::Side);
+    setFixedSize(BoardPixels, BoardPixels);
+    connect(&sheet, &TileSheet::changed, this, &BoardView::RepaintFromSheet);
 }
 
-void BoardView::PaintAll(const engine::Board& board) { update(canvas_.PaintAll(board)); }
+void BoardView::PaintAll(const engine::Board& board) {
+    shown_ = board;
+    update(canvas_.PaintAll(board));
+}
 
-void BoardView::DrawTile(int col, int row, engine::ColourIndex colour) { update(canvas_.DrawTile(col, row, colour)); }
+void BoardView::DrawTile(int col, int row, engine::ColourIndex colour) {
+    if (col >= 0 && col < engine::BoardSide && row >= 0 && row < engine::BoardSide) shown_(col, row) = colour;
+    update(canvas_.DrawTile(col, row, colour));
+}
 
-void BoardView::RedrawMove(engine::Move move) { update(canvas_.RedrawMove(move)); }
+void BoardView::RedrawMove(engine::Move move) {
+    engine::ApplyMove(shown_, move);
+    update(canvas_.RedrawMove(move));
+}
+
+void BoardView::RepaintFromSheet() {
+    canvas_.Resize();
+    update(canvas_.PaintAll(shown_));
+}
 
 void BoardView::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
@@ -26,11 +51,15 @@ void BoardView::paintEvent(QPaintEvent* event) {
 }
 
 void BoardView::mousePressEvent(QMouseEvent* event) {
-    emit mouseDown(event->button(), event->buttons(), event->position().toPoint());
+    const QPoint cell = CellAt(event->position().toPoint());
+    emit cellPressed(cell.x(), cell.y(), TurnFor(event->buttons()));
 }
 
-void BoardView::mouseReleaseEvent(QMouseEvent*) { emit mouseUp(); }
+void BoardView::mouseReleaseEvent(QMouseEvent*) { emit released(); }
 
-void BoardView::mouseMoveEvent(QMouseEvent* event) { emit mouseMove(event->position().toPoint()); }
+void BoardView::mouseMoveEvent(QMouseEvent* event) {
+    const QPoint cell = CellAt(event->position().toPoint());
+    emit cellHovered(cell.x(), cell.y());
+}
 
 }  // namespace ui

@@ -1,12 +1,25 @@
 #pragma once
-// The board's paint box: shows the off-screen board picture and reports the
-// mouse. It keeps no game state; the main window tells it what to redraw.
+// The board's paint box (`p`): shows the off-screen board picture and turns
+// the pointer into cells. A press reports its cell and the way the ring
+// turns (clockwise while the left button is held, otherwise counter-
+// clockwise); the view keeps no game rule and no game state beyond the
+// picture it shows, and redraws from its own copy of the board when the
+// tile sheet is replaced.
 
+#include <QPoint>
 #include <QWidget>
 
 #include "BoardCanvas.h"
+#include "Moves.h"
 
 namespace ui {
+
+// The cell under a point of the board, by whole cells; points left of or
+// above the board give negative numbers, so they never count as a cell.
+QPoint CellAt(QPoint at);
+
+// The turn a press makes with these buttons held.
+engine::Turn TurnFor(Qt::MouseButtons held);
 
 class BoardView : public QWidget {
     Q_OBJECT
@@ -22,9 +35,9 @@ public:
     const BoardCanvas& Canvas() const { return canvas_; }
 
 signals:
-    void mouseDown(Qt::MouseButton button, Qt::MouseButtons held, QPoint at);
-    void mouseUp();
-    void mouseMove(QPoint at);
+    void cellPressed(int col, int row, engine::Turn turn);
+    void released();
+    void cellHovered(int col, int row);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -34,6 +47,9 @@ protected:
 
 private:
     BoardCanvas canvas_;
+    engine::Board shown_{};  // what the picture shows, to redraw it with new tiles
+
+    void RepaintFromSheet();
 };
 
 }  // namespace ui

@@ -25,8 +25,6 @@ public:
     // Resizes the control to its picture, as an auto-sized image does.
     void FitToPicture();
 
-    int Tag = 0;
-
 signals:
     void mouseDown(Qt::MouseButton button, Qt::MouseButtons held, QPoint at);
     void mouseUp(Qt::MouseButton button, QPoint at);
@@ -54,8 +52,6 @@ public:
     ShapeControl(QColor fill, QColor outline, QWidget* parent = nullptr);
     void SetFill(QColor fill);
     void SetOutline(QColor outline);
-    QColor Fill() const { return fill_; }
-    QColor Outline() const { return outline_; }
 
 signals:
     void mouseUp();

@@ -6,7 +6,7 @@
 
 namespace ui {
 
-TileSheet::TileSheet(int scale) : scale_(std::max(1, scale)) { SetBuiltIn(); }
+TileSheet::TileSheet(int scale, QObject* parent) : QObject(parent), scale_(std::max(1, scale)) { SetBuiltIn(); }
 
 void TileSheet::SetBuiltIn() { SetPicture(BuiltInImage(QStringLiteral("tiles"), scale_)); }
 
@@ -26,6 +26,7 @@ void TileSheet::SetPicture(const QImage& picture) {
         painter.drawImage(QPoint(0, 0), source);
     }
     image_ = sheet;
+    emit changed();
 }
 
 QRect TileSheet::TileRect(engine::ColourIndex colour, Look look) const {

@@ -1,0 +1,42 @@
+#include "ControlFactory.h"
+
+#include <QLabel>
+
+#include "Controls.h"
+#include "Fonts.h"
+#include "Pictures.h"
+
+namespace ui {
+
+QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, QRect geometry, const QFont& font,
+                  QColor colour, Qt::Alignment alignment, QLabel* label) {
+    if (!label) label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setText(text);
+    label->setGeometry(geometry);
+    label->setFont(FittedFont(font, text, geometry.width()));
+    label->setAlignment(alignment);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+    return label;
+}
+
+ShapeControl* MakeShape(QWidget* parent, const QString& name, QRect geometry, QColor outline) {
+    auto* shape = new ShapeControl(Qt::black, outline, parent);
+    shape->setObjectName(name);
+    shape->setGeometry(geometry);
+    return shape;
+}
+
+ImageControl* MakeImage(QWidget* parent, const QString& name, QPoint at, const QString& picture, bool transparent) {
+    auto* image = new ImageControl(parent);
+    image->setObjectName(name);
+    image->SetPicture(BuiltInPicture(picture));
+    image->SetTransparent(transparent);
+    image->move(at);
+    image->FitToPicture();
+    return image;
+}
+
+}  // namespace ui

@@ -1,0 +1,36 @@
+#pragma once
+// Builds a control of the design at its place, with its name and looks.
+
+#include <QColor>
+#include <QFont>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+
+class QLabel;
+class QWidget;
+
+namespace ui {
+
+class ImageControl;
+class ShapeControl;
+
+namespace colours {
+inline const QColor Blue(0, 0, 255);
+inline const QColor Yellow(255, 255, 0);
+inline const QColor Lime(0, 255, 0);
+inline const QColor Red(255, 0, 0);
+}  // namespace colours
+
+// A label with its text in `colour`, the font narrowed where the stand-in face
+// runs wider than the box. Given `label`, that one is set up instead of a new one.
+QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, QRect geometry, const QFont& font,
+                  QColor colour, Qt::Alignment alignment, QLabel* label = nullptr);
+
+// A rounded frame filled black.
+ShapeControl* MakeShape(QWidget* parent, const QString& name, QRect geometry, QColor outline);
+
+// An image sized to one of the built-in pictures.
+ImageControl* MakeImage(QWidget* parent, const QString& name, QPoint at, const QString& picture, bool transparent);
+
+}  // namespace ui

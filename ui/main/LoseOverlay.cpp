@@ -1,0 +1,33 @@
+#include "LoseOverlay.h"
+
+#include "ControlFactory.h"
+#include "Controls.h"
+#include "Fonts.h"
+
+namespace ui {
+
+LoseOverlay::LoseOverlay(QWidget* window) : QObject(window) {
+    frame_ = MakeShape(window, QStringLiteral("oversh"), QRect(29, 152, 259, 113), colours::Blue);
+    caption_ = new ReleaseLabel(window);
+    MakeLabel(window, QStringLiteral("overlb"), QStringLiteral("Вы проиграли"), QRect(62, 186, 193, 32),
+              DesignFont(QStringLiteral("Arial"), 27, Bold | Italic | Underline), colours::Red,
+              Qt::AlignLeft | Qt::AlignTop, caption_);
+    // overshMouseUp: any button released over either part.
+    connect(frame_, &ShapeControl::mouseUp, this, &LoseOverlay::Hide);
+    connect(caption_, &ReleaseLabel::mouseUp, this, &LoseOverlay::Hide);
+    Hide();
+}
+
+void LoseOverlay::Show() {
+    frame_->show();
+    caption_->show();
+}
+
+void LoseOverlay::Hide() {
+    frame_->hide();
+    caption_->hide();
+}
+
+bool LoseOverlay::IsShown() const { return frame_->isVisible(); }
+
+}  // namespace ui

@@ -1,0 +1,236 @@
+#include "MainWindow.h"
+
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QTimer>
+#include <QUrl>
+
+#include "AboutWindow.h"
+#include "BoardView.h"
+#include "Controls.h"
+#include "DifficultyPanel.h"
+#include "ErrorReport.h"
+#include "GameViewer.h"
+#include "LoadPanel.h"
+#include "SavePanel.h"
+#include "SavedGames.h"
+#include "Fonts.h"
+#include "HelpWindow.h"
+#include "HintDuration.h"
+#include "OptionsFile.h"
+#include "LoseOverlay.h"
+#include "NameEntryOverlay.h"
+#include "PauseLabel.h"
+#include "RecordKeeper.h"
+#include "Pictures.h"
+#include "Settings.h"
+#include "SystemServices.h"
+#include "WindowPlacement.h"
+
+namespace ui {
+
+using engine::Move;
+
+MainWindow::MainWindow(engine::Clock* clock, engine::RandomSource* random, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint) {
+    setObjectName(QStringLiteral("fmgl"));
+    LoadBuiltInPictures();
+    tileSheet_ = std::make_unique<TileSheet>(PictureScale());
+    if (!clock) {
+        ownClock_ = std::make_unique<SystemClock>();
+        clock = ownClock_.get();
+    }
+    if (!random) {
+        // Seeded once from the clock, so every run deals differently.
+        ownRandom_ = std::make_unique<SeededRandom>(ClockSeed());
+        random = ownRandom_.get();
+    }
+    session_ = std::make_unique<engine::GameSession>(*clock, *random);
+    session_->AddObserver(this);
+
+    InstallFontSubstitutes();
+    setWindowTitle(QStringLiteral("Бимора"));
+    setWindowIcon(ApplicationIcon());
+    setFixedSize(ClientWidth, ClientHeight);
+    setFont(DesignFont(QStringLiteral("MS Sans Serif"), 11));
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, Qt::black);
+    setPalette(palette);
+    setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(true);
+
+    createControls();
+    startUp();
+}
+
+MainWindow::~MainWindow() { session_->RemoveObserver(this); }
+
+void MainWindow::startUp() {
+    // The generator was seeded when it was made; the level (9) and the
+    // challenge slot (none) start so with the session.
+    const QCursor cursor = BoardCursor();
+    board_->setCursor(cursor);
+    hoverImage_->setCursor(cursor);
+
+    // Records: loaded (or converted) before the record label shows slot 0.
+    records_ = std::make_unique<RecordKeeper>(this, *session_, *nameEntry_, *loseOverlay_,
+                                              [this](int moves) { setRecordCaption(moves); });
+    session_->SetWinHandOver(records_.get());
+    records_->LoadAtStart();
+    surface_.SetPen(QPen(QColor(0, 0, 255), 2));
+    // ---- Options: apply the options file here, before the first deal, so
+    //      the first game is dealt at the stored difficulty. ----
+    // A failure is reported and start-up goes on: the first game is still
+    // dealt, at whatever level the steps that did run have set.
+    if (storage::OptionsFileExists()) Guarded(this, [this] { applyOptions(); });
+
+    onNewGamePressed(Qt::LeftButton);
+    findChild<QWidget*>(QStringLiteral("sbnewgame"))
+        ->setToolTip(QStringLiteral("Новая игра - щелкните левой кнопкой.\nНачать заново - щелкните правой кнопкой."));
+    InstallHintDuration(settings::HintDurationMs);
+}
+
+void MainWindow::setRecordCaption(int moves) { recordLabel_->setText(QString::number(moves)); }
+
+void MainWindow::showEvent(QShowEvent* event) {
+    if (!centred_) {
+        centred_ = true;
+        if (QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen())
+            move(CentredTopLeft(frameGeometry().size(), screen->availableGeometry()));
+    }
+    QWidget::showEvent(event);
+}
+
+// ---- Toolbar ----------------------------------------------------------------
+
+void MainWindow::onNewGamePressed(Qt::MouseButton button) {
+    if (button == Qt::LeftButton)
+        session_->NewDeal();
+    else
+        session_->RestartDeal();
+}
+
+void MainWindow::onOpenGameClicked() {
+    Guarded(this, [this] { loadPanel_->Open(); });
+}
+
+void MainWindow::onSaveGameClicked() {
+    Guarded(this, [this] { savePanel_->Open(); });
+}
+
+QString MainWindow::saveFolder() {
+    if (saveFolder_.isEmpty()) saveFolder_ = storage::DefaultSaveFolder();
+    return saveFolder_;
+}
+
+void MainWindow::onUndoClicked() { session_->UndoMove(); }
+void MainWindow::onRedoClicked() { session_->RedoMove(); }
+
+void MainWindow::onDifficultyClicked() { difficultyPanel_->Open(); }
+
+void MainWindow::onViewerClicked() {
+    // A new window at every opening; what it shows stays with the program.
+    GameViewer viewer(*viewedGame_, *tileSheet_, records_->Table(), [this] { return saveFolder(); }, this);
+    viewer.exec();
+}
+
+void MainWindow::onRecordsClicked() { records_->ShowRecordsWindow(); }
+
+void MainWindow::onHelpClicked() {
+    // Made at the first opening and kept, so its text keeps caret and scroll position.
+    auto* help = findChild<HelpWindow*>(QStringLiteral("fmhelp"), Qt::FindDirectChildrenOnly);
+    if (!help) help = new HelpWindow(*tileSheet_, this);
+    help->exec();
+}
+
+void MainWindow::onAboutClicked() {
+    // A new window at every opening, destroyed when it closes.
+    AboutWindow about(this);
+    about.exec();
+}
+
+// ---- Board and arrows ---------------------------------------------------------
+// While paused no board or arrow input changes the game, whatever the pointer
+// reaches: the pause label does not quite cover the bottom strip.
+
+void MainWindow::onBoardPressed(int col, int row, engine::Turn turn) {
+    if (!session_->Paused()) session_->PressCell(col, row, turn);
+}
+
+void MainWindow::onArrowClicked(Move shift) {
+    if (!session_->Paused()) session_->ApplyMove(shift);
+}
+
+void MainWindow::onPlayReleased() {
+    if (!session_->Paused()) session_->RecordMove();
+}
+
+void MainWindow::onBoardHovered(int col, int row) {
+    // Highlighted are exactly the cells a press can turn around.
+    if (engine::IsInteriorCell(col, row)) {
+        hoverCell_ = QPoint(col, row);
+        hoverImage_->move(BoardOrigin + hoverCell_ * CellPixels);
+        const engine::ColourIndex colour = session_->Board()(col, row);
+        hoverImage_->SetPicture(QPixmap::fromImage(tileSheet_->TileImage(colour, TileSheet::Highlighted)));
+    } else {
+        hoverImage_->move(ParkedLeft, hoverImage_->y());
+    }
+}
+
+void MainWindow::onStopwatchTick() { session_->TickStopwatch(); }
+
+void MainWindow::keyPressEvent(QKeyEvent* event) {
+    // Keys reach the window only while no child holds the keyboard focus.
+    QWidget* focus = focusWidget();
+    if (event->key() == Qt::Key_Pause && (!focus || focus == this)) {
+        session_->TogglePause();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+// ---- Sponsor banner ------------------------------------------------------------
+
+void MainWindow::onBannerHovered() { bannerLit_->show(); }
+
+void MainWindow::onBannerClicked() { QDesktopServices::openUrl(QUrl(QString::fromUtf8(settings::SponsorUrl))); }
+
+void MainWindow::onBottomArrowHovered() { bannerLit_->hide(); }
+
+void MainWindow::mouseMoveEvent(QMouseEvent* event) {
+    // Moves over child controls bubble up here too; only the bare surface counts.
+    if (!childAt(event->position().toPoint())) bannerLit_->hide();
+}
+
+// ---- Painting ------------------------------------------------------------------
+
+void MainWindow::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    surface_.Paint(painter);  // FormPaint, or FormPaintBitmap with a background picture
+}
+
+// ---- What the session reports ------------------------------------------------
+
+void MainWindow::TileDealt(int col, int row, engine::ColourIndex colour) { board_->DrawTile(col, row, colour); }
+void MainWindow::MoveApplied(Move move) { board_->RedrawMove(move); }
+void MainWindow::BoardReplaced() { board_->PaintAll(session_->Board()); }
+void MainWindow::CounterChanged(int moves) { moveCounterLabel_->setText(QString::number(moves)); }
+void MainWindow::StopwatchChanged(const std::string& text) { stopwatchLabel_->setText(QString::fromStdString(text)); }
+void MainWindow::LoseShown() { loseOverlay_->Show(); }
+void MainWindow::PauseChanged(bool paused) { pauseLabel_->setVisible(paused); }
+
+void MainWindow::TimerChanged(bool running) {
+    if (!running)
+        stopwatchTimer_->stop();
+    else if (!stopwatchTimer_->isActive())
+        stopwatchTimer_->start();  // already running: its period is not restarted
+}
+
+}  // namespace ui

@@ -1,0 +1,175 @@
+#pragma once
+// The main window (`fmgl`): toolbar, record label, move counter, stopwatch,
+// the board with its four arrow strips, the overlays, the panels over the
+// board and the sponsor banner. It coordinates: each handler turns one
+// window event into one intent of the game session, and what the session
+// reports back is shown here. Features live in classes of their own
+// (overlays here in ui/main, panels and secondary windows in ui/windows).
+//
+// Widgets are private; tests and tools find a control by its design short
+// name, which is its objectName (`findChild<QWidget*>("sttm")`).
+
+#include <QPen>
+#include <QPoint>
+#include <QRect>
+#include <QWidget>
+
+#include <memory>
+
+#include "GameSession.h"
+#include "OptionsImage.h"
+#include "SurfacePaint.h"
+#include "TileSheet.h"
+#include "ViewedGame.h"
+
+class QLabel;
+class QTimer;
+
+namespace ui {
+
+class BoardView;
+class DifficultyPanel;
+class LoadPanel;
+class SavePanel;
+class OptionsDialog;
+class ImageControl;
+class LoseOverlay;
+class NameEntryOverlay;
+class RecordKeeper;
+class PauseLabel;
+
+class MainWindow : public QWidget, private engine::SessionObserver {
+    Q_OBJECT
+public:
+    static constexpr int ClientWidth = 318;
+    static constexpr int ClientHeight = 377;
+    static constexpr QPoint BoardOrigin{48, 96};
+    // Where the load, difficulty and save panels stand: exactly over the board.
+    static constexpr QRect PanelGeometry{48, 96, 225, 225};
+    // The hover image's left while no interior cell is under the pointer.
+    static constexpr int ParkedLeft = 350;
+
+    // The clock and the random source may be given (tests); otherwise the
+    // system clock and a generator seeded from it are used. Runs the
+    // start-up sequence, which deals the first game.
+    explicit MainWindow(engine::Clock* clock = nullptr, engine::RandomSource* random = nullptr,
+                        QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    // The one game in progress. Change it only through its intents; the
+    // window follows every change as an observer.
+    engine::GameSession& session() { return *session_; }
+    // The tiles every board view draws from; replacing its picture repaints them.
+    TileSheet& tileSheet() { return *tileSheet_; }
+    // The name entry after a won game (`namesh` ... `nameic`).
+    NameEntryOverlay& nameEntry() { return *nameEntry_; }
+    // The lost-game notice (`oversh`, `overlb`).
+    LoseOverlay& loseOverlay() { return *loseOverlay_; }
+    // The record label `strec`: the move count of the record shown.
+    void setRecordCaption(int moves);
+    // The records table with the leaderboard rules, the name entry's wait
+    // and the records window; the session hands every win to it.
+    RecordKeeper& records() { return *records_; }
+    // The program's one options block ("op.txt"), shared by the difficulty
+    // panel and the options dialog.
+    storage::OptionsBlock& options() { return options_; }
+    // The folder of saved games for the panels and the viewer: "Save" beside
+    // the program, or the user's data folder's when that cannot be used,
+    // decided at its first use. Tests give a scratch folder before that.
+    QString saveFolder();
+    void setSaveFolder(const QString& folder) { saveFolder_ = folder; }
+    // `onas`: reads "op.txt" and applies it (MainWindowOptions.cpp). Throws on
+    // the first failing step; what the steps before it applied stays.
+    void applyOptions();
+
+private slots:
+    // The toolbar, one slot per button.
+    void onNewGamePressed(Qt::MouseButton button);  // sbnewgame, on the press
+    void onOpenGameClicked();                       // sbopengame
+    void onSaveGameClicked();                       // sbsavegame
+    void onUndoClicked();                           // sbback
+    void onRedoClicked();                           // sbfor
+    void onDifficultyClicked();                     // sbcloh
+    void onViewerClicked();                         // SpeedButton1
+    void onOptionsClicked();                        // sbinter
+    void onRecordsClicked();                        // sbrecord
+    void onHelpClicked();                           // sbhelp
+    void onAboutClicked();                          // sbinfo
+
+    // The board, the hover image and the arrows.
+    void onBoardPressed(int col, int row, engine::Turn turn);  // pMouseDown, immvMouseDown
+    void onBoardHovered(int col, int row);                     // pMouseMove
+    void onPlayReleased();                                     // pMouseUp
+    void onArrowClicked(engine::Move shift);                   // bbrightClick ... bbupClick
+    void onStopwatchTick();                                    // tmTimer
+
+    // The sponsor banner.
+    void onBannerHovered();        // imkorvellbMouseMove
+    void onBannerClicked();        // imkorvellbClick
+    void onBottomArrowHovered();   // Image28MouseMove
+
+protected:
+    void paintEvent(QPaintEvent* event) override;      // FormPaint
+    void keyPressEvent(QKeyEvent* event) override;     // FormKeyDown
+    void mouseMoveEvent(QMouseEvent* event) override;  // FormMouseMove
+    void showEvent(QShowEvent* event) override;
+
+private:
+    std::unique_ptr<engine::Clock> ownClock_;
+    std::unique_ptr<engine::RandomSource> ownRandom_;
+    std::unique_ptr<engine::GameSession> session_;
+    // After the session, so it goes first and the session never holds a
+    // hand-over that is gone.
+    std::unique_ptr<RecordKeeper> records_;
+    std::unique_ptr<TileSheet> tileSheet_;
+    SurfacePaint surface_;  // the background picture and the two lines beside the move counter
+    storage::OptionsBlock options_{};
+    OptionsDialog* optionsDialog_ = nullptr;  // fmopt, made at its first opening
+    bool centred_ = false;
+    // The interior cell the hover image shows; its presses turn around it.
+    QPoint hoverCell_{-1, -1};
+
+    // Controls the handlers speak to; all others are reached by name.
+    QLabel* recordLabel_ = nullptr;       // strec
+    QLabel* moveCounterLabel_ = nullptr;  // stg
+    QLabel* stopwatchLabel_ = nullptr;    // sttm
+    QTimer* stopwatchTimer_ = nullptr;    // tm
+    BoardView* board_ = nullptr;          // p
+    ImageControl* hoverImage_ = nullptr;  // immv
+    PauseLabel* pauseLabel_ = nullptr;    // lbpause
+    ImageControl* bannerLit_ = nullptr;   // imkorvell
+    NameEntryOverlay* nameEntry_ = nullptr;
+    LoseOverlay* loseOverlay_ = nullptr;
+    // The panels over the board, bottom to top (pnopen, pncloh, pnsave).
+    LoadPanel* loadPanel_ = nullptr;
+    DifficultyPanel* difficultyPanel_ = nullptr;
+    SavePanel* savePanel_ = nullptr;
+    QString saveFolder_;
+    // What the game viewer shows; it outlives every viewer window.
+    std::unique_ptr<ViewedGame> viewedGame_ = std::make_unique<ViewedGame>();
+
+    void startUp();  // FormCreate
+
+    // Building the controls (MainWindowLayout.cpp).
+    void createControls();
+    void createToolbar();
+    void createCounters();
+    void createBoard();
+    void createStrips();
+    void createOverlays();
+    void createPanels();
+    void createBanner();
+    void stackControls();
+
+    // What the session reports.
+    void TileDealt(int col, int row, engine::ColourIndex colour) override;
+    void MoveApplied(engine::Move move) override;
+    void BoardReplaced() override;
+    void CounterChanged(int moves) override;
+    void StopwatchChanged(const std::string& text) override;
+    void LoseShown() override;
+    void PauseChanged(bool paused) override;
+    void TimerChanged(bool running) override;
+};
+
+}  // namespace ui

@@ -1,0 +1,208 @@
+// Builds the main window's controls at their places, with their looks, in
+// their stacking order.
+
+#include <QLabel>
+#include <QTimer>
+
+#include "BoardView.h"
+#include "ControlFactory.h"
+#include "Controls.h"
+#include "DifficultyPanel.h"
+#include "LoadPanel.h"
+#include "SavePanel.h"
+#include "Fonts.h"
+#include "LoseOverlay.h"
+#include "MainWindow.h"
+#include "NameEntryOverlay.h"
+#include "PauseLabel.h"
+#include "Pictures.h"
+#include "Settings.h"
+
+namespace ui {
+
+using engine::Move;
+
+namespace {
+
+const QString Arial = QStringLiteral("Arial");
+
+// The four arrow strips beside the board. Each arrow shifts the row or
+// column it stands beside; its design name does not follow its place.
+struct ArrowStrip {
+    const char* picture;
+    QPoint first;  // the arrow of line 0
+    QPoint step;   // from one line to the next
+    std::array<int, engine::BoardSide> numbers;  // ImageN for lines 0..8
+    Move (*shift)(int line);
+    bool lightsOutBanner;  // Image28MouseMove
+};
+
+const ArrowStrip ArrowStrips[] = {
+    {"arrow_right", {22, 96}, {0, 25}, {2, 3, 4, 5, 6, 7, 8, 9, 1}, &Move::RowRight, false},
+    {"arrow_down", {48, 70}, {25, 0}, {10, 11, 13, 16, 14, 15, 12, 17, 18}, &Move::ColumnDown, false},
+    {"arrow_left", {274, 96}, {0, 25}, {20, 21, 22, 23, 24, 25, 26, 27, 19}, &Move::RowLeft, false},
+    {"arrow_up", {48, 322}, {25, 0}, {28, 29, 31, 34, 32, 33, 30, 35, 36}, &Move::ColumnUp, true},
+};
+
+QString ArrowName(int number) { return QStringLiteral("Image%1").arg(number); }
+
+}  // namespace
+
+void MainWindow::createControls() {
+    createToolbar();
+    createCounters();
+    createBoard();
+    createStrips();
+    createOverlays();
+    createPanels();
+    createBanner();
+    stackControls();
+}
+
+void MainWindow::stackControls() {
+    // Bottom to top. The panels and the name field lie above everything else.
+    QStringList order{QStringLiteral("p")};
+    for (const ArrowStrip& strip : ArrowStrips)
+        if (!strip.lightsOutBanner)
+            for (int number : strip.numbers) order << ArrowName(number);
+    order << QStringLiteral("sbnewgame") << QStringLiteral("sbopengame") << QStringLiteral("sbsavegame")
+          << QStringLiteral("immv") << QStringLiteral("sbback") << QStringLiteral("imkorvellb");
+    for (const ArrowStrip& strip : ArrowStrips)
+        if (strip.lightsOutBanner)
+            for (int number : strip.numbers) order << ArrowName(number);
+    for (const char* name : {"imkorvell", "stg", "shtm", "sttm", "shrec", "Image38", "Image37", "strec", "namesh",
+                             "lbpause", "namelb", "namelb1", "namesh1", "oversh", "overlb", "nameic", "sbfor",
+                             "sbcloh", "SpeedButton1", "sbinter", "sbrecord", "sbhelp", "sbinfo", "pnopen", "pncloh",
+                             "pnsave", "nameme"})
+        order << QString::fromLatin1(name);
+    for (const QString& name : order)
+        if (QWidget* control = findChild<QWidget*>(name, Qt::FindDirectChildrenOnly)) control->raise();
+}
+
+void MainWindow::createToolbar() {
+    // The toolbar: one row per button. sbnewgame acts on the press of any
+    // button, the others on a left click.
+    struct ToolbarButton {
+        const char* name;
+        int left;
+        const char* picture;
+        const char* hint;
+        void (MainWindow::*clicked)();
+        void (MainWindow::*pressed)(Qt::MouseButton);
+    };
+    const ToolbarButton buttons[] = {
+        {"sbnewgame", 0, "tb_newgame", "Начать новую игру", nullptr, &MainWindow::onNewGamePressed},
+        {"sbopengame", 29, "tb_open", "Загрузка игры", &MainWindow::onOpenGameClicked, nullptr},
+        {"sbsavegame", 58, "tb_save", "Сохранение игры", &MainWindow::onSaveGameClicked, nullptr},
+        {"sbback", 87, "tb_back", "Отменить ход", &MainWindow::onUndoClicked, nullptr},
+        {"sbfor", 116, "tb_forward", "Повторить ход", &MainWindow::onRedoClicked, nullptr},
+        {"sbcloh", 145, "tb_difficulty", "Сложность", &MainWindow::onDifficultyClicked, nullptr},
+        {"SpeedButton1", 174, "tb_viewer", "Посмотреть игру", &MainWindow::onViewerClicked, nullptr},
+        {"sbinter", 202, "tb_options", "Настройки", &MainWindow::onOptionsClicked, nullptr},
+        {"sbrecord", 230, "tb_records", "Лучшие игроки", &MainWindow::onRecordsClicked, nullptr},
+        {"sbhelp", 259, "tb_help", "Как играть", &MainWindow::onHelpClicked, nullptr},
+        {"sbinfo", 288, "tb_about", "О игре", &MainWindow::onAboutClicked, nullptr},
+    };
+    for (const ToolbarButton& b : buttons) {
+        auto* button = new SpeedButton(this);
+        button->setObjectName(QString::fromLatin1(b.name));
+        button->setGeometry(b.left, 0, 30, 30);
+        button->setToolTip(QString::fromUtf8(b.hint));
+        button->SetGlyph(BuiltInPicture(QString::fromLatin1(b.picture)));
+        if (b.clicked) connect(button, &SpeedButton::clicked, this, b.clicked);
+        if (b.pressed) connect(button, &SpeedButton::mouseDown, this, b.pressed);
+    }
+}
+
+void MainWindow::createCounters() {
+    MakeShape(this, QStringLiteral("shrec"), QRect(19, 35, 112, 31), colours::Yellow);
+    MakeImage(this, QStringLiteral("Image37"), QPoint(8, 38), QStringLiteral("star"), true);
+    MakeImage(this, QStringLiteral("Image38"), QPoint(120, 38), QStringLiteral("star_mirrored"), true);
+    recordLabel_ = MakeLabel(this, QStringLiteral("strec"), QStringLiteral("0"), QRect(32, 39, 89, 22),
+                             DesignFont(Arial, 19, Bold), colours::Yellow, Qt::AlignHCenter | Qt::AlignTop);
+    recordLabel_->setToolTip(QStringLiteral("Рекорд"));
+
+    moveCounterLabel_ = MakeLabel(this, QStringLiteral("stg"), QStringLiteral("0"), QRect(187, 40, 129, 22),
+                                  DesignFont(Arial, 19, Bold | Italic), colours::Blue, Qt::AlignRight | Qt::AlignTop);
+    moveCounterLabel_->setAutoFillBackground(true);  // opaque: paints the window colour behind its text
+
+    MakeShape(this, QStringLiteral("shtm"), QRect(-8, 346, 121, 28), colours::Blue);
+    stopwatchLabel_ = MakeLabel(this, QStringLiteral("sttm"), QStringLiteral("0:00:00"), QRect(8, 349, 97, 22),
+                                DesignFont(Arial, 19, Bold | Italic), colours::Blue, Qt::AlignHCenter | Qt::AlignTop);
+
+    stopwatchTimer_ = new QTimer(this);
+    stopwatchTimer_->setObjectName(QStringLiteral("tm"));
+    stopwatchTimer_->setInterval(1000);
+    connect(stopwatchTimer_, &QTimer::timeout, this, &MainWindow::onStopwatchTick);
+}
+
+void MainWindow::createBoard() {
+    board_ = new BoardView(*tileSheet_, this);
+    board_->setObjectName(QStringLiteral("p"));
+    board_->move(BoardOrigin);
+    connect(board_, &BoardView::cellPressed, this, &MainWindow::onBoardPressed);
+    connect(board_, &BoardView::cellHovered, this, &MainWindow::onBoardHovered);
+    connect(board_, &BoardView::released, this, &MainWindow::onPlayReleased);
+
+    hoverImage_ = MakeImage(this, QStringLiteral("immv"), QPoint(328, 304), QStringLiteral("hover"), false);
+    hoverImage_->setToolTip(QString());  // hint switched on but empty: nothing pops up
+    // immvMouseDown: a press on the hover image is a press on the cell it shows.
+    connect(hoverImage_, &ImageControl::mouseDown, this, [this](Qt::MouseButton, Qt::MouseButtons held, QPoint) {
+        onBoardPressed(hoverCell_.x(), hoverCell_.y(), TurnFor(held));
+    });
+    connect(hoverImage_, &ImageControl::mouseUp, this, &MainWindow::onPlayReleased);
+}
+
+void MainWindow::createStrips() {
+    for (const ArrowStrip& strip : ArrowStrips) {
+        const QPixmap picture = BuiltInPicture(QString::fromLatin1(strip.picture));
+        for (int line = 0; line < engine::BoardSide; ++line) {
+            auto* arrow = new ImageControl(this);
+            arrow->setObjectName(ArrowName(strip.numbers[static_cast<std::size_t>(line)]));
+            arrow->setGeometry(QRect(strip.first + strip.step * line, QSize(CellPixels, CellPixels)));
+            arrow->SetPicture(picture);
+            arrow->SetTransparent(true);
+            const Move shift = strip.shift(line);
+            connect(arrow, &ImageControl::clicked, this, [this, shift] { onArrowClicked(shift); });
+            connect(arrow, &ImageControl::mouseUp, this, &MainWindow::onPlayReleased);
+            if (strip.lightsOutBanner) {
+                arrow->setMouseTracking(true);
+                connect(arrow, &ImageControl::mouseMove, this, &MainWindow::onBottomArrowHovered);
+            }
+        }
+    }
+}
+
+void MainWindow::createOverlays() {
+    pauseLabel_ = new PauseLabel(this);
+    nameEntry_ = new NameEntryOverlay(this);
+    loseOverlay_ = new LoseOverlay(this);
+}
+
+void MainWindow::createPanels() {
+    // The load, difficulty and save panels lie exactly over the board, in this
+    // order from bottom to top (stackControls).
+    const auto folder = [this] { return saveFolder(); };
+    loadPanel_ = new LoadPanel(*session_, folder, this);
+    loadPanel_->setGeometry(PanelGeometry);
+    difficultyPanel_ = new DifficultyPanel(*session_, options_, this);
+    difficultyPanel_->setGeometry(PanelGeometry);
+    savePanel_ = new SavePanel(*session_, folder, this);
+    savePanel_->setGeometry(PanelGeometry);
+}
+
+void MainWindow::createBanner() {
+    auto* banner = MakeImage(this, QStringLiteral("imkorvellb"), QPoint(152, 350), QStringLiteral("banner_blue"), true);
+    banner->setCursor(Qt::PointingHandCursor);
+    banner->setMouseTracking(true);
+    connect(banner, &ImageControl::mouseMove, this, &MainWindow::onBannerHovered);
+
+    bannerLit_ = MakeImage(this, QStringLiteral("imkorvell"), QPoint(152, 350), QStringLiteral("banner_white"), true);
+    bannerLit_->setCursor(Qt::PointingHandCursor);
+    bannerLit_->setToolTip(QString::fromUtf8(settings::SponsorSlogan) + QLatin1Char('\n') +
+                           QString::fromUtf8(settings::SponsorUrl));
+    bannerLit_->hide();
+    connect(bannerLit_, &ImageControl::clicked, this, &MainWindow::onBannerClicked);
+}
+
+}  // namespace ui

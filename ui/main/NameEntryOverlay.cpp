@@ -1,0 +1,65 @@
+#include "NameEntryOverlay.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+
+#include "CentredEdit.h"
+#include "ControlFactory.h"
+#include "Controls.h"
+#include "Fonts.h"
+
+namespace ui {
+
+NameEntryOverlay::NameEntryOverlay(QWidget* window) : QObject(window) {
+    const QString arial = QStringLiteral("Arial");
+    frame_ = MakeShape(window, QStringLiteral("namesh"), QRect(29, 152, 259, 113), colours::Blue);
+    wonCaption_ = MakeLabel(window, QStringLiteral("namelb"), QStringLiteral("Вы выйграли!"), QRect(86, 155, 135, 22),
+                            DesignFont(arial, 19, Bold | Underline), colours::Lime, Qt::AlignLeft | Qt::AlignTop);
+    prompt_ = MakeLabel(window, QStringLiteral("namelb1"), QStringLiteral("Введите имя:"), QRect(43, 187, 136, 23),
+                        DesignFont(arial, 19, Bold | Italic), colours::Blue, Qt::AlignLeft | Qt::AlignTop);
+    fieldFrame_ = MakeShape(window, QStringLiteral("namesh1"), QRect(41, 224, 230, 25), colours::Blue);
+
+    nameField_ = new CentredEdit(window);
+    nameField_->setObjectName(QStringLiteral("nameme"));
+    nameField_->SetAlignment(eaCenter);
+    nameField_->setGeometry(44, 227, 225, 20);
+    nameField_->setFrame(false);
+    nameField_->setMaxLength(255);
+    nameField_->setFont(DesignFont(arial, 16, Bold));
+    nameField_->setStyleSheet(QStringLiteral("QLineEdit { background: black; color: white; border: none; }"));
+    nameField_->installEventFilter(this);
+
+    rosette_ = MakeImage(window, QStringLiteral("nameic"), QPoint(220, 160), QStringLiteral("rosette"), false);
+    Hide();
+}
+
+void NameEntryOverlay::Show() {
+    for (QWidget* control : std::initializer_list<QWidget*>{frame_, wonCaption_, prompt_, nameField_, fieldFrame_,
+                                                            rosette_})
+        control->show();
+    nameField_->setFocus();
+}
+
+void NameEntryOverlay::Hide() {
+    for (QWidget* control : std::initializer_list<QWidget*>{frame_, wonCaption_, prompt_, nameField_, fieldFrame_,
+                                                            rosette_})
+        control->hide();
+}
+
+bool NameEntryOverlay::IsShown() const { return nameField_->isVisible(); }
+
+QString NameEntryOverlay::Text() const { return nameField_->text(); }
+
+bool NameEntryOverlay::eventFilter(QObject* watched, QEvent* event) {
+    // namemeKeyUp: the entry ends when Enter comes up, not when it goes down.
+    if (watched == nameField_ && event->type() == QEvent::KeyRelease) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            Hide();
+            emit entered();
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+}  // namespace ui

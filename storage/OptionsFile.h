@@ -1,0 +1,31 @@
+#pragma once
+// Reading, writing and deleting "op.txt", by its bare name in the working
+// directory. The bytes are OptionsImage's business; this is only the file
+// around them. There is one OptionsBlock for the whole program (the main
+// window owns it); every reader and writer is handed that one block.
+
+#include <QString>
+
+#include "OptionsImage.h"
+
+namespace storage {
+
+inline const QString OptionsFileName = QStringLiteral("op.txt");
+
+bool OptionsFileExists(const QString& path = OptionsFileName);
+
+// Reads the first 1,812 bytes of the file into `block`. The bytes are read
+// and checked first, so a failure leaves `block` as it was. Throws
+// std::runtime_error with the system's text (or the short length) on failure.
+void ReadOptions(OptionsBlock& block, const QString& path = OptionsFileName);
+// The same, failures ignored: whether the block was replaced.
+bool TryReadOptions(OptionsBlock& block, const QString& path = OptionsFileName) noexcept;
+
+// Replaces the file with the whole block, atomically: a failure at any step
+// leaves the previous file whole. Throws std::runtime_error on failure.
+void WriteOptions(const OptionsBlock& block, const QString& path = OptionsFileName);
+
+// Deletes the file; a missing file is no error and the result is not looked at.
+void DeleteOptions(const QString& path = OptionsFileName);
+
+}  // namespace storage

@@ -1,0 +1,231 @@
+// The options dialog (`fmopt`): opened from the toolbar, made once, its
+// choices kept in the one options block, and OK, Cancel and "По умолчанию".
+
+#include <QComboBox>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <functional>
+
+#include "Colours.h"
+#include "Controls.h"
+#include "OptionsDialog.h"
+#include "OptionsTestSupport.h"
+
+namespace {
+
+using namespace optionstest;
+using storage::OptionsBlock;
+
+class OptionsDialogTest : public OptionsWindowFixture {
+protected:
+    void Prepare() override { Open(); }
+
+    ui::OptionsDialog* Dialog() { return W().findChild<ui::OptionsDialog*>(QStringLiteral("fmopt")); }
+
+    // Opens the dialog from the toolbar and runs `act` while it is shown;
+    // `act` ends by closing it. Returns the dialog's result.
+    int WithDialog(const std::function<void(ui::OptionsDialog&)>& act) {
+        bool ran = false;
+        QTimer poll;
+        poll.setInterval(5);
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            ui::OptionsDialog* dialog = Dialog();
+            if (ran || !dialog || !dialog->isVisible()) return;
+            ran = true;
+            act(*dialog);
+            if (dialog->isVisible()) dialog->reject();  // never leave the test hanging
+        });
+        poll.start();
+        QTest::mouseClick(Control("sbinter"), Qt::LeftButton);
+        EXPECT_TRUE(ran);
+        return Dialog() ? Dialog()->result() : -1;
+    }
+    static void Click(ui::OptionsDialog& dialog, const char* name) {
+        QTest::mouseClick(dialog.findChild<QWidget*>(QString::fromLatin1(name)), Qt::LeftButton);
+    }
+    static void ChoosePictures(ui::OptionsDialog& dialog, QString path) {
+        dialog.SetPictureChooser([path](QWidget*) { return path; });
+    }
+};
+
+TEST_F(OptionsDialogTest, LaysOutItsControlsAndIsMadeOnce) {
+    ui::OptionsDialog* first = nullptr;
+    WithDialog([&](ui::OptionsDialog& dialog) {
+        first = &dialog;
+        EXPECT_EQ(dialog.size(), QSize(390, 207));
+        EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Настройки"));
+        EXPECT_EQ(dialog.findChild<QWidget*>("sttm")->geometry(), QRect(81, 8, 91, 27));
+        EXPECT_EQ(dialog.findChild<QWidget*>("stg")->geometry(), QRect(169, 8, 105, 27));
+        EXPECT_EQ(dialog.findChild<QWidget*>("imsq")->geometry(), QRect(160, 49, 225, 50));
+        EXPECT_EQ(dialog.findChild<QWidget*>("up")->toolTip(), QStringLiteral("Верхняя "));
+        EXPECT_EQ(dialog.findChild<QWidget*>("ed1")->geometry(), QRect(8, 64, 169, 21));
+        EXPECT_EQ(dialog.findChild<QWidget*>("BitBtn3")->geometry(), QRect(256, 168, 105, 25));
+        auto* colours = dialog.findChild<QComboBox*>("ColorBox1");
+        EXPECT_EQ(colours->count(), 16 + 4 + 30);
+        EXPECT_EQ(colours->itemText(0), QStringLiteral("Black"));
+        EXPECT_EQ(colours->itemText(19), QStringLiteral("Medium Gray"));
+        EXPECT_EQ(colours->itemText(35), QStringLiteral("Button Face"));
+        EXPECT_EQ(colours->currentText(), QStringLiteral("Black")) << "the main window's colour";
+        // The samples show what the main window shows.
+        EXPECT_EQ(dialog.findChild<ui::ImageControl*>("left")->Picture().toImage(),
+                  Image("Image1")->Picture().toImage());
+        EXPECT_EQ(dialog.findChild<QLabel*>("stg")->font(), Label("stg")->font());
+    });
+    WithDialog([&](ui::OptionsDialog& dialog) { EXPECT_EQ(&dialog, first); });
+}
+
+TEST_F(OptionsDialogTest, OkAtTheFirstOpeningWritesEmptyPathsTheColourAndTheLevelThenApplies) {
+    W().options().DifficultyIndex = 2;
+    SetPath(W().options(), 0, QStringLiteral("/was/here.bmp"));  // cleared when the dialog is made
+    const int result = WithDialog([&](ui::OptionsDialog& dialog) {
+        auto* colours = dialog.findChild<QComboBox*>("ColorBox1");
+        const int navy = colours->findText(QStringLiteral("Navy"));
+        colours->setCurrentIndex(navy);
+        emit colours->activated(navy);
+        EXPECT_EQ(dialog.palette().color(QPalette::Window), QColor(0, 0, 128)) << "shown at once";
+        Click(dialog, "BitBtn1");
+    });
+    EXPECT_EQ(result, QDialog::Accepted);
+    OptionsBlock expected;  // the path's length byte is 0; the bytes after it mean nothing
+    SetPath(expected, 0, QStringLiteral("/was/here.bmp"));
+    expected.PicturePaths[0].length = 0;
+    expected.BackgroundColor = 0x00800000;
+    expected.DifficultyIndex = 2;
+    EXPECT_EQ(FileBytes(), BlockBytes(expected));
+    EXPECT_EQ(W().palette().color(QPalette::Window), QColor(0, 0, 128)) << "applied";
+    EXPECT_EQ(S().Level(), 7);
+}
+
+TEST_F(OptionsDialogTest, PictureChosenForAStripShowsInTheDialogAndReachesTheWindowOnlyAfterOk) {
+    const QString path = WriteBmp(Here("arrow.bmp"), {24, 24}, Qt::green, Qt::black);
+    WithDialog([&](ui::OptionsDialog& dialog) {
+        ChoosePictures(dialog, path);
+        Click(dialog, "down");
+        EXPECT_EQ(Opaque(dialog.findChild<ui::ImageControl*>("down")->Picture().toImage().pixel(5, 5)),
+                  QColor(Qt::green));
+        EXPECT_EQ(storage::TextOf(W().options().PicturePaths[storage::BottomStripSlot]), path);
+        EXPECT_NE(Opaque(Image("Image32")->Picture().toImage().pixel(5, 5)), QColor(Qt::green));
+        Click(dialog, "BitBtn1");
+    });
+    for (const char* name : {"Image28", "Image32", "Image36"})
+        EXPECT_EQ(Opaque(Image(name)->Picture().toImage().pixel(5, 5)), QColor(Qt::green)) << name;
+}
+
+TEST_F(OptionsDialogTest, BackgroundPathComesFromTheFileAndFromTypingOrTheChooser) {
+    OptionsBlock stored;
+    SetPath(stored, storage::BackgroundSlot, QStringLiteral("/фон/картинка.bmp"));
+    storage::WriteOptions(stored);
+    WithDialog([&](ui::OptionsDialog& dialog) {
+        auto* edit = dialog.findChild<QLineEdit*>("ed1");
+        EXPECT_EQ(edit->text(), QStringLiteral("/фон/картинка.bmp"));
+        edit->clear();
+        QTest::keyClicks(edit, QStringLiteral("/x/f.bmp"));
+        EXPECT_EQ(storage::TextOf(W().options().PicturePaths[storage::BackgroundSlot]), QStringLiteral("/x/f.bmp"));
+        ChoosePictures(dialog, QStringLiteral("/chosen/fon.bmp"));
+        Click(dialog, "SpeedButton1");
+        EXPECT_EQ(edit->text(), QStringLiteral("/chosen/fon.bmp"));
+        EXPECT_EQ(storage::TextOf(W().options().PicturePaths[storage::BackgroundSlot]),
+                  QStringLiteral("/chosen/fon.bmp"));
+        dialog.reject();
+    });
+}
+
+TEST_F(OptionsDialogTest, CancelledFontStaysInMemoryAndTheNextWriterStoresIt) {
+    const int result = WithDialog([&](ui::OptionsDialog& dialog) {
+        dialog.SetFontChooser([](QWidget*, const QFont& start, const QColor& colour) {
+            EXPECT_EQ(colour, QColor(0, 255, 0)) << "the chooser starts lime";
+            EXPECT_TRUE(start.bold());
+            QFont font(QStringLiteral("DejaVu Serif"));
+            font.setPointSize(16);
+            font.setItalic(true);
+            return std::optional<ui::ChosenFont>(ui::ChosenFont{font, QColor(Qt::yellow)});
+        });
+        Click(dialog, "sttm");
+        EXPECT_EQ(dialog.findChild<QLabel*>("stg")->font().family(), QStringLiteral("DejaVu Serif"));
+        Click(dialog, "BitBtn2");
+    });
+    EXPECT_EQ(result, QDialog::Rejected);
+    EXPECT_NE(Label("stg")->font().family(), QStringLiteral("DejaVu Serif")) << "the window keeps its font";
+    EXPECT_FALSE(QFileInfo::exists(storage::OptionsFileName)) << "nothing written";
+    // The difficulty panel's OK writes what memory holds.
+    QTest::mouseClick(Control("sbcloh"), Qt::LeftButton);
+    QTest::mouseClick(Control("BitBtn1"), Qt::LeftButton);
+    OptionsBlock written;
+    storage::ReadOptions(written);
+    EXPECT_EQ(storage::TextOf(written.FontName), QStringLiteral("DejaVu Serif"));
+    EXPECT_EQ(written.FontSize, 16);
+    EXPECT_EQ(written.FontStyle, storage::StyleItalic);
+    EXPECT_EQ(written.FontColor, 0x0000FFFFu);
+}
+
+TEST_F(OptionsDialogTest, DefaultsDeleteTheFileAndLeaveTheLookOnScreen) {
+    OptionsBlock stored;
+    stored.BackgroundColor = 0x000000FF;
+    storage::WriteOptions(stored);
+    W().applyOptions();
+    const int result = WithDialog([&](ui::OptionsDialog& dialog) { Click(dialog, "BitBtn3"); });
+    EXPECT_EQ(result, ui::OptionsDialog::DefaultsResult);
+    EXPECT_FALSE(QFileInfo::exists(storage::OptionsFileName));
+    EXPECT_EQ(W().palette().color(QPalette::Window), QColor(Qt::red));
+    // Without a file the dialog shows what memory holds next time.
+    WithDialog([&](ui::OptionsDialog& dialog) {
+        EXPECT_EQ(dialog.findChild<QComboBox*>("ColorBox1")->currentText(), QStringLiteral("Red"));
+        dialog.reject();
+    });
+}
+
+TEST_F(OptionsDialogTest, PathLongerThan255IsCutAndTheApplyThenFailsWithAReport) {
+    // A real file whose full name is longer than a path field holds.
+    QString folder = dir_.path();
+    while (folder.size() < 260) folder += QStringLiteral("/") + QString(60, QLatin1Char('d'));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString path = WriteBmp(folder + QStringLiteral("/tiles.bmp"), {225, 50}, Qt::red);
+    MessageCatcher catcher;
+    WithDialog([&](ui::OptionsDialog& dialog) {
+        ChoosePictures(dialog, path);
+        Click(dialog, "imsq");
+        EXPECT_EQ(Opaque(dialog.findChild<ui::ImageControl*>("imsq")->Picture().toImage().pixel(5, 5)),
+                  QColor(Qt::red))
+            << "the dialog loads the full name";
+        EXPECT_EQ(W().options().PicturePaths[storage::TileSheetSlot].length, 255);
+        Click(dialog, "BitBtn1");
+    });
+    ASSERT_EQ(catcher.texts.size(), 1);
+    // The cut name is what the apply looks for.
+    EXPECT_TRUE(catcher.texts[0].contains(QStringLiteral("\"%1\"").arg(path.left(255))))
+        << catcher.texts[0].toUtf8().constData();
+    EXPECT_NE(Opaque(W().tileSheet().Image().pixel(5, 5)), QColor(Qt::red)) << "the tiles stay";
+}
+
+TEST_F(OptionsDialogTest, UnsupportedPictureIsReportedAfterItsPathIsStoredAndTheDialogStaysOpen) {
+    QFile meta(Here("pic.emf"));
+    ASSERT_TRUE(meta.open(QIODevice::WriteOnly));
+    meta.write("EMF");
+    meta.close();
+    MessageCatcher catcher;
+    WithDialog([&](ui::OptionsDialog& dialog) {
+        ChoosePictures(dialog, meta.fileName());
+        Click(dialog, "left");
+        EXPECT_TRUE(dialog.isVisible());
+        EXPECT_EQ(storage::TextOf(W().options().PicturePaths[storage::LeftStripSlot]), meta.fileName());
+        dialog.reject();
+    });
+    ASSERT_EQ(catcher.texts.size(), 1);
+    EXPECT_TRUE(catcher.texts[0].contains(QStringLiteral("Метафайлы")));
+}
+
+TEST_F(OptionsDialogTest, FailedWriteOnOkIsReportedAndTheDialogStaysOpen) {
+    ASSERT_TRUE(QDir().mkdir(storage::OptionsFileName));
+    MessageCatcher catcher;
+    const int result = WithDialog([&](ui::OptionsDialog& dialog) {
+        Click(dialog, "BitBtn1");
+        EXPECT_TRUE(dialog.isVisible());
+        dialog.reject();
+    });
+    EXPECT_EQ(result, QDialog::Rejected);
+    EXPECT_EQ(catcher.texts.size(), 1);
+}
+
+}  // namespace

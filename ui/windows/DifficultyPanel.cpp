@@ -1,0 +1,145 @@
+#include "DifficultyPanel.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QStyle>
+
+#include "ControlFactory.h"
+#include "Controls.h"
+#include "ErrorReport.h"
+#include "Fonts.h"
+#include "OptionsFile.h"
+
+namespace ui {
+namespace {
+
+const QString Arial = QStringLiteral("Arial");
+
+void SetTextColour(QWidget* widget, QColor colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    palette.setColor(QPalette::ButtonText, colour);
+    widget->setPalette(palette);
+}
+
+}  // namespace
+
+const QStringList& DifficultyPanel::Choices() {
+    static const QStringList choices{
+        QStringLiteral("Нормальная"),
+        QStringLiteral("Простая (степень 1)"),
+        QStringLiteral("Очень простая (степень 2)"),
+        QStringLiteral("Очень простая (степень 3)"),
+        QStringLiteral("Очень простая (степень 4)"),
+        QStringLiteral("Очень простая (степень 5)"),
+        QStringLiteral("Очень простая (степень 6)"),
+        QStringLiteral("Очень простая (степень 7)"),
+    };
+    return choices;
+}
+
+DifficultyPanel::DifficultyPanel(engine::GameSession& session, storage::OptionsBlock& options, QWidget* parent)
+    : QWidget(parent), session_(session), options_(options) {
+    setObjectName(QStringLiteral("pncloh"));
+    resize(225, 225);
+    setAutoFillBackground(true);  // in the window's background colour, which it inherits
+
+    MakeShape(this, QStringLiteral("Shape3"), QRect(0, 0, 225, 225), colours::Blue);
+
+    auto* title = MakeLabel(this, QStringLiteral("Label3"), QStringLiteral("Уровень сложности"), QRect(11, 2, 200, 22),
+                            DesignFont(Arial, 19, Bold | Italic | Underline), colours::Blue, Qt::AlignLeft | Qt::AlignTop);
+    title->adjustSize();
+
+    MakeShape(this, QStringLiteral("Shape4"), QRect(6, 48, 211, 22), colours::Blue);
+    choiceLabel_ = MakeLabel(this, QStringLiteral("Label2"), Choices().first(), QRect(9, 51, 184, 16),
+                             DesignFont(Arial, 13, Bold), Qt::white, Qt::AlignHCenter | Qt::AlignTop);
+    choiceLabel_->installEventFilter(this);
+
+    auto* dropDown = MakeImage(this, QStringLiteral("Image39"), QPoint(195, 48), QStringLiteral("dropdown"), true);
+    dropDown->resize(22, 22);
+    connect(dropDown, &ImageControl::clicked, this, &DifficultyPanel::onDropDownClicked);
+
+    okButton_ = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), this);
+    okButton_->setObjectName(QStringLiteral("BitBtn1"));
+    okButton_->setGeometry(144, 173, 75, 25);
+    okButton_->setFont(DesignFont(QStringLiteral("MS Sans Serif"), 11));
+    connect(okButton_, &QPushButton::clicked, this, &DifficultyPanel::onOkClicked);
+
+    auto* note = MakeLabel(this, QStringLiteral("Label4"), QStringLiteral("Установка вступит в силу в новой игре"),
+                           QRect(13, 200, 205, 14), DesignFont(QStringLiteral("MS Sans Serif"), 11), colours::Red,
+                           Qt::AlignLeft | Qt::AlignTop);
+    note->adjustSize();
+
+    // The list opens over the upper part of the OK button.
+    list_ = new QListWidget(this);
+    list_->setObjectName(QStringLiteral("cb1"));
+    list_->setGeometry(8, 70, 209, 113);
+    list_->setFrameShape(QFrame::NoFrame);
+    list_->setFont(DesignFont(Arial, 11));
+    list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    QPalette palette = list_->palette();
+    palette.setColor(QPalette::Base, QColor(0, 0, 128));
+    palette.setColor(QPalette::Text, Qt::white);
+    list_->setPalette(palette);
+    for (const QString& text : Choices()) {
+        auto* item = new QListWidgetItem(text, list_);
+        item->setSizeHint(QSize(0, 14));
+    }
+    list_->setCurrentRow(0);
+    // The label always shows the current item, however it became current.
+    connect(list_, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row >= 0) choiceLabel_->setText(Choices().at(row));
+    });
+    connect(list_, &QListWidget::itemClicked, this, &DifficultyPanel::onChoiceClicked);
+    connect(list_, &QListWidget::itemActivated, this, &DifficultyPanel::onChoiceClicked);
+    list_->hide();
+    SetTextColour(okButton_, Qt::black);
+
+    hide();
+}
+
+void DifficultyPanel::Open() {
+    show();
+    raise();
+}
+
+void DifficultyPanel::SelectStored(std::int32_t difficultyIndex) {
+    list_->setCurrentRow(storage::SoundDifficultyIndex(difficultyIndex));
+    choiceLabel_->setText(Choices().at(CurrentIndex()));
+}
+
+int DifficultyPanel::CurrentIndex() const { return std::max(0, list_->currentRow()); }
+
+void DifficultyPanel::onDropDownClicked() {
+    list_->show();
+    list_->raise();
+}
+
+void DifficultyPanel::onChoiceClicked() { list_->hide(); }
+
+void DifficultyPanel::Confirm() {
+    const int index = CurrentIndex();
+    session_.SetLevel(9 - index);
+    storage::TryReadOptions(options_);
+    options_.DifficultyIndex = index;
+    storage::WriteOptions(options_);
+    hide();
+}
+
+void DifficultyPanel::onOkClicked() {
+    Guarded(window(), [this] { Confirm(); });
+}
+
+bool DifficultyPanel::eventFilter(QObject* watched, QEvent* event) {
+    // A left click on the choice's text opens the list, as the button does.
+    if (watched == choiceLabel_ && event->type() == QEvent::MouseButtonRelease) {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        if (mouse->button() == Qt::LeftButton && choiceLabel_->rect().contains(mouse->position().toPoint()))
+            onDropDownClicked();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace ui

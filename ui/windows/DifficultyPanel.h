@@ -1,0 +1,53 @@
+#pragma once
+// The difficulty panel (`pncloh`) over the board: the eight levels in a
+// drop-down list (`cb1`), the current choice (`Label2`) and OK (`BitBtn1`).
+// OK sets the level of the next deal at once and stores the choice in
+// "op.txt"; the board in play is not changed.
+
+#include <QStringList>
+#include <QWidget>
+
+#include "GameSession.h"
+#include "OptionsImage.h"
+
+class QLabel;
+class QListWidget;
+class QPushButton;
+
+namespace ui {
+
+class DifficultyPanel : public QWidget {
+    Q_OBJECT
+public:
+    // `options` is the program's one options block; the panel writes it whole.
+    DifficultyPanel(engine::GameSession& session, storage::OptionsBlock& options, QWidget* parent = nullptr);
+
+    // The list's texts, item i giving Level 9 - i.
+    static const QStringList& Choices();
+
+    // sbclohClick: shows the panel; the list stays open or closed as it was left.
+    void Open();
+    // Makes a stored DifficultyIndex the current item (one outside 0..7
+    // counts as "Нормальная") and shows its text, as applying the options does.
+    void SelectStored(std::int32_t difficultyIndex);
+    int CurrentIndex() const;
+
+    // BitBtn1Click: Level at once, "op.txt" read again (failures ignored), the
+    // index stored, the whole block written, the panel hidden. A failed write
+    // throws before the panel is hidden; the level is already set then.
+    void Confirm();
+
+private:
+    engine::GameSession& session_;
+    storage::OptionsBlock& options_;
+    QLabel* choiceLabel_ = nullptr;  // Label2
+    QListWidget* list_ = nullptr;    // cb1
+    QPushButton* okButton_ = nullptr;  // BitBtn1
+
+    void onDropDownClicked();  // Image39Click
+    void onChoiceClicked();    // cb1Click
+    void onOkClicked();        // BitBtn1, with the error report
+    bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
+}  // namespace ui

@@ -1,0 +1,53 @@
+#include "PictureChooser.h"
+
+#include <QColorDialog>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QGridLayout>
+#include <QImageReader>
+#include <QLabel>
+
+#include "PictureFiles.h"
+
+namespace ui {
+
+QString ChoosePictureFile(QWidget* parent) {
+    static QString lastFolder;
+    QFileDialog dialog(parent, QStringLiteral("Открыть рисунок"), lastFolder, PictureFilter());
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    // Our own dialog, so the preview can sit beside the file list.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    auto* preview = new QLabel(&dialog);
+    preview->setObjectName(QStringLiteral("preview"));
+    preview->setFixedSize(160, 160);
+    preview->setAlignment(Qt::AlignCenter);
+    preview->setFrameShape(QFrame::StyledPanel);
+    if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout())) grid->addWidget(preview, 1, grid->columnCount(), 2, 1);
+    QObject::connect(&dialog, &QFileDialog::currentChanged, preview, [preview](const QString& path) {
+        QImageReader reader(path);
+        const QImage image = reader.read();
+        if (image.isNull()) {
+            preview->clear();
+            return;
+        }
+        const QPixmap pixmap = QPixmap::fromImage(image);
+        // Shown unscaled when it fits, otherwise reduced to fit.
+        preview->setPixmap(pixmap.width() > 156 || pixmap.height() > 156
+                               ? pixmap.scaled(156, 156, Qt::KeepAspectRatio, Qt::SmoothTransformation)
+                               : pixmap);
+        preview->setToolTip(QStringLiteral("%1 x %2").arg(image.width()).arg(image.height()));
+    });
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    lastFolder = dialog.directory().absolutePath();
+    return dialog.selectedFiles().first();
+}
+
+std::optional<ChosenFont> ChooseFont(QWidget* parent, const QFont& font, const QColor& colour) {
+    bool confirmed = false;
+    const QFont chosen = QFontDialog::getFont(&confirmed, font, parent, QStringLiteral("Шрифт"));
+    if (!confirmed) return std::nullopt;
+    const QColor picked = QColorDialog::getColor(colour, parent, QStringLiteral("Цвет шрифта"));
+    return ChosenFont{chosen, picked.isValid() ? picked : colour};
+}
+
+}  // namespace ui

@@ -1,0 +1,56 @@
+// Writes hand-built saved games into the folder given: a sound game, one
+// saved before any move, one at the last position, longer than the layout,
+// and ones with a position or level out of range. The short ones are also
+// kept under fuzz/seeds/savedgame; these full-size ones are made here so the
+// repository does not carry their bytes.
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "SavedGameImage.h"
+
+namespace {
+
+void Write(const std::string& folder, const char* name, std::vector<std::uint8_t> bytes) {
+    std::ofstream out(folder + "/" + name, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (!out) std::fprintf(stderr, "cannot write %s/%s\n", folder.c_str(), name);
+}
+
+std::vector<std::uint8_t> Game(std::int32_t lastIndex, std::int32_t level, int played) {
+    auto game = storage::NewSavedGame();
+    for (int i = 0; i <= played; ++i) {
+        engine::Snapshot& snap = game->GameHistory[static_cast<std::size_t>(i)];
+        snap.Moves = i;
+        snap.Elapsed = i * 2 / 86400.0;
+        snap.ClockTime = 0.4 + i * 2 / 86400.0;
+        for (int c = 0; c < 9; ++c)
+            for (int r = 0; r < 9; ++r) snap.Board(c, r) = static_cast<std::uint8_t>((c * 3 + r + i) % level);
+    }
+    game->LastIndex = lastIndex;
+    game->Level = level;
+    return storage::EncodeSavedGameImage(*game);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s FOLDER\n", argv[0]);
+        return 2;
+    }
+    const std::string folder = argv[1];
+    Write(folder, "sound-12.svg2", Game(12, 7, 20));
+    Write(folder, "deal-only.svg2", Game(0, 9, 0));
+    Write(folder, "last-1000.svg2", Game(1000, 2, 1000));
+    std::vector<std::uint8_t> longer = Game(5, 4, 5);
+    longer.insert(longer.end(), 300, 0xEE);
+    Write(folder, "longer.svg2", longer);
+    Write(folder, "index-1001.svg2", Game(1001, 5, 10));
+    Write(folder, "index-negative.svg2", Game(-1, 5, 10));
+    Write(folder, "level-1.svg2", Game(3, 1, 3));
+    Write(folder, "level-10.svg2", Game(3, 10, 3));
+    return 0;
+}

@@ -1,0 +1,73 @@
+#pragma once
+// Hand-built records for the records tests: a table in a few lines, and the
+// old 3,680-byte layout written field by field at its offsets.
+
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "Board.h"
+#include "RecordsImage.h"
+
+namespace recordsfixtures {
+
+// A board whose bytes tell it apart from any other made with another seed;
+// the unused bytes are set too, so copies that drop them show.
+inline engine::Board MarkedBoard(int seed) {
+    engine::Board board{};
+    for (std::size_t i = 0; i < board.bytes.size(); ++i) board.bytes[i] = static_cast<std::uint8_t>((seed * 7 + i) % 9);
+    board.bytes[99] = static_cast<std::uint8_t>(0xA0 + seed);
+    return board;
+}
+
+// A record of `moves` moves in `lastIndex` steps, with a code-page name.
+inline void PutRecord(storage::RecordsTable& table, int slot, const std::string& name, std::int32_t moves,
+                      std::int32_t lastIndex = 5, std::int32_t difficulty = 0, double elapsed = 0.0) {
+    storage::RecordEntry& entry = table.Entries[static_cast<std::size_t>(slot)];
+    entry.Name.Assign(name);
+    entry.Difficulty = difficulty;
+    entry.LastIndex = lastIndex;
+    entry.GameHistory[0].Board = MarkedBoard(slot + moves);
+    if (lastIndex >= 0 && lastIndex <= engine::MaxMoveIndex) {
+        entry.GameHistory[static_cast<std::size_t>(lastIndex)].Moves = moves;
+        entry.GameHistory[static_cast<std::size_t>(lastIndex)].Elapsed = elapsed;
+    }
+}
+
+struct OldEntry {
+    std::string name;  // code page bytes
+    double elapsed = 0.0;
+    std::int32_t moves = 0;
+    engine::Board board{};
+};
+
+// Ten old entries at s * 368: name at 0, Elapsed at 256, Moves at 264, Board at 268.
+inline std::vector<std::uint8_t> OldImage(const std::vector<OldEntry>& entries, std::size_t size = 3680) {
+    std::vector<std::uint8_t> bytes(size, 0);
+    for (std::size_t s = 0; s < entries.size() && s < 10; ++s) {
+        std::uint8_t* at = bytes.data() + s * 368;
+        at[0] = static_cast<std::uint8_t>(entries[s].name.size());
+        std::memcpy(at + 1, entries[s].name.data(), entries[s].name.size());
+        std::memcpy(at + 256, &entries[s].elapsed, 8);
+        std::memcpy(at + 264, &entries[s].moves, 4);
+        std::memcpy(at + 268, entries[s].board.bytes.data(), 100);
+    }
+    return bytes;
+}
+
+// Bytes that differ from position to position, for images whose every byte
+// must survive.
+inline std::vector<std::uint8_t> PatternBytes(std::size_t size, std::uint32_t seed = 1) {
+    std::vector<std::uint8_t> bytes(size);
+    std::uint32_t x = seed * 2654435761u + 1;
+    for (auto& b : bytes) {
+        x ^= x << 13;
+        x ^= x >> 17;
+        x ^= x << 5;
+        b = static_cast<std::uint8_t>(x);
+    }
+    return bytes;
+}
+
+}  // namespace recordsfixtures

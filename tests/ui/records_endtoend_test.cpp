@@ -1,0 +1,83 @@
+// From the toolbar to the file: a record is challenged from the records
+// window, one arrow click solves its deal, the name is typed, Enter is
+// released, and "Result.ini" holds the new record in that slot.
+
+#include <gtest/gtest.h>
+
+#include <QLabel>
+
+#include "RecordsFile.h"
+#include "RecordsTestSupport.h"
+#include "RecordsWindow.h"
+#include "TextCodec.h"
+
+using namespace recordstest;
+
+namespace {
+
+using RecordsEndToEnd = RecordsFixture;
+
+TEST_F(RecordsEndToEnd, ChallengeFromTheRecordsWindowIsStoredInItsSlot) {
+    auto table = storage::NewRecordsTable();
+    PutRecord(*table, 0, "Best", 2);
+    PutRecord(*table, 1, "Second", 3);
+    PutRecord(*table, 2, "Third", 7, OneShiftFromSolved(), 1);
+    WriteFile("Result.ini", BytesOfTable(*table));
+    Open();
+    EXPECT_EQ(RecordLabel(), "2");
+    S().SetLevel(6);
+
+    BoxSeen question;
+    UiScript inWindow{[this] {
+                          auto* window = W().findChild<ui::RecordsWindow*>("fmrec");
+                          if (!window || !window->isVisible()) return false;
+                          QLabel* name = window->findChild<QLabel*>("lbr2");
+                          EXPECT_EQ(name->text(), "Third");
+                          // Posted: the click opens the question, which the next step answers.
+                          QTimer::singleShot(0, name, [name] {
+                              QTest::mouseClick(name, Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
+                          });
+                          return true;
+                      },
+                      AnswerBox(&question, QMessageBox::Ok)};
+    QTest::mouseClick(Find<QWidget>("sbrecord"), Qt::LeftButton);
+    EXPECT_TRUE(inWindow.Done());
+    EXPECT_TRUE(question.text.startsWith("Вы хотите обыграть игрока занимающего 3 место?"));
+    auto* window = W().findChild<ui::RecordsWindow*>("fmrec");
+    ASSERT_NE(window, nullptr);
+    EXPECT_FALSE(window->isVisible());  // closed once the challenge started
+    EXPECT_EQ(RecordLabel(), "7");
+    EXPECT_EQ(S().ChallengeSlot(), 2);
+    EXPECT_EQ(S().Board(), OneShiftFromSolved());
+
+    UiScript name{EnterName(QStringLiteral("Ярослава"))};
+    ClickWinningArrow();
+    EXPECT_TRUE(name.Done());
+    EXPECT_EQ(S().MoveCounter(), 1);
+
+    auto saved = storage::NewRecordsTable();
+    ASSERT_EQ(storage::LoadRecords(*saved).kind, storage::RecordsLoad::Current);
+    const storage::RecordEntry& e = saved->Entries[2];
+    EXPECT_EQ(storage::TextOf(e.Name), QStringLiteral("Ярослава"));
+    EXPECT_EQ(storage::RecordMoves(e), 1);
+    EXPECT_EQ(e.LastIndex, 1);
+    EXPECT_EQ(e.Difficulty, 3);
+    EXPECT_EQ(storage::RecordDeal(e), OneShiftFromSolved());
+    EXPECT_EQ(saved->Entries[0].Name.Bytes(), "Best");
+    EXPECT_EQ(saved->Entries[1].Name.Bytes(), "Second");
+    EXPECT_EQ(RecordLabel(), "7");  // the end of a challenge leaves the label alone
+
+    // The same window at the next showing, filled afresh.
+    UiScript again{[this, window] {
+        if (!window->isVisible()) return false;
+        EXPECT_EQ(window->findChild<QLabel*>("lbr2")->text(), QStringLiteral("Ярослава"));
+        EXPECT_EQ(window->findChild<QLabel*>("lbc2")->text(), "1");
+        window->close();
+        return true;
+    }};
+    QTest::mouseClick(Find<QWidget>("sbrecord"), Qt::LeftButton);
+    EXPECT_TRUE(again.Done());
+    EXPECT_EQ(W().findChild<ui::RecordsWindow*>("fmrec"), window);
+}
+
+}  // namespace

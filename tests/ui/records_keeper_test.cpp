@@ -1,0 +1,254 @@
+// The records in the running program: start-up, a won game placed with its
+// name, the lost notice, challenges, and the name entry's wait.
+
+#include <gtest/gtest.h>
+
+#include <QFileInfo>
+
+#include "Leaderboard.h"
+#include "LoseOverlay.h"
+#include "RecordsFile.h"
+#include "RecordsTestSupport.h"
+#include "TextCodec.h"
+
+using namespace recordstest;
+
+namespace {
+
+using Records = RecordsFixture;
+
+std::unique_ptr<storage::RecordsTable> LoadedFile() {
+    auto table = storage::NewRecordsTable();
+    EXPECT_EQ(storage::LoadRecords(*table).kind, storage::RecordsLoad::Current);
+    return table;
+}
+
+TEST_F(Records, WithoutAFileTheLabelShowsZeroAndNothingIsWritten) {
+    Open();
+    EXPECT_EQ(RecordLabel(), "0");
+    EXPECT_FALSE(QFileInfo::exists("Result.ini"));
+}
+
+TEST_F(Records, TheLabelShowsSlotZerosCountAtStart) {
+    auto table = storage::NewRecordsTable();
+    PutRecord(*table, 0, "best", 17);
+    PutRecord(*table, 1, "next", 25);
+    const QByteArray bytes = BytesOfTable(*table);
+    WriteFile("Result.ini", bytes);
+    Open();
+    EXPECT_EQ(RecordLabel(), "17");
+    EXPECT_EQ(ReadFile("Result.ini"), bytes);  // loading never writes
+}
+
+TEST_F(Records, AnOldFileIsAnnouncedAndConverted) {
+    QByteArray old(3680, '\0');
+    old[0] = 3;
+    old.replace(1, 3, "Old");
+    const std::int32_t moves = 44;
+    std::memcpy(old.data() + 264, &moves, 4);
+    WriteFile("Result.ini", old);
+    BoxSeen seen;
+    UiScript script{AnswerBox(&seen, QMessageBox::Ok)};
+    Open();
+    EXPECT_TRUE(script.Done());
+    EXPECT_EQ(seen.title, "Информация");
+    EXPECT_EQ(seen.text, "Обнаружен файл рекордов старой версии!\nСейчас будет произведено конвертирование в новый формат.");
+    EXPECT_EQ(seen.icon, QMessageBox::Information);
+    EXPECT_EQ(seen.buttons, QList<QMessageBox::StandardButton>{QMessageBox::Ok});
+    EXPECT_EQ(ReadFile("Result.ini").size(), 1203840);
+    EXPECT_EQ(ReadFile("Result.ini.bak"), old);
+    EXPECT_EQ(RecordLabel(), "44");
+}
+
+TEST_F(Records, AnUnreadableFileIsReportedLeftAloneAndTheTableStartsEmpty) {
+    const QByteArray shortFile(1000, '\x07');
+    WriteFile("Result.ini", shortFile);
+    BoxSeen seen;
+    UiScript script{AnswerBox(&seen, QMessageBox::Ok)};
+    Open();
+    EXPECT_TRUE(script.Done());
+    EXPECT_TRUE(seen.text.contains("Result.ini")) << seen.text.toStdString();
+    EXPECT_EQ(ReadFile("Result.ini"), shortFile);
+    EXPECT_EQ(RecordLabel(), "0");
+    for (const auto& e : K().Table().Entries) EXPECT_TRUE(storage::IsFree(e));
+}
+
+TEST_F(Records, AWonGameIsPlacedWithItsNameLevelAndHistory) {
+    auto table = storage::NewRecordsTable();
+    PutRecord(*table, 0, "ten", 10);
+    PutRecord(*table, 1, "twenty", 20);
+    PutRecord(*table, 2, "thirty", 30);
+    WriteFile("Result.ini", BytesOfTable(*table));
+    Open();
+    S().SetLevel(4);
+    OneMoveFromWinning(20, 4);
+    UiScript script{EnterName(QStringLiteral("Пётр Ёлкин"))};
+    ClickWinningArrow();
+    EXPECT_TRUE(script.Done());
+    EXPECT_FALSE(NameField()->isVisible());
+
+    auto saved = LoadedFile();
+    const auto& e = saved->Entries[2];  // below the older 20-move game
+    EXPECT_EQ(storage::TextOf(e.Name), QStringLiteral("Пётр Ёлкин"));
+    EXPECT_EQ(e.Name.Bytes(), "\xCF\xB8\xF2\xF0 \xA8\xEB\xEA\xE8\xED");
+    EXPECT_EQ(e.Difficulty, 5);
+    EXPECT_EQ(e.LastIndex, 1);
+    EXPECT_EQ(storage::RecordMoves(e), 20);
+    EXPECT_TRUE(engine::IsSolved(e.GameHistory[1].Board));
+    EXPECT_EQ(storage::RecordDeal(e), OneShiftFromSolved());
+    EXPECT_EQ(saved->Entries[3].Name.Bytes(), "thirty");
+    EXPECT_EQ(RecordLabel(), "10");  // a stored game leaves the label alone
+    EXPECT_EQ(BytesOfTable(*saved), BytesOfTable(K().Table()));
+}
+
+TEST_F(Records, AGameNotBetterThanSlotNineIsLostAndNothingIsWritten) {
+    auto table = storage::NewRecordsTable();
+    for (int s = 0; s < 10; ++s) PutRecord(*table, s, "r", 10 + s);
+    const QByteArray bytes = BytesOfTable(*table);
+    WriteFile("Result.ini", bytes);
+    Open();
+    OneMoveFromWinning(19);
+    ClickWinningArrow();
+    EXPECT_TRUE(LoseShown());
+    EXPECT_FALSE(NameField()->isVisible());
+    EXPECT_EQ(ReadFile("Result.ini"), bytes);
+}
+
+TEST_F(Records, AnEmptyNameLeavesABlankSlotThatIsPassedOverAndTheNameIsOfferedAgain) {
+    Open();
+    OneMoveFromWinning(30);
+    UiScript first{EnterName(QString())};
+    ClickWinningArrow();
+    EXPECT_TRUE(first.Done());
+    EXPECT_TRUE(storage::IsFree(LoadedFile()->Entries[0]));
+
+    OneMoveFromWinning(40);
+    UiScript second{EnterName(QStringLiteral("Аня"))};
+    ClickWinningArrow();
+    EXPECT_EQ(storage::TextOf(LoadedFile()->Entries[0].Name), QStringLiteral("Аня"));
+
+    QString offered;
+    OneMoveFromWinning(50);
+    UiScript third{[this, &offered] {
+        if (!NameField()->isVisible()) return false;
+        offered = NameField()->text();
+        PressAndReleaseEnter(NameField());
+        return true;
+    }};
+    ClickWinningArrow();
+    EXPECT_EQ(offered, QStringLiteral("Аня"));
+    EXPECT_EQ(storage::TextOf(LoadedFile()->Entries[1].Name), QStringLiteral("Аня"));
+}
+
+TEST_F(Records, AChallengeIsWonOnlyWithFewerMovesAndStaysInItsSlot) {
+    struct Case {
+        int moves;
+        bool won;
+    };
+    for (const Case c : {Case{5, false}, Case{4, true}}) {
+        SCOPED_TRACE(c.moves);
+        auto table = storage::NewRecordsTable();
+        PutRecord(*table, 0, "one", 1);
+        PutRecord(*table, 1, "five", 5, OneShiftFromSolved(), 2);
+        PutRecord(*table, 2, "nine", 9);
+        const QByteArray bytes = BytesOfTable(*table);
+        WriteFile("Result.ini", bytes);
+        Open();
+        UiScript confirm{AnswerBox(nullptr, QMessageBox::Ok)};
+        ASSERT_TRUE(K().StartChallenge(1));
+        EXPECT_EQ(RecordLabel(), "5");
+        EXPECT_EQ(S().ChallengeSlot(), 1);
+        // The deal's count as the record's: one move short of the record, or equal.
+        auto history = std::make_unique<engine::GameHistory>();
+        (*history)[0].Board = OneShiftFromSolved();
+        (*history)[0].Moves = c.moves - 1;
+        ASSERT_TRUE(S().Install(*history, 0, 9));
+        UiScript name{EnterName(QStringLiteral("Лев"))};
+        ClickWinningArrow();
+        if (c.won) {
+            auto saved = LoadedFile();
+            EXPECT_EQ(storage::TextOf(saved->Entries[1].Name), QStringLiteral("Лев"));
+            EXPECT_EQ(storage::RecordMoves(saved->Entries[1]), 4);
+            EXPECT_EQ(saved->Entries[2].Name.Bytes(), "nine");
+            EXPECT_FALSE(LoseShown());
+        } else {
+            EXPECT_TRUE(LoseShown());
+            EXPECT_EQ(ReadFile("Result.ini"), bytes);
+        }
+        EXPECT_EQ(S().ChallengeSlot(), 1);
+        window_.reset();
+    }
+}
+
+TEST_F(Records, CancellingTheChallengeChangesNothing) {
+    auto table = storage::NewRecordsTable();
+    PutRecord(*table, 0, "best", 12, OneShiftFromSolved());
+    WriteFile("Result.ini", BytesOfTable(*table));
+    Open();
+    const engine::Board before = S().Board();
+    BoxSeen seen;
+    UiScript script{AnswerBox(&seen, QMessageBox::Cancel)};
+    EXPECT_FALSE(K().StartChallenge(0));
+    EXPECT_EQ(seen.title, "Внимание!");
+    EXPECT_EQ(seen.icon, QMessageBox::NoIcon);
+    EXPECT_EQ(seen.text,
+              "Вы хотите обыграть игрока занимающего 1 место?\nВам будет предложен тот же расклад.\n"
+              "Если Вы потратите меньше ходов, то сотрете его из списка лучших,\n"
+              "если больше, то, наоборот, Ваш результат не будет защитан...");
+    EXPECT_EQ(seen.buttons, (QList<QMessageBox::StandardButton>{QMessageBox::Ok, QMessageBox::Cancel}));
+    EXPECT_EQ(S().Board(), before);
+    EXPECT_EQ(S().ChallengeSlot(), -1);
+    EXPECT_FALSE(K().StartChallenge(5));  // a free slot asks nothing
+}
+
+TEST_F(Records, ClosingTheWindowDuringTheNameEntryWritesNothing) {
+    auto table = storage::NewRecordsTable();
+    PutRecord(*table, 0, "ten", 10);
+    PutRecord(*table, 1, "thirty", 30);
+    const QByteArray bytes = BytesOfTable(*table);
+    WriteFile("Result.ini", bytes);
+    Open();
+    OneMoveFromWinning(20);
+    UiScript script{[this] {
+        if (!NameField()->isVisible()) return false;
+        TypeText(NameField(), QStringLiteral("Half"));
+        W().close();
+        return true;
+    }};
+    ClickWinningArrow();
+    EXPECT_TRUE(script.Done());
+    EXPECT_FALSE(K().WaitingForName());
+    EXPECT_EQ(ReadFile("Result.ini"), bytes);
+    EXPECT_EQ(BytesOfTable(K().Table()), bytes);  // the moved entries are back in place
+}
+
+TEST_F(Records, ASecondWinDuringTheNameEntryIsNotPlacedAgain) {
+    auto table = storage::NewRecordsTable();
+    PutRecord(*table, 0, "ten", 10);
+    PutRecord(*table, 1, "thirty", 30);
+    WriteFile("Result.ini", BytesOfTable(*table));
+    Open();
+    OneMoveFromWinning(20);
+    bool secondWinSeen = false;
+    UiScript script{[this, &secondWinSeen] {
+                        if (!NameField()->isVisible()) return false;
+                        // Column 0 shifted by three stays solved: a second win at 21 moves.
+                        S().ApplyMove(engine::Move::ColumnDown(0));
+                        S().RecordMove();
+                        secondWinSeen = engine::IsSolved(S().Board()) && S().MoveCounter() == 21;
+                        return true;
+                    },
+                    EnterName(QStringLiteral("Ира"))};
+    ClickWinningArrow();
+    EXPECT_TRUE(script.Done());
+    EXPECT_TRUE(secondWinSeen);
+    auto saved = LoadedFile();
+    std::vector<std::string> names;
+    for (const auto& e : saved->Entries) names.push_back(e.Name.Bytes());
+    EXPECT_EQ(names, (std::vector<std::string>{"ten", "\xC8\xF0\xE0", "thirty", "", "", "", "", "", "", ""}));
+    // The entry takes the game as it stands when Enter comes.
+    EXPECT_EQ(saved->Entries[1].LastIndex, 2);
+    EXPECT_EQ(storage::RecordMoves(saved->Entries[1]), 21);
+}
+
+}  // namespace

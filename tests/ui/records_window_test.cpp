@@ -1,0 +1,165 @@
+// The records window: its layout, the rows filled from the table, the time
+// column, hover and press looks, and what a click on a name does.
+
+#include <gtest/gtest.h>
+
+#include <QEnterEvent>
+#include <QLabel>
+#include <QTest>
+
+#include "Controls.h"
+#include "RecordsTestSupport.h"
+#include "RecordsWindow.h"
+#include "TextCodec.h"
+
+using namespace recordstest;
+using ui::RecordsWindow;
+
+namespace {
+
+QLabel* LabelOf(QWidget& window, const QString& name) {
+    auto* label = window.findChild<QLabel*>(name);
+    EXPECT_NE(label, nullptr) << name.toStdString();
+    return label;
+}
+
+QColor TextColour(QLabel* label) { return label->palette().color(QPalette::WindowText); }
+
+class RecordsWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override { QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia)); }
+    void TearDown() override { QLocale::setDefault(QLocale::system()); }
+
+    QLabel* L(const char* prefix, int row) { return LabelOf(window, QString::fromLatin1(prefix) + QString::number(row)); }
+
+    std::vector<int> challenged;
+    bool answer = false;
+    RecordsWindow window{[this](int slot, QWidget*) {
+        challenged.push_back(slot);
+        return answer;
+    }};
+};
+
+TEST_F(RecordsWindowTest, LayoutAsDesigned) {
+    EXPECT_EQ(window.objectName(), "fmrec");
+    EXPECT_EQ(window.windowTitle(), "Лидеры");
+    EXPECT_EQ(window.size(), QSize(540, 354));
+    EXPECT_FALSE(window.windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(window.windowFlags() & Qt::WindowMaximizeButtonHint);
+    QLabel* header = LabelOf(window, "Label1");
+    EXPECT_EQ(header->pos(), QPoint(40, 8));
+    EXPECT_EQ(header->text(), "Игрок" + QString(34, ' ') + "Ходы" + QString(17, ' ') + "Время" + QString(13, ' ') +
+                                  "Сложность");
+    EXPECT_TRUE(header->font().bold() && header->font().italic() && header->font().underline());
+    auto* marker = window.findChild<ui::ImageControl*>("imp");
+    ASSERT_NE(marker, nullptr);
+    EXPECT_EQ(marker->geometry(), QRect(8, 40, 24, 24));
+    for (int i = 0; i < 10; ++i) {
+        SCOPED_TRACE(i);
+        const int other = i == 0 ? 36 : 40 + 32 * i;
+        EXPECT_EQ(L("lbr", i)->pos(), QPoint(40, 36 + 32 * i));
+        EXPECT_EQ(L("lbc", i)->pos(), QPoint(224, other));
+        EXPECT_EQ(L("lbt", i)->pos(), QPoint(336, other));
+        EXPECT_EQ(L("lbl", i)->pos(), QPoint(448, other));
+        EXPECT_TRUE(L("lbr", i)->text().isEmpty());
+        EXPECT_EQ(L("lbr", i)->cursor().shape(), Qt::PointingHandCursor);
+        EXPECT_TRUE(L("lbc", i)->font().bold());
+        EXPECT_EQ(TextColour(L("lbt", i)), QColor(Qt::white));
+    }
+}
+
+TEST_F(RecordsWindowTest, RowsShowRecordsAndBlanksForFreeOrDamagedSlots) {
+    auto table = storage::NewRecordsTable();
+    PutRecord(*table, 0, "\xC8\xE2\xE0\xED", 57, {}, 3);  // "Иван"
+    table->Entries[0].GameHistory[3].Elapsed = testsupport::Hms(1, 2, 3);
+    PutRecord(*table, 2, "", 10);                       // stored under an empty name
+    PutRecord(*table, 3, "Broken", 10);
+    table->Entries[3].LastIndex = 1001;                 // never read at that index
+    PutRecord(*table, 9, "Last", 999, {}, 7);
+    table->Entries[9].GameHistory[3].Elapsed = testsupport::Hms(0, 0, 9);
+    window.Fill(*table);
+    EXPECT_EQ(L("lbr", 0)->text(), "Иван");
+    EXPECT_EQ(L("lbc", 0)->text(), "57");
+    EXPECT_EQ(L("lbt", 0)->text(), "1:02:03");
+    EXPECT_EQ(L("lbl", 0)->text(), "3");
+    EXPECT_EQ(L("lbt", 9)->text(), "0:00:09");
+    EXPECT_EQ(L("lbl", 9)->text(), "7");
+    for (int row : {1, 2, 3, 4})
+        for (const char* prefix : {"lbr", "lbc", "lbt", "lbl"}) EXPECT_TRUE(L(prefix, row)->text().isEmpty()) << row;
+    // Labels size themselves to their text; a blank one keeps a blank's width.
+    EXPECT_EQ(L("lbr", 0)->width(), QFontMetrics(L("lbr", 0)->font()).horizontalAdvance("Иван"));
+    EXPECT_GT(L("lbr", 1)->width(), 0);
+
+    // Filled again at the next showing: a slot emptied since shows blank.
+    table->Entries[0].Name.length = 0;
+    window.Fill(*table);
+    EXPECT_TRUE(L("lbr", 0)->text().isEmpty());
+    EXPECT_TRUE(L("lbt", 0)->text().isEmpty());
+}
+
+TEST_F(RecordsWindowTest, TimeTextUsesTheLongFormatWithoutTimeZone) {
+    const double value = testsupport::Hms(1, 2, 3);
+    struct Case {
+        QLocale locale;
+        const char* text;
+    };
+    const Case cases[] = {
+        {QLocale(QLocale::Russian, QLocale::Russia), "1:02:03"},
+        {QLocale(QLocale::German, QLocale::Germany), "01:02:03"},
+        {QLocale(QLocale::English, QLocale::UnitedStates), "1:02:03 AM"},
+        {QLocale(QLocale::Chinese, QLocale::China), "01:02:03"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(RecordsWindow::TimeText(value, c.locale), c.text) << c.locale.name().toStdString();
+    const QLocale ru(QLocale::Russian, QLocale::Russia);
+    EXPECT_EQ(RecordsWindow::TimeText(testsupport::Hms(13, 0, 0), ru), "13:00:00");
+    EXPECT_EQ(RecordsWindow::TimeText(0.0, ru), "0:00:00");
+    EXPECT_EQ(RecordsWindow::TimeText(-5.0, ru), "0:00:00");  // damaged values read as nothing
+    EXPECT_EQ(RecordsWindow::TimeText(std::nan(""), ru), "0:00:00");
+}
+
+TEST_F(RecordsWindowTest, HoverMovesTheArrowAndColoursTheRow) {
+    window.show();
+    auto* marker = window.findChild<ui::ImageControl*>("imp");
+    QEnterEvent enter(QPointF(1, 1), QPointF(1, 1), QPointF(1, 1));
+    QApplication::sendEvent(L("lbr", 3), &enter);  // a blank row reacts as well
+    EXPECT_EQ(marker->pos(), QPoint(8, 36 + 32 * 3));
+    for (const char* prefix : {"lbr", "lbc", "lbt", "lbl"}) EXPECT_EQ(TextColour(L(prefix, 3)), QColor(0, 0, 255));
+    EXPECT_EQ(TextColour(L("lbr", 2)), QColor(Qt::white));
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(L("lbr", 3), &leave);
+    EXPECT_EQ(marker->pos(), QPoint(8, 132));  // stays beside the row last hovered
+    for (const char* prefix : {"lbr", "lbc", "lbt", "lbl"}) EXPECT_EQ(TextColour(L(prefix, 3)), QColor(Qt::white));
+}
+
+TEST_F(RecordsWindowTest, APressShiftsTheNameTwoPixels) {
+    window.show();
+    QLabel* name = L("lbr", 4);
+    const QPoint start = name->pos();
+    for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton}) {
+        QTest::mousePress(name, button, Qt::NoModifier, QPoint(2, 2));
+        EXPECT_EQ(name->pos(), start + QPoint(2, 2));
+        QTest::mouseRelease(name, button, Qt::NoModifier, QPoint(2, 2));
+        EXPECT_EQ(name->pos(), start);
+    }
+    EXPECT_TRUE(challenged.empty());  // a blank name does nothing
+}
+
+TEST_F(RecordsWindowTest, AClickOnANameOffersTheChallengeAndClosesWhenItStarts) {
+    auto table = storage::NewRecordsTable();
+    PutRecord(*table, 5, "Five", 50);
+    window.Fill(*table);
+    window.show();
+    QTest::mouseClick(L("lbr", 5), Qt::RightButton, Qt::NoModifier, QPoint(2, 2));
+    EXPECT_TRUE(challenged.empty());  // only the left button clicks
+    answer = false;
+    QTest::mouseClick(L("lbr", 5), Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
+    EXPECT_EQ(challenged, std::vector<int>{5});
+    EXPECT_TRUE(window.isVisible());
+    answer = true;
+    QTest::mouseClick(L("lbr", 5), Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
+    EXPECT_EQ(challenged, (std::vector<int>{5, 5}));
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(window.result(), QDialog::Accepted);
+}
+
+}  // namespace

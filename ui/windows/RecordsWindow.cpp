@@ -1,0 +1,221 @@
+#include "RecordsWindow.h"
+
+#include <QEnterEvent>
+#include <QIcon>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPalette>
+#include <QPolygon>
+#include <QTime>
+
+#include "Controls.h"
+#include "Fonts.h"
+#include "Pictures.h"
+#include "TextCodec.h"
+
+namespace ui {
+namespace {
+
+const QColor White(255, 255, 255);
+const QColor HoverBlue(0, 0, 255);
+
+// The green arrow beside the hovered row, pointing right, on a magenta
+// background that the image leaves unpainted.
+QPixmap MarkerPicture() {
+    QPixmap picture(24, 24);
+    picture.fill(QColor(255, 0, 255));
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setPen(QColor(0, 96, 0));
+    painter.setBrush(QColor(0, 200, 0));
+    const QPolygon arrow({QPoint(2, 8), QPoint(12, 8), QPoint(12, 2), QPoint(22, 12), QPoint(12, 21), QPoint(12, 16),
+                          QPoint(2, 16)});
+    painter.drawPolygon(arrow);
+    return picture;
+}
+
+QIcon RosetteIcon() {
+    const QPixmap rosette = BuiltInPicture(QStringLiteral("rosette"));
+    QIcon icon;
+    for (int size : {64, 48, 32, 24, 16})
+        icon.addPixmap(rosette.scaled(size, size, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    return icon;
+}
+
+// Sizes a label to its text, as an auto-sized label does; a blank one keeps
+// the size of one blank so the mouse can still find it.
+void SetSizedText(QLabel* label, const QString& text) {
+    label->setText(text);
+    const QFontMetrics metrics(label->font());
+    label->resize(metrics.horizontalAdvance(text.isEmpty() ? QStringLiteral(" ") : text), metrics.height());
+}
+
+QLabel* RowLabel(QWidget* parent, const QString& name, QPoint at, QLabel* label = nullptr) {
+    if (!label) label = new QLabel(parent);
+    label->setObjectName(name);
+    label->setFont(DesignFont(QStringLiteral("Courier New"), 21, Bold));
+    label->setAutoFillBackground(false);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, White);
+    label->setPalette(palette);
+    label->move(at);
+    SetSizedText(label, QString());
+    return label;
+}
+
+}  // namespace
+
+RecordNameLabel::RecordNameLabel(int row, QWidget* parent) : QLabel(parent), row_(row) {
+    setCursor(Qt::PointingHandCursor);
+}
+
+void RecordNameLabel::enterEvent(QEnterEvent* event) {
+    QLabel::enterEvent(event);
+    emit entered(row_);
+}
+
+void RecordNameLabel::leaveEvent(QEvent* event) {
+    QLabel::leaveEvent(event);
+    emit left(row_);
+}
+
+void RecordNameLabel::mousePressEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton) leftDown_ = true;
+    emit pressed(row_);
+    event->accept();
+}
+
+void RecordNameLabel::mouseReleaseEvent(QMouseEvent* event) {
+    // The click comes first, then the release moves the label back.
+    const bool click = event->button() == Qt::LeftButton && leftDown_ && rect().contains(event->position().toPoint());
+    if (event->button() == Qt::LeftButton) leftDown_ = false;
+    if (click) emit clicked(row_);
+    emit released(row_);
+    event->accept();
+}
+
+RecordsWindow::RecordsWindow(std::function<bool(int, QWidget*)> startChallenge, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
+      startChallenge_(std::move(startChallenge)) {
+    setObjectName(QStringLiteral("fmrec"));
+    setWindowTitle(QStringLiteral("Лидеры"));
+    setWindowIcon(RosetteIcon());
+    setFixedSize(ClientWidth, ClientHeight);
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, Qt::black);
+    setPalette(palette);
+
+    auto* header = new QLabel(this);
+    header->setObjectName(QStringLiteral("Label1"));
+    header->setFont(DesignFont(QStringLiteral("Arial"), 16, Bold | Italic | Underline));
+    QPalette headerPalette = header->palette();
+    headerPalette.setColor(QPalette::WindowText, White);
+    header->setPalette(headerPalette);
+    header->move(40, 8);
+    SetSizedText(header, QStringLiteral("Игрок") + QString(34, QLatin1Char(' ')) + QStringLiteral("Ходы") +
+                             QString(17, QLatin1Char(' ')) + QStringLiteral("Время") + QString(13, QLatin1Char(' ')) +
+                             QStringLiteral("Сложность"));
+
+    marker_ = new ImageControl(this);
+    marker_->setObjectName(QStringLiteral("imp"));
+    marker_->SetPicture(MarkerPicture());
+    marker_->SetTransparent(true);
+    marker_->setGeometry(8, 40, 24, 24);
+
+    for (int i = 0; i < storage::RecordSlots; ++i) {
+        const QString digit = QString::number(i);
+        const int nameTop = 36 + 32 * i;
+        const int otherTop = i == 0 ? 36 : 40 + 32 * i;
+        auto* name = new RecordNameLabel(i, this);
+        RowLabel(this, QStringLiteral("lbr") + digit, QPoint(40, nameTop), name);
+        names_[static_cast<std::size_t>(i)] = name;
+        moves_[static_cast<std::size_t>(i)] = RowLabel(this, QStringLiteral("lbc") + digit, QPoint(224, otherTop));
+        times_[static_cast<std::size_t>(i)] = RowLabel(this, QStringLiteral("lbt") + digit, QPoint(336, otherTop));
+        difficulties_[static_cast<std::size_t>(i)] = RowLabel(this, QStringLiteral("lbl") + digit, QPoint(448, otherTop));
+        connect(name, &RecordNameLabel::entered, this, &RecordsWindow::onNameEntered);
+        connect(name, &RecordNameLabel::left, this, &RecordsWindow::onNameLeft);
+        connect(name, &RecordNameLabel::pressed, this, &RecordsWindow::onNamePressed);
+        connect(name, &RecordNameLabel::released, this, &RecordsWindow::onNameReleased);
+        connect(name, &RecordNameLabel::clicked, this, &RecordsWindow::onNameClicked);
+    }
+}
+
+void RecordsWindow::Fill(const storage::RecordsTable& table) {
+    for (int i = 0; i < storage::RecordSlots; ++i) {
+        const auto at = static_cast<std::size_t>(i);
+        const storage::RecordEntry& entry = table.Entries[at];
+        const bool shown = !storage::IsFree(entry);
+        SetSizedText(names_[at], shown ? storage::TextOf(entry.Name) : QString());
+        SetSizedText(moves_[at], shown ? QString::number(storage::RecordMoves(entry)) : QString());
+        SetSizedText(times_[at], shown ? TimeText(storage::RecordTime(entry)) : QString());
+        SetSizedText(difficulties_[at], shown ? QString::number(entry.Difficulty) : QString());
+    }
+}
+
+void RecordsWindow::ShowModal(const storage::RecordsTable& table) {
+    Fill(table);
+    exec();
+}
+
+QString RecordsWindow::LongTimeFormat(const QLocale& locale) {
+    // Qt's long format ends (or starts) with the time zone ("t" .. "tttt"),
+    // which a duration has no use for; quoted literals are kept as they are.
+    const QString format = locale.timeFormat(QLocale::LongFormat);
+    QString result;
+    bool quoted = false;
+    for (qsizetype i = 0; i < format.size(); ++i) {
+        const QChar ch = format.at(i);
+        if (ch == QLatin1Char('\'')) quoted = !quoted;
+        if (!quoted && ch == QLatin1Char('t')) continue;
+        result.append(ch);
+    }
+    result = result.simplified();
+    // The Russian user format shows the hours without a leading zero.
+    if (locale.language() == QLocale::Russian && result.startsWith(QLatin1String("HH")) &&
+        !result.startsWith(QLatin1String("HHH")))
+        result.remove(0, 1);
+    return result;
+}
+
+QString RecordsWindow::TimeText(engine::DayFraction value, const QLocale& locale) {
+    const std::int64_t seconds = engine::WholeSeconds(value) % engine::SecondsPerDay;
+    const QTime time = QTime::fromMSecsSinceStartOfDay(static_cast<int>(seconds * 1000));
+    return locale.toString(time, LongTimeFormat(locale));
+}
+
+void RecordsWindow::colourRow(int row, const QColor& colour) {
+    const auto at = static_cast<std::size_t>(row);
+    for (QLabel* label : {static_cast<QLabel*>(names_[at]), moves_[at], times_[at], difficulties_[at]}) {
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, colour);
+        label->setPalette(palette);
+    }
+}
+
+void RecordsWindow::onNameEntered(int row) {
+    marker_->move(8, names_[static_cast<std::size_t>(row)]->y());
+    colourRow(row, HoverBlue);
+}
+
+void RecordsWindow::onNameLeft(int row) {
+    marker_->move(8, names_[static_cast<std::size_t>(row)]->y());
+    colourRow(row, White);
+}
+
+void RecordsWindow::onNamePressed(int row) {
+    QLabel* name = names_[static_cast<std::size_t>(row)];
+    name->move(name->pos() + QPoint(2, 2));
+}
+
+void RecordsWindow::onNameReleased(int row) {
+    QLabel* name = names_[static_cast<std::size_t>(row)];
+    name->move(name->pos() - QPoint(2, 2));
+}
+
+void RecordsWindow::onNameClicked(int row) {
+    if (names_[static_cast<std::size_t>(row)]->text().isEmpty()) return;
+    if (startChallenge_ && startChallenge_(row, this)) accept();
+}
+
+}  // namespace ui

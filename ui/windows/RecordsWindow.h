@@ -1,0 +1,85 @@
+#pragma once
+// The records window (`fmrec`): the ten slots of the records table as rows of
+// name, move count, time and difficulty. Clicking a name offers to challenge
+// that record; when the challenge starts, the window closes. Created at first
+// use and kept; filled again at every showing.
+
+#include <QDialog>
+#include <QLabel>
+#include <QLocale>
+#include <QString>
+
+#include <array>
+#include <functional>
+
+#include "DayFraction.h"
+#include "RecordsImage.h"
+
+namespace ui {
+
+class ImageControl;
+
+// A name label (`lbr0`..`lbr9`): reports hover, any press and release, and
+// the left-button click over it. Its tag is its row.
+class RecordNameLabel : public QLabel {
+    Q_OBJECT
+public:
+    RecordNameLabel(int row, QWidget* parent);
+    int Row() const { return row_; }
+
+signals:
+    void entered(int row);     // lbr0MouseEnter
+    void left(int row);        // lbr1MouseLeave
+    void pressed(int row);     // lbr1MouseDown
+    void released(int row);    // lbr1MouseUp
+    void clicked(int row);     // lbr1Click
+
+protected:
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    int row_;
+    bool leftDown_ = false;
+};
+
+class RecordsWindow : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr int ClientWidth = 540;
+    static constexpr int ClientHeight = 354;
+
+    // `startChallenge(slot, box parent)` asks for confirmation and starts the
+    // challenge; it answers whether it did.
+    RecordsWindow(std::function<bool(int, QWidget*)> startChallenge, QWidget* parent = nullptr);
+
+    // Writes the rows from the table: a record's four texts, or four blanks
+    // for a free slot.
+    void Fill(const storage::RecordsTable& table);
+    // sbrecordClick's part here: fills the rows and shows the window modally.
+    void ShowModal(const storage::RecordsTable& table);
+
+    // The time column: the value as a time of day in the locale's long time
+    // format without its time zone ("1:02:03" in Russian).
+    static QString TimeText(engine::DayFraction value, const QLocale& locale = QLocale());
+    static QString LongTimeFormat(const QLocale& locale);
+
+private:
+    std::function<bool(int, QWidget*)> startChallenge_;
+    ImageControl* marker_ = nullptr;  // imp
+    std::array<RecordNameLabel*, storage::RecordSlots> names_{};
+    std::array<QLabel*, storage::RecordSlots> moves_{};
+    std::array<QLabel*, storage::RecordSlots> times_{};
+    std::array<QLabel*, storage::RecordSlots> difficulties_{};
+
+    void onNameEntered(int row);   // lbr0MouseEnter
+    void onNameLeft(int row);      // lbr1MouseLeave
+    void onNamePressed(int row);   // lbr1MouseDown
+    void onNameReleased(int row);  // lbr1MouseUp
+    void onNameClicked(int row);   // lbr1Click
+    void colourRow(int row, const QColor& colour);
+};
+
+}  // namespace ui

@@ -1,6 +1,7 @@
 // Draws every picture of the game with QPainter and writes them as PNG files.
 //
 //   drawpictures <outdir>
+//   drawpictures --compare <committed dir> [resources.qrc]
 //
 // Each picture is drawn in "design units" (its 1x pixel size) and rendered
 // natively at 1x and 2x; the 2x copy gets the "@2x" suffix.  Pixel-exact
@@ -20,6 +21,8 @@
 #include <QPainterPathStroker>
 #include <QPolygonF>
 #include <QRadialGradient>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTransform>
 
 #include <algorithm>
@@ -28,6 +31,8 @@
 #include <functional>
 #include <numbers>
 #include <vector>
+
+#include "Settings.h"
 
 namespace {
 
@@ -582,7 +587,8 @@ void makeBanners(int s)
                                 true, true);
     QFont spaced = font;
     spaced.setLetterSpacing(QFont::AbsoluteSpacing, 6);
-    const QPainterPath text = fittedText(QStringLiteral("KUBIKON"), spaced, QRectF(8, 4.5, 142, 15));
+    const QString wordMark = QString::fromUtf8(settings::SponsorName).toUpper();
+    const QPainterPath text = fittedText(wordMark, spaced, QRectF(8, 4.5, 142, 15));
     const QRectF r = text.boundingRect();
     const struct { const char *name; Shade shade; } banners[] = {
         {"banner_blue",
@@ -954,23 +960,162 @@ void makeIcon(int size)
     save(img, QStringLiteral("icon_%1").arg(size));
 }
 
-} // namespace
+// ---------------------------------------------------------------- about window
 
-int main(int argc, char **argv)
+// A texture of small red checks for the faces of the title letters.
+QBrush checkerBrush(int cell, const QColor &a, const QColor &b)
 {
-    // Nothing is shown on screen; default to the offscreen platform so the
-    // tool also runs on build machines without a display.
-    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
+    QImage tile(2 * cell, 2 * cell, QImage::Format_RGB32);
+    tile.fill(a);
+    for (int y = 0; y < 2 * cell; ++y)
+        for (int x = 0; x < 2 * cell; ++x)
+            if ((x / cell + y / cell) % 2)
+                tile.setPixel(x, y, b.rgb());
+    return QBrush(tile);
+}
 
-    const QStringList args = app.arguments();
-    g_outDir = args.size() > 1 ? args.at(1) : QStringLiteral(".");
-    if (!QDir().mkpath(g_outDir)) {
-        std::fprintf(stderr, "drawpictures: cannot create %s\n", qPrintable(g_outDir));
-        return 1;
+// Raised capitals: a dark extrusion towards the bottom right, a soft cyan
+// glow around, and a checkered red face lit from the top.
+void drawTitleText(QPainter &p, const QPainterPath &face, int depth, int checks)
+{
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setBrush(Qt::NoBrush);
+    for (int w = 18; w >= 2; w -= 4) {
+        p.setPen(QPen(QColor(0, 230, 255, 34), w, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        p.drawPath(face);
     }
+    p.setPen(Qt::NoPen);
+    for (int d = depth; d >= 1; --d) {
+        p.setBrush(mix(QColor(70, 0, 0), QColor(150, 10, 10), double(depth - d) / depth));
+        p.drawPath(face.translated(d, d));
+    }
+    p.setBrush(checkerBrush(checks, QColor(235, 25, 20), QColor(150, 0, 0)));
+    p.drawPath(face);
+    const QRectF r = face.boundingRect();
+    QLinearGradient light(r.topLeft(), r.bottomLeft());
+    light.setColorAt(0, QColor(255, 255, 255, 120));
+    light.setColorAt(0.45, QColor(255, 255, 255, 0));
+    light.setColorAt(1, QColor(0, 0, 0, 90));
+    p.setBrush(light);
+    p.drawPath(face);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(255, 190, 170), 1.2));
+    p.drawPath(face);
+    p.restore();
+}
 
+// The about window's title: the game's name and its version, 482 x 186.
+void makeTitle()
+{
+    const QColor background(6, 6, 10);
+    QImage img = canvas(482, 186, 1, QImage::Format_RGB32, background);
+    QPainter p(&img);
+    const QFont heavy = loadFont(QStringLiteral("LiberationSans-Bold.ttf"), QStringLiteral("Liberation Sans"), true,
+                                 false);
+    QFont wide = heavy;
+    wide.setLetterSpacing(QFont::AbsoluteSpacing, 8);
+    drawTitleText(p, fittedText(QStringLiteral("БИМОРА"), wide, QRectF(18, 10, 440, 104)), 7, 5);
+
+    const QFont serif = loadFont(QStringLiteral("LiberationSerif-BoldItalic.ttf"), QStringLiteral("Liberation Serif"),
+                                 true, true);
+    const QPainterPath version = fittedText(QStringLiteral("Версия"), serif, QRectF(120, 132, 170, 38));
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setPen(QPen(QColor(0, 90, 110), 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(version);
+    p.setPen(Qt::NoPen);
+    p.setBrush(vertical(version.boundingRect(), QColor(210, 255, 255), QColor(40, 190, 220)));
+    p.drawPath(version);
+    drawTitleText(p, fittedText(QStringLiteral("4"), heavy, QRectF(306, 120, 52, 60)), 5, 4);
+    p.end();
+    checkColourKey(img, QStringLiteral("about_title"), background.rgb(), true);
+    save(img, QStringLiteral("about_title"));
+}
+
+// The credits' portrait, 92 x 122: a head and shoulders against a studio
+// backdrop, framed by two pixels of pure red that the panel leaves out.
+void makePortrait()
+{
+    const QColor frame(255, 0, 0);
+    QImage img = canvas(92, 122, 1, QImage::Format_RGB32, frame);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    const QRectF inside(2, 2, 88, 118);
+    p.setClipRect(inside);
+    QRadialGradient backdrop(QPointF(40, 45), 80);
+    backdrop.setColorAt(0, QColor(120, 140, 170));
+    backdrop.setColorAt(1, QColor(30, 38, 60));
+    p.fillRect(inside, backdrop);
+
+    // Shoulders in a dark jacket, an open shirt collar.
+    QPainterPath body;
+    body.moveTo(2, 122);
+    body.cubicTo(4, 96, 18, 88, 46, 86);
+    body.cubicTo(74, 88, 88, 96, 90, 122);
+    body.closeSubpath();
+    p.setPen(Qt::NoPen);
+    p.setBrush(vertical(body.boundingRect(), QColor(70, 72, 84), QColor(22, 22, 30)));
+    p.drawPath(body);
+    p.setBrush(QColor(225, 228, 236));
+    p.drawPolygon(QPolygonF({QPointF(36, 87), QPointF(46, 106), QPointF(56, 87), QPointF(46, 92)}));
+
+    // Neck and face with light from the upper left.
+    const QColor skin(222, 170, 135), shade(160, 105, 80);
+    p.setBrush(vertical(QRectF(38, 70, 16, 20), shade, QColor(190, 135, 105)));
+    p.drawRect(QRectF(38, 68, 16, 22));
+    QRadialGradient face(QPointF(40, 44), 30);
+    face.setColorAt(0, QColor(240, 198, 165));
+    face.setColorAt(0.6, skin);
+    face.setColorAt(1, shade);
+    p.setBrush(face);
+    p.drawEllipse(QRectF(27, 22, 38, 50));
+    // Ears.
+    p.setBrush(shade);
+    p.drawEllipse(QRectF(24, 42, 6, 11));
+    p.drawEllipse(QRectF(62, 42, 6, 11));
+
+    // Hair, parted on the left.
+    QPainterPath hair;
+    hair.moveTo(26, 46);
+    hair.cubicTo(22, 20, 40, 12, 50, 14);
+    hair.cubicTo(64, 15, 72, 26, 66, 46);
+    hair.cubicTo(64, 34, 58, 28, 48, 28);
+    hair.cubicTo(40, 30, 34, 28, 30, 36);
+    hair.closeSubpath();
+    p.setBrush(vertical(hair.boundingRect(), QColor(95, 70, 50), QColor(45, 30, 22)));
+    p.drawPath(hair);
+
+    // Brows, eyes, nose, mouth.
+    p.setPen(QPen(QColor(70, 48, 35), 1.6, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(34, 40), QPointF(42, 39));
+    p.drawLine(QPointF(50, 39), QPointF(58, 40));
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(250, 250, 250));
+    p.drawEllipse(QRectF(35, 43, 7, 4));
+    p.drawEllipse(QRectF(50, 43, 7, 4));
+    p.setBrush(QColor(50, 70, 95));
+    p.drawEllipse(QRectF(37, 43.3, 3.4, 3.4));
+    p.drawEllipse(QRectF(52, 43.3, 3.4, 3.4));
+    p.setPen(QPen(shade, 1.3, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(QPointF(46, 46), QPointF(44, 56));
+    p.drawLine(QPointF(44, 56), QPointF(48, 57));
+    p.setPen(QPen(QColor(165, 80, 70), 1.8, Qt::SolidLine, Qt::RoundCap));
+    p.drawArc(QRectF(39, 57, 14, 6), 200 * 16, 140 * 16);
+    p.end();
+    // The frame is the colour key, so it must not appear inside the picture.
+    checkColourKey(img, QStringLiteral("about_portrait"), frame.rgb());
+    int stray = 0;
+    for (int y = 0; y < 122; ++y)
+        for (int x = 0; x < 92; ++x)
+            stray += (x < 2 || y < 2 || x >= 90 || y >= 120) != (img.pixel(x, y) == frame.rgb());
+    if (stray)
+        problem(QStringLiteral("about_portrait: the frame is not exactly two pixels of pure red"));
+    save(img, QStringLiteral("about_portrait"));
+}
+
+void drawAll()
+{
     for (int s : {1, 2}) {
         makeTiles(s);
         makeHover(s);
@@ -985,6 +1130,94 @@ int main(int argc, char **argv)
     }
     for (int size : {16, 32, 48, 64, 128, 256})
         makeIcon(size);
+    makeTitle();
+    makePortrait();
+}
 
+QStringList pngsIn(const QString &dir)
+{
+    return QDir(dir).entryList({QStringLiteral("*.png")}, QDir::Files, QDir::Name);
+}
+
+// Draws every picture afresh and compares it pixel by pixel with the one in
+// `committed` (PNG encoders may differ in bytes, never in pixels). Pictures
+// missing on either side count too, and so does a resource file that does
+// not list exactly the drawn pictures.
+int compare(const QString &committed, const QString &qrc)
+{
+    QTemporaryDir scratch;
+    if (!scratch.isValid()) {
+        std::fprintf(stderr, "drawpictures: no scratch folder\n");
+        return 1;
+    }
+    g_outDir = scratch.path();
+    drawAll();
+    const QStringList drawn = pngsIn(g_outDir);
+    for (const QString &name : drawn) {
+        const QString path = QDir(committed).filePath(name);
+        if (!QFile::exists(path)) {
+            problem(name + QStringLiteral(": drawn but not committed"));
+            continue;
+        }
+        const QImage want = QImage(path).convertToFormat(QImage::Format_ARGB32);
+        const QImage got = QImage(QDir(g_outDir).filePath(name)).convertToFormat(QImage::Format_ARGB32);
+        if (want.size() != got.size()) {
+            problem(QStringLiteral("%1: drawn %2x%3, committed %4x%5")
+                        .arg(name).arg(got.width()).arg(got.height()).arg(want.width()).arg(want.height()));
+            continue;
+        }
+        int differing = 0;
+        QPoint first;
+        for (int y = 0; y < got.height(); ++y)
+            for (int x = 0; x < got.width(); ++x)
+                if (got.pixel(x, y) != want.pixel(x, y) && differing++ == 0)
+                    first = QPoint(x, y);
+        if (differing)
+            problem(QStringLiteral("%1: %2 pixels differ, the first at (%3, %4)")
+                        .arg(name).arg(differing).arg(first.x()).arg(first.y()));
+    }
+    for (const QString &name : pngsIn(committed))
+        if (!drawn.contains(name))
+            problem(name + QStringLiteral(": committed but no longer drawn"));
+    if (!qrc.isEmpty()) {
+        QFile file(qrc);
+        if (!file.open(QIODevice::ReadOnly)) {
+            problem(QStringLiteral("cannot read %1").arg(qrc));
+        } else {
+            const QString text = QString::fromUtf8(file.readAll());
+            QStringList listed;
+            static const QRegularExpression entry(QStringLiteral(">images/([^<]+\\.png)</file>"));
+            for (auto it = entry.globalMatch(text); it.hasNext();)
+                listed << it.next().captured(1);
+            listed.sort();
+            if (listed != drawn)
+                problem(QStringLiteral("%1 does not list exactly the drawn pictures").arg(qrc));
+        }
+    }
+    if (g_problems == 0)
+        std::printf("drawpictures: %lld pictures match\n", static_cast<long long>(drawn.size()));
+    return g_problems ? 1 : 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    // Nothing is shown on screen; default to the offscreen platform so the
+    // tool also runs on build machines without a display.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+
+    const QStringList args = app.arguments();
+    if (args.size() > 2 && args.at(1) == QStringLiteral("--compare"))
+        return compare(args.at(2), args.size() > 3 ? args.at(3) : QString());
+
+    g_outDir = args.size() > 1 ? args.at(1) : QStringLiteral(".");
+    if (!QDir().mkpath(g_outDir)) {
+        std::fprintf(stderr, "drawpictures: cannot create %s\n", qPrintable(g_outDir));
+        return 1;
+    }
+    drawAll();
     return g_problems ? 1 : 0;
 }

@@ -1,0 +1,190 @@
+// The help window: its text line by line, its example pictures, and the
+// targets its two links open.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <QTest>
+#include <QUrl>
+
+#include "HelpWindow.h"
+#include "LinkCatcher.h"
+#include "Pictures.h"
+#include "Settings.h"
+#include "TileSheet.h"
+
+namespace {
+
+class HelpWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override { ui::LoadBuiltInPictures(); }
+    ui::TileSheet tiles{1};
+    ui::HelpWindow window{tiles};
+
+    QPlainTextEdit* Memo() { return window.findChild<QPlainTextEdit*>(QStringLiteral("Memo1")); }
+    QLabel* Label(const char* name) { return window.findChild<QLabel*>(QString::fromLatin1(name)); }
+};
+
+TEST_F(HelpWindowTest, HasTheDesignedFrame) {
+    EXPECT_EQ(window.objectName(), QStringLiteral("fmhelp"));
+    EXPECT_EQ(window.windowTitle(), QStringLiteral("Помощь"));
+    EXPECT_EQ(window.size(), QSize(755, 364));
+    EXPECT_EQ(window.minimumSize(), window.maximumSize()) << "fixed size";
+    EXPECT_FALSE(window.windowFlags() & Qt::WindowMinimizeButtonHint);
+    EXPECT_FALSE(window.windowFlags() & Qt::WindowMaximizeButtonHint);
+}
+
+TEST_F(HelpWindowTest, MemoHoldsItsTwentyThreeLinesExactly) {
+    const QString mail = QString::fromUtf8(settings::AuthorMail);
+    const QStringList lines = Memo()->toPlainText().split(QLatin1Char('\n'));
+    ASSERT_EQ(lines.size(), 23);
+    const std::pair<int, QString> exact[] = {
+        {2, QString()},
+        {3, QStringLiteral("Затратив как можно меньше ходов собрать кубики в 9 групп,")},
+        {4, QStringLiteral("высота столбца должна быть кратна 3 кубикам (см. рисунок 1 и 2).")},
+        {6, QString()},
+        {7, QStringLiteral("Стрелки - перемещение рядов и колонок кратно трем кубикам.")},
+        {8, QStringLiteral("Левый курок мышки - вращение соседних кубиков по часовой ")},
+        {9, QStringLiteral("стрелке.")},
+        {10, QStringLiteral("Правый курок мышки - вращение соседних кубиков против часовой ")},
+        {11, QStringLiteral("стрелки.")},
+        {12, QStringLiteral("Pause - пауза.")},
+        {14, QString()},
+        {15, QStringLiteral("Если установите рекорд, программа запомнит расположение кубиков ")},
+        {16, QStringLiteral("в игре.Докажите, что Вы умнее других - пришлите Result.ini на мой ")},
+        {19, QString()},
+        {21, QStringLiteral("прохождения.")},
+        {22, QStringLiteral("Если придумаете новый способ прохождения, отправьте мне на email ")},
+    };
+    for (const auto& [line, text] : exact) {
+        SCOPED_TRACE(line);
+        EXPECT_EQ(lines[line - 1].toStdString(), text.toStdString());
+    }
+    // Headings: a word between runs of hyphens of the given lengths.
+    const struct {
+        int line, before;
+        const char* word;
+        int after;
+    } headings[] = {{1, 52, "Цель игры", 52}, {5, 51, "Управление", 51}, {13, 47, "Рекорды и призы", 45}};
+    for (const auto& h : headings) {
+        SCOPED_TRACE(h.line);
+        EXPECT_EQ(lines[h.line - 1], QString(h.before, QLatin1Char('-')) + QString::fromUtf8(h.word) +
+                                         QString(h.after, QLatin1Char('-')));
+    }
+    // The lines with addresses: the author's mail in parentheses, the game page.
+    const QString page = QStringLiteral("www.kubikon.test/bimora");
+    EXPECT_TRUE(lines[16].startsWith(QStringLiteral("email (") + mail + QStringLiteral(")")));
+    EXPECT_TRUE(lines[17].startsWith(page));
+    EXPECT_TRUE(lines[19].contains(page));
+    EXPECT_TRUE(lines[22].startsWith(QStringLiteral("(") + mail + QStringLiteral(")")));
+}
+
+TEST_F(HelpWindowTest, TypingChangesNothingButTheTextCanBeSelectedAndCopied) {
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const QString before = Memo()->toPlainText();
+    QTest::keyClick(Memo(), Qt::Key_X);
+    QTest::keyClick(Memo(), Qt::Key_Delete);
+    QTest::keyClick(Memo(), Qt::Key_Backspace);
+    EXPECT_EQ(Memo()->toPlainText(), before);
+    EXPECT_TRUE(Memo()->isVisible());
+    QTest::keyClick(Memo(), Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(Memo()->textCursor().selectedText().size(), before.size());
+    EXPECT_TRUE(Memo()->textInteractionFlags() & Qt::TextSelectableByMouse);
+}
+
+TEST_F(HelpWindowTest, OpensWithTheFocusOnTheText) {
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QApplication::setActiveWindow(&window);
+    EXPECT_EQ(window.focusWidget(), Memo());
+    EXPECT_EQ(Memo()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(Memo()->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+}
+
+TEST_F(HelpWindowTest, EveryLineFitsTheFieldSoTheWholeTextShowsWithoutScrolling) {
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QTextDocument* text = Memo()->document();
+    ASSERT_EQ(text->blockCount(), 23);
+    for (QTextBlock block = text->begin(); block.isValid(); block = block.next())
+        EXPECT_EQ(block.layout()->lineCount(), 1) << "line " << block.blockNumber() + 1 << " wraps";
+    // Plain text stacks its lines: the last one's bottom is the text's height.
+    qreal height = 0;
+    for (QTextBlock block = text->begin(); block.isValid(); block = block.next())
+        height += text->documentLayout()->blockBoundingRect(block).height();
+    EXPECT_LE(height, Memo()->viewport()->height()) << "the last line is cut off";
+}
+
+TEST_F(HelpWindowTest, EscapeDoesNotCloseIt) {
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QTest::keyClick(Memo(), Qt::Key_Escape);
+    EXPECT_TRUE(window.isVisible());
+}
+
+TEST_F(HelpWindowTest, EachLinkOpensTheTargetOfItsTagWhateverItsCaption) {
+    const QString mail = QString::fromUtf8(settings::AuthorMail);
+    EXPECT_EQ(Label("Label2")->text(), QLatin1Char(' ') + mail);
+    EXPECT_EQ(Label("Label3")->text(), QStringLiteral(" www.kubikon.test/bimora"));
+    const std::pair<const char*, QUrl> cases[] = {
+        {"Label2", QUrl(QStringLiteral("mailto:") + mail)},
+        {"Label3", QUrl(QStringLiteral("http://www.kubikon.test/bimora"))},
+    };
+    for (const auto& [name, target] : cases) {
+        SCOPED_TRACE(name);
+        uitest::LinkCatcher catcher;
+        QTest::mouseClick(Label(name), Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+        ASSERT_EQ(catcher.opened.size(), 1);
+        EXPECT_EQ(catcher.opened.front(), target);
+    }
+}
+
+TEST_F(HelpWindowTest, ExamplePicturesAreFinishedBoardsFromTheTileSheet) {
+    // The faces of the built-in sheet, by the names the pictures are described with.
+    const QRgb redOrange = qRgb(255, 72, 0), lilac = qRgb(194, 129, 255), green = qRgb(0, 233, 42),
+               skyBlue = qRgb(5, 208, 250), amber = qRgb(255, 174, 0), darkGreen = qRgb(0, 92, 0),
+               cyan = qRgb(54, 255, 255), rosyBrown = qRgb(193, 131, 131), peach = qRgb(255, 193, 131);
+    // Colour of each 3-row band, column by column.
+    const QRgb bands[2][3][9] = {
+        {{redOrange, redOrange, redOrange, skyBlue, skyBlue, skyBlue, peach, peach, peach},
+         {lilac, lilac, lilac, amber, amber, amber, darkGreen, darkGreen, darkGreen},
+         {green, green, green, rosyBrown, rosyBrown, rosyBrown, cyan, cyan, cyan}},
+        {{redOrange, redOrange, redOrange, redOrange, amber, amber, peach, cyan, cyan},
+         {lilac, lilac, lilac, lilac, amber, amber, darkGreen, darkGreen, cyan},
+         {green, green, green, green, rosyBrown, rosyBrown, rosyBrown, rosyBrown, cyan}},
+    };
+    for (int which : {1, 2}) {
+        SCOPED_TRACE(which);
+        const QImage picture = ui::HelpWindow::ExamplePicture(tiles, which);
+        ASSERT_EQ(picture.size(), QSize(225, 223));
+        for (int row = 0; row < 9; ++row)
+            for (int col = 0; col < 9; ++col)
+                EXPECT_EQ(picture.pixel(25 * col + 12, 25 * row + 12) & 0xffffff,
+                          bands[which - 1][row / 3][col] & 0xffffff)
+                    << "cell " << col << ", " << row;
+    }
+    EXPECT_EQ(Label("Image1")->toolTip(), QStringLiteral("Рисунок 1"));
+    EXPECT_EQ(Label("Image2")->toolTip(), QStringLiteral("Рисунок 2"));
+    EXPECT_EQ(Label("Image1")->geometry(), QRect(8, 32, 105, 105));
+    EXPECT_EQ(Label("Image2")->geometry(), QRect(8, 168, 105, 105));
+    EXPECT_EQ(Label("Image1")->pixmap().deviceIndependentSize().toSize(), QSize(105, 105));
+}
+
+TEST_F(HelpWindowTest, ExamplePicturesFollowAReplacedTileSheet) {
+    const QImage before = Label("Image1")->pixmap().toImage();
+    QImage plain(225, 50, QImage::Format_RGB32);
+    plain.fill(QColor(10, 20, 30));
+    tiles.SetPicture(plain);
+    const QImage after = Label("Image1")->pixmap().toImage();
+    EXPECT_NE(before, after);
+    EXPECT_EQ(after.pixelColor(52, 52), QColor(10, 20, 30));
+}
+
+}  // namespace

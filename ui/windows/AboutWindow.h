@@ -1,0 +1,39 @@
+#pragma once
+// The about window (`fmabout`): borderless, cut to a rounded rectangle, with
+// the author's name, the title picture, four links and the scrolling
+// credits. A new one is made for every opening and shown modally; a click
+// anywhere but on a link, or a key that types a character, closes it.
+
+#include <QDialog>
+#include <QStringList>
+
+namespace ui {
+
+class LinkLabel;
+
+class AboutWindow : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr int ClientWidth = 480;
+    static constexpr int ClientHeight = 385;
+    static constexpr int CornerDiameter = 30;
+
+    explicit AboutWindow(QWidget* parent = nullptr);
+
+    // The credits' thirty lines, built from the program's settings.
+    static QStringList CreditLines();
+
+private slots:
+    void onLinkClicked(ui::LinkLabel* label);  // lbsitClick
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;  // Image1Click
+    void keyPressEvent(QKeyEvent* event) override;        // FormKeyPress
+    void showEvent(QShowEvent* event) override;
+
+private:
+    bool pressedOnSurface_ = false;
+};
+
+}  // namespace ui

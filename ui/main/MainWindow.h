@@ -29,6 +29,8 @@ namespace ui {
 
 class BoardView;
 class DifficultyPanel;
+class HintController;
+class KeyboardPlay;
 class LoadPanel;
 class SavePanel;
 class OptionsDialog;
@@ -78,6 +80,9 @@ public:
     // decided at its first use. Tests give a scratch folder before that.
     QString saveFolder();
     void setSaveFolder(const QString& folder) { saveFolder_ = folder; }
+    // The hint (key H) and keyboard play (arrows, Enter, Space, Ctrl+..., F2).
+    HintController& hint() { return *hint_; }
+    KeyboardPlay& keyboard() { return *keyboard_; }
     // `onas`: reads "op.txt" and applies it (MainWindowOptions.cpp). Throws on
     // the first failing step; what the steps before it applied stays.
     void applyOptions();
@@ -147,6 +152,9 @@ private:
     QString saveFolder_;
     // What the game viewer shows; it outlives every viewer window.
     std::unique_ptr<ViewedGame> viewedGame_ = std::make_unique<ViewedGame>();
+    // Last, so they go before the session and the controls they use.
+    std::unique_ptr<HintController> hint_;
+    std::unique_ptr<KeyboardPlay> keyboard_;
 
     void startUp();  // FormCreate
 

@@ -1,0 +1,143 @@
+#include "SavedGames.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QTemporaryFile>
+
+#include <utility>
+
+namespace storage {
+
+namespace {
+
+// Whether a file can be made in an existing folder: tried, not guessed from
+// permission bits, so read-only mounts and access lists count too.
+bool CanWriteIn(const QString& folder) {
+    if (!QFileInfo(folder).isDir()) return false;
+    QTemporaryFile probe(QDir(folder).filePath(QStringLiteral("probe-XXXXXX")));
+    return probe.open();
+}
+
+bool CanUse(const QString& folder) {
+    const QFileInfo info(folder);
+    if (info.exists()) return info.isDir() && CanWriteIn(folder);
+    return CanWriteIn(info.absolutePath());
+}
+
+}  // namespace
+
+QString ChooseSaveFolder(const QString& preferred, const QString& fallback) {
+    if (CanUse(preferred)) return preferred;
+    QDir().mkpath(QFileInfo(fallback).absolutePath());
+    return fallback;
+}
+
+QString DefaultSaveFolder() {
+    const QString besideProgram = QDir(QCoreApplication::applicationDirPath()).filePath(SaveFolderName);
+    const QString userData = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    if (userData.isEmpty()) return besideProgram;
+    return ChooseSaveFolder(besideProgram, QDir(userData).filePath(SaveFolderName));
+}
+
+SavedGames::SavedGames(QString folder) : folder_(std::move(folder)) {}
+
+QStringList SavedGames::List() const {
+    QStringList names;
+    const QDir::Filters every = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot
+#ifndef Q_OS_WIN
+                                | QDir::CaseSensitive  // the load adds ".svg2" in lower case
+#endif
+        ;
+    QDirIterator entries(folder_, QStringList{QStringLiteral("*") + SavedGameSuffix}, every);
+    while (entries.hasNext()) {
+        const QString name = entries.nextFileInfo().fileName();
+        names << name.left(name.lastIndexOf(QLatin1Char('.')));
+    }
+    return names;
+}
+
+QStringList SavedGames::ListExisting() const {
+    if (!QFileInfo(folder_).isDir()) return {};
+    return List();
+}
+
+QStringList SavedGames::ListCreatingFolder() const {
+    const QFileInfo info(folder_);
+    if (!info.exists()) {
+        if (!QDir().mkdir(folder_))
+            throw SavedGameError(QStringLiteral("Не удалось создать папку сохранённых игр «%1».")
+                                     .arg(QDir::toNativeSeparators(folder_)));
+        return {};
+    }
+    if (!info.isDir())
+        throw SavedGameError(QStringLiteral("«%1» не является папкой: сохранённые игры там храниться не могут.")
+                                 .arg(QDir::toNativeSeparators(folder_)));
+    return List();
+}
+
+QString SavedGames::PathFor(const QString& name) const {
+    bool refused = name.contains(QLatin1Char('/')) || name.contains(QLatin1Char('\\')) ||
+                   name.contains(QLatin1String("..")) || name.contains(QChar(u'\0'));
+#ifdef Q_OS_WIN
+    refused = refused || name.contains(QLatin1Char(':'));  // a drive or a stream, not a plain name
+#endif
+    const QDir folder(folder_);
+    const QString path = folder.filePath(name + SavedGameSuffix);
+    // Whatever else the name holds, the file must lie directly in the folder.
+    refused = refused || QFileInfo(path).absolutePath() != folder.absolutePath();
+    if (refused)
+        throw SavedGameError(
+            QStringLiteral("Имя «%1» не подходит для сохранённой игры: в нём не должно быть знаков «/» и «\\», "
+                           "двух точек подряд и нулевого символа.")
+                .arg(QString(name).replace(QChar(u'\0'), QChar(u'\uFFFD'))));
+    return path;
+}
+
+void SavedGames::Save(const QString& name, const SavedGame& game) const {
+    const QString path = PathFor(name);
+    if (!QFileInfo(folder_).isDir() && !QDir().mkdir(folder_))
+        throw SavedGameError(QStringLiteral("Не удалось создать папку сохранённых игр «%1».")
+                                 .arg(QDir::toNativeSeparators(folder_)));
+    const std::vector<std::uint8_t> bytes = EncodeSavedGameImage(game);
+    QSaveFile file(path);
+    const auto fail = [&](const QString& why) {
+        throw SavedGameError(QStringLiteral("Не удалось сохранить игру в файл «%1»: %2")
+                                 .arg(QDir::toNativeSeparators(path), why));
+    };
+    if (!file.open(QIODevice::WriteOnly)) fail(file.errorString());
+    const auto size = static_cast<qint64>(bytes.size());
+    if (file.write(reinterpret_cast<const char*>(bytes.data()), size) != size) {
+        const QString why = file.errorString();
+        file.cancelWriting();
+        fail(why);
+    }
+    if (!file.commit()) fail(file.errorString());
+}
+
+std::unique_ptr<SavedGame> SavedGames::Load(const QString& name) const {
+    const QString path = PathFor(name);
+    QFile file(path);
+    const auto fail = [&](const QString& why) {
+        throw SavedGameError(QStringLiteral("Не удалось прочитать сохранённую игру «%1»: %2")
+                                 .arg(QDir::toNativeSeparators(path), why));
+    };
+    if (QFileInfo(path).isDir()) fail(QStringLiteral("это папка, а не файл."));
+    if (!file.open(QIODevice::ReadOnly)) fail(file.errorString());
+    const QByteArray bytes = file.read(static_cast<qint64>(SavedGameImageSize));
+    if (bytes.size() < static_cast<qsizetype>(SavedGameImageSize))
+        fail(file.error() != QFileDevice::NoError
+                 ? file.errorString()
+                 : QStringLiteral("файл короче %1 байт.").arg(SavedGameImageSize));
+    auto game = NewSavedGame();
+    DecodeSavedGameImage(std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
+                                   static_cast<std::size_t>(bytes.size())),
+                         *game);
+    return game;
+}
+
+}  // namespace storage

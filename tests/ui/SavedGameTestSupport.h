@@ -1,0 +1,83 @@
+#pragma once
+// What the saved-game and viewer tests share: a scratch save folder, games
+// with a distinct history, and a watcher that reads and closes the modal
+// message box a handler opens.
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QTimer>
+
+#include <memory>
+
+#include "SavedGameImage.h"
+#include "TestSupport.h"
+
+namespace savedtest {
+
+struct SeenBox {
+    int count = 0;
+    QString title;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+};
+
+// Closes every message box that turns up while it lives, noting the last one.
+class BoxWatcher {
+public:
+    BoxWatcher() {
+        QObject::connect(&poll_, &QTimer::timeout, [this] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                ++seen.count;
+                seen.title = box->windowTitle();
+                seen.text = box->text();
+                seen.icon = box->icon();
+                box->done(QMessageBox::Ok);
+            }
+        });
+        poll_.start(5);
+    }
+    SeenBox seen;
+
+private:
+    QTimer poll_;
+};
+
+inline QByteArray FileBytes(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return file.readAll();
+}
+
+inline QByteArray ImageBytes(const storage::SavedGame& game) {
+    const auto bytes = storage::EncodeSavedGameImage(game);
+    return QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
+}
+
+inline void WriteBytes(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_EQ(file.write(bytes), bytes.size());
+}
+
+// Every snapshot distinct: snapshot k has k moves, k seconds on the stopwatch,
+// 9:00:00 + k as its time, and a board of colours (k + byte) % 9.
+inline std::unique_ptr<storage::SavedGame> DistinctGame(std::int32_t lastIndex, std::int32_t level) {
+    auto game = storage::NewSavedGame();
+    for (int k = 0; k < engine::HistorySize; ++k) {
+        auto& snapshot = game->GameHistory[static_cast<std::size_t>(k)];
+        snapshot.ClockTime = testsupport::Hms(9, 0, 0) + k * testsupport::kSecond;
+        snapshot.Elapsed = k * testsupport::kSecond;
+        snapshot.Moves = k;
+        for (std::size_t b = 0; b < snapshot.Board.bytes.size(); ++b)
+            snapshot.Board.bytes[b] = static_cast<std::uint8_t>((k + b) % 9);
+    }
+    game->LastIndex = lastIndex;
+    game->Level = level;
+    return game;
+}
+
+}  // namespace savedtest

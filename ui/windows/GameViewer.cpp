@@ -1,0 +1,205 @@
+#include "GameViewer.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QToolButton>
+
+#include <algorithm>
+#include <utility>
+
+#include "BoardView.h"
+#include "ControlFactory.h"
+#include "Controls.h"
+#include "ErrorReport.h"
+#include "Fonts.h"
+#include "Pictures.h"
+#include "RecordsWindow.h"
+#include "SavedGames.h"
+#include "TextCodec.h"
+
+namespace ui {
+
+namespace {
+
+const QString Arial = QStringLiteral("Arial");
+const QColor Aqua(0, 255, 255);
+
+void SetColour(QWidget* widget, QColor colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    palette.setColor(QPalette::ButtonText, colour);
+    widget->setPalette(palette);
+}
+
+QLabel* MakeText(QWidget* parent, const QString& name, const QString& text, QPoint at, const QFont& font,
+                 QColor colour) {
+    QLabel* label = MakeLabel(parent, name, text, QRect(at, QSize(10, 20)), font, colour, Qt::AlignLeft | Qt::AlignTop);
+    label->adjustSize();
+    return label;
+}
+
+// A flat button with a caption: the frame shows only under the pointer.
+QToolButton* MakeTextButton(QWidget* parent, const QString& name, const QString& text, QRect geometry, int tag) {
+    auto* button = new QToolButton(parent);
+    button->setObjectName(name);
+    button->setText(text);
+    button->setGeometry(geometry);
+    button->setAutoRaise(true);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    button->setProperty("tag", tag);
+    SetColour(button, Qt::white);
+    return button;
+}
+
+}  // namespace
+
+GameViewer::GameViewer(ViewedGame& viewed, const TileSheet& tiles, const storage::RecordsTable& records,
+                       SaveFolderSource folder, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint),
+      viewed_(viewed),
+      records_(records),
+      folder_(std::move(folder)) {
+    setObjectName(QStringLiteral("fmvw"));
+    setWindowTitle(QStringLiteral("Просмотр игры"));
+    setWindowIcon(QIcon(BuiltInPicture(QStringLiteral("tb_viewer"))));
+    setModal(true);
+    setFixedSize(ClientWidth, ClientHeight);
+    setAutoFillBackground(true);
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, Qt::black);
+    palette.setColor(QPalette::WindowText, Qt::white);
+    palette.setColor(QPalette::Button, Qt::black);
+    palette.setColor(QPalette::ButtonText, Qt::white);
+    setPalette(palette);
+    setFont(DesignFont(Arial, 13, Bold));
+
+    MakeShape(this, QStringLiteral("Shape1"), QRect(0, 0, 225, ClientHeight), colours::Blue);
+
+    const QFont sourceFont = DesignFont(Arial, 16, Bold | Italic | Underline);
+    recordsLabel_ = MakeText(this, QStringLiteral("Label1"), QStringLiteral("Рекорды"), {11, 10}, sourceFont, Aqua);
+    savedGamesLabel_ =
+        MakeText(this, QStringLiteral("Label2"), QStringLiteral("Сохраненные игры"), {11, 34}, sourceFont, Aqua);
+    for (QLabel* label : {recordsLabel_, savedGamesLabel_}) {
+        label->setCursor(Qt::PointingHandCursor);
+        label->installEventFilter(this);
+    }
+
+    list_ = MakeSavedGameList(this, QStringLiteral("lf"));
+    list_->setGeometry(8, 56, 209, 233);
+
+    auto* load = MakeTextButton(this, QStringLiteral("SpeedButton1"), QStringLiteral("Загрузить"), {24, 296, 177, 22}, 0);
+    connect(load, &QToolButton::clicked, this, &GameViewer::onLoadClicked);
+
+    const QFont textFont = DesignFont(Arial, 16, Bold);
+    MakeText(this, QStringLiteral("Label3"), QStringLiteral("Количество ходов:"), {232, 8}, textFont, Qt::white);
+    positionLabel_ = MakeText(this, QStringLiteral("Label4"), QStringLiteral("0"), {392, 8}, textFont, Qt::white);
+    MakeText(this, QStringLiteral("Label5"), QStringLiteral("Время:"), {232, 32}, textFont, Qt::white);
+    timesLabel_ = MakeText(this, QStringLiteral("Label6"), QStringLiteral("0"), {296, 32}, textFont, Qt::white);
+
+    // The same board drawing as the main window's, from its tile sheet.
+    board_ = new BoardView(tiles, this);
+    board_->setObjectName(QStringLiteral("p"));
+    board_->move(232, 64);
+    board_->setMouseTracking(false);
+    board_->PaintAll(viewed_.board);
+
+    auto* previous =
+        MakeTextButton(this, QStringLiteral("SpeedButton2"), QStringLiteral("Предыдущий ход"), {232, 296, 121, 22}, 0);
+    auto* next =
+        MakeTextButton(this, QStringLiteral("SpeedButton3"), QStringLiteral("Следующий ход"), {352, 296, 113, 22}, 1);
+    connect(previous, &QToolButton::clicked, this, [this] { Step(false); });
+    connect(next, &QToolButton::clicked, this, [this] { Step(true); });
+
+    move(ScreenPosition);
+}
+
+void GameViewer::ChooseSource(Source source) {
+    source_ = source;
+    SetColour(recordsLabel_, source == Source::Records ? colours::Blue : Aqua);
+    SetColour(savedGamesLabel_, source == Source::SavedGames ? colours::Blue : Aqua);
+}
+
+void GameViewer::ShowRecords() {
+    ChooseSource(Source::Records);
+    QStringList names;
+    for (const storage::RecordEntry& entry : records_.Entries)
+        names << (storage::IsFree(entry) ? QString() : storage::TextOf(entry.Name));
+    FillSavedGameList(list_, names);
+}
+
+void GameViewer::ShowSavedGames() {
+    ChooseSource(Source::SavedGames);
+    FillSavedGameList(list_, storage::SavedGames(folder_()).ListExisting());
+}
+
+void GameViewer::LoadSelected() {
+    if (source_ == Source::Records) {
+        const int slot = list_->selectedItems().isEmpty() ? -1 : list_->currentRow();
+        if (slot < 0 || slot >= storage::RecordSlots) return;  // nothing chosen: nothing to read
+        const storage::RecordEntry& entry = records_.Entries[static_cast<std::size_t>(slot)];
+        viewed_.game->GameHistory = entry.GameHistory;
+        viewed_.game->LastIndex = storage::HasValidIndex(entry) ? entry.LastIndex : 0;
+    } else {
+        QString name;
+        if (!SelectedName(list_, name))
+            throw storage::SavedGameError(QStringLiteral("Не выбрана сохранённая игра."));
+        auto game = storage::SavedGames(folder_()).Load(name);
+        if (game->LastIndex < 0 || game->LastIndex > engine::MaxMoveIndex)
+            throw storage::SavedGameError(
+                QStringLiteral("Сохранённая игра «%1» повреждена: номер последнего хода %2 лежит вне 0..1000.")
+                    .arg(name)
+                    .arg(game->LastIndex));
+        *viewed_.game = *game;
+    }
+    viewed_.position = 0;
+    viewed_.board = viewed_.game->GameHistory[0].Board;
+    positionLabel_->setText(QStringLiteral("0/%1").arg(viewed_.Last()));
+    positionLabel_->adjustSize();
+    board_->PaintAll(viewed_.board);
+}
+
+void GameViewer::Step(bool forward) {
+    const std::int32_t last = viewed_.Last();
+    std::int32_t k = viewed_.Position();
+    if (forward && k < last) ++k;
+    if (!forward && k > 0) --k;
+    viewed_.position = k;
+    ShowPosition();
+}
+
+void GameViewer::ShowPosition() {
+    const std::int32_t k = viewed_.Position();
+    const engine::Snapshot& snapshot = viewed_.game->GameHistory[static_cast<std::size_t>(k)];
+    positionLabel_->setText(QStringLiteral("%1/%2").arg(k).arg(viewed_.Last()));
+    positionLabel_->adjustSize();
+    viewed_.board = snapshot.Board;
+    timesLabel_->setText(RecordsWindow::TimeText(snapshot.Elapsed) + QLatin1Char('/') +
+                         RecordsWindow::TimeText(snapshot.ClockTime));
+    timesLabel_->adjustSize();
+    board_->PaintAll(viewed_.board);
+}
+
+void GameViewer::onLoadClicked() {
+    Guarded(this, [this] { LoadSelected(); });
+}
+
+bool GameViewer::eventFilter(QObject* watched, QEvent* event) {
+    // A source label's click: the left button released over the label.
+    if ((watched == recordsLabel_ || watched == savedGamesLabel_) && event->type() == QEvent::MouseButtonRelease) {
+        auto* mouse = static_cast<QMouseEvent*>(event);
+        auto* label = static_cast<QLabel*>(watched);
+        if (mouse->button() == Qt::LeftButton && label->rect().contains(mouse->position().toPoint())) {
+            if (label == recordsLabel_)
+                ShowRecords();
+            else
+                Guarded(this, [this] { ShowSavedGames(); });
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+}  // namespace ui

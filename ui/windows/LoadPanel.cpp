@@ -1,0 +1,77 @@
+#include "LoadPanel.h"
+
+#include <QListWidget>
+#include <QMessageBox>
+
+#include <exception>
+#include <utility>
+
+#include "ControlFactory.h"
+#include "Controls.h"
+#include "ErrorReport.h"
+#include "Pictures.h"
+#include "SavedGames.h"
+
+namespace ui {
+
+const QString& LoadPanel::FailureCaption() {
+    static const QString caption = QStringLiteral("Ошибка");
+    return caption;
+}
+
+const QString& LoadPanel::FailureText() {
+    static const QString text = QStringLiteral("Игра сохранена в старой версии, загрузка не возможна.");
+    return text;
+}
+
+LoadPanel::LoadPanel(engine::GameSession& session, SaveFolderSource folder, QWidget* parent)
+    : QWidget(parent), session_(session), folder_(std::move(folder)) {
+    setObjectName(QStringLiteral("pnopen"));
+    BuildSavedGamePanel(this, QStringLiteral("Shape5"), QStringLiteral("Label1"), QStringLiteral("Загрузка игры"));
+    list_ = MakeSavedGameList(this, QStringLiteral("listfileop"));
+
+    openButton_ = new SpeedButton(this);
+    openButton_->setObjectName(QStringLiteral("sbopen"));
+    openButton_->setGeometry(161, 187, 23, 22);
+    openButton_->SetGlyph(PanelGlyph(QStringLiteral("pn_open")));
+    connect(openButton_, &SpeedButton::clicked, this, &LoadPanel::onOpenClicked);
+
+    cancelButton_ = new SpeedButton(this);
+    cancelButton_->setObjectName(QStringLiteral("sbopenno"));
+    cancelButton_->setGeometry(192, 187, 23, 22);
+    cancelButton_->SetGlyph(PanelGlyph(QStringLiteral("pn_cancel")));
+    connect(cancelButton_, &SpeedButton::clicked, this, &QWidget::hide);  // sbopennoClick
+
+    hide();
+}
+
+void LoadPanel::Open() {
+    FillSavedGameList(list_, storage::SavedGames(folder_()).ListCreatingFolder());
+    show();
+}
+
+bool LoadPanel::Load() {
+    hide();
+    return TryLoad();
+}
+
+bool LoadPanel::TryLoad() {
+    // Read into a temporary, check, and only then hand it to the session.
+    try {
+        QString name;
+        if (!SelectedName(list_, name)) return false;
+        const auto game = storage::SavedGames(folder_()).Load(name);
+        if (storage::CheckSavedGame(*game) != storage::SavedGameProblem::None) return false;
+        return session_.Install(game->GameHistory, game->LastIndex, game->Level);
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+void LoadPanel::onOpenClicked() {
+    if (Load()) return;
+    QMessageBox box(QMessageBox::Critical, FailureCaption(), FailureText(), QMessageBox::Ok, window());
+    box.exec();
+}
+
+}  // namespace ui

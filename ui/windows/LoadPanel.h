@@ -1,0 +1,48 @@
+#pragma once
+// The load panel (`pnopen`) over the board: the saved games (`listfileop`),
+// load (`sbopen`) and cancel (`sbopenno`). A load goes into the game only
+// through the session's Install, and only whole: a file that cannot be read,
+// is short, or holds a position or level no game can have, is refused with
+// one fixed message and the game goes on untouched.
+
+#include <QString>
+#include <QWidget>
+
+#include "GameSession.h"
+#include "SavedGameList.h"
+
+class QListWidget;
+
+namespace ui {
+
+class SpeedButton;
+
+class LoadPanel : public QWidget {
+    Q_OBJECT
+public:
+    LoadPanel(engine::GameSession& session, SaveFolderSource folder, QWidget* parent = nullptr);
+
+    static const QString& FailureCaption();  // "Ошибка"
+    static const QString& FailureText();
+
+    // opengameClick: lists the saved games (creating a missing folder) and
+    // shows the panel; the focus stays where it is. Throws when the folder
+    // cannot be listed; the panel then stays hidden.
+    void Open();
+
+    // sbopenClick: hides the panel, then loads the selected game. False when
+    // nothing could be loaded; the session is then untouched. Shows no box.
+    bool Load();
+
+private:
+    engine::GameSession& session_;
+    SaveFolderSource folder_;
+    QListWidget* list_ = nullptr;          // listfileop
+    SpeedButton* openButton_ = nullptr;    // sbopen
+    SpeedButton* cancelButton_ = nullptr;  // sbopenno
+
+    bool TryLoad();
+    void onOpenClicked();  // sbopenClick, with the failure box
+};
+
+}  // namespace ui

@@ -1,0 +1,82 @@
+#include "SavePanel.h"
+
+#include <QListWidget>
+
+#include <algorithm>
+#include <utility>
+
+#include "CentredEdit.h"
+#include "ControlFactory.h"
+#include "Controls.h"
+#include "ErrorReport.h"
+#include "Fonts.h"
+#include "Pictures.h"
+#include "SavedGames.h"
+
+namespace ui {
+
+SavePanel::SavePanel(const engine::GameSession& session, SaveFolderSource folder, QWidget* parent)
+    : QWidget(parent), session_(session), folder_(std::move(folder)) {
+    setObjectName(QStringLiteral("pnsave"));
+    BuildSavedGamePanel(this, QStringLiteral("Shape1"), QStringLiteral("Label5"), QStringLiteral("Сохранение игры"));
+
+    list_ = MakeSavedGameList(this, QStringLiteral("ListFile"));
+    // A pick with the mouse or the keyboard; a click on the picked item again counts too.
+    connect(list_, &QListWidget::itemSelectionChanged, this, &SavePanel::onNamePicked);
+    connect(list_, &QListWidget::itemClicked, this, &SavePanel::onNamePicked);
+
+    MakeShape(this, QStringLiteral("Shape2"), QRect(6, 184, 169, 25), colours::Blue);
+    nameField_ = new CentredEdit(this);
+    nameField_->setObjectName(QStringLiteral("mse"));
+    nameField_->SetAlignment(eaCenter);
+    nameField_->setGeometry(9, 187, 164, 20);
+    nameField_->setFrame(false);
+    nameField_->setMaxLength(255);
+    nameField_->setFont(DesignFont(QStringLiteral("Arial"), 16, Bold));
+    nameField_->setStyleSheet(QStringLiteral("QLineEdit { background: black; color: white; border: none; }"));
+
+    saveButton_ = new SpeedButton(this);
+    saveButton_->setObjectName(QStringLiteral("sbsave"));
+    saveButton_->setGeometry(177, 187, 23, 22);
+    saveButton_->SetGlyph(PanelGlyph(QStringLiteral("pn_save")));
+    connect(saveButton_, &SpeedButton::clicked, this, &SavePanel::onSaveClicked);
+
+    cancelButton_ = new SpeedButton(this);
+    cancelButton_->setObjectName(QStringLiteral("sbsaveno"));
+    cancelButton_->setGeometry(200, 187, 23, 22);
+    cancelButton_->SetGlyph(PanelGlyph(QStringLiteral("pn_cancel")));
+    connect(cancelButton_, &SpeedButton::clicked, this, &QWidget::hide);  // sbsavenoClick
+
+    hide();
+}
+
+void SavePanel::Open() {
+    FillSavedGameList(list_, storage::SavedGames(folder_()).ListCreatingFolder());
+    // Shown where it stands among the panels: one opened earlier may lie above it.
+    show();
+    nameField_->setFocus();
+}
+
+void SavePanel::onNamePicked() {
+    QString name;
+    if (!SelectedName(list_, name)) return;
+    nameField_->setText(name);
+    nameField_->setFocus();
+}
+
+void SavePanel::Save() {
+    auto game = storage::NewSavedGame();
+    game->GameHistory = session_.History();
+    // Past the 1000-move limit the index stands one beyond the history; the
+    // last snapshot is the position then.
+    game->LastIndex = std::min<std::int32_t>(session_.MoveIndex(), engine::MaxMoveIndex);
+    game->Level = session_.Level();
+    storage::SavedGames(folder_()).Save(nameField_->text(), *game);
+    hide();
+}
+
+void SavePanel::onSaveClicked() {
+    Guarded(window(), [this] { Save(); });
+}
+
+}  // namespace ui

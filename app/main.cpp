@@ -1,11 +1,18 @@
 // The program's entry: the application, its title, the main window, and the
 // event loop until that window closes. Nothing is saved at the end.
+// `bimora --solve FILE.svg2` prints a solution instead and needs no display.
 
 #include <QApplication>
 
+#include <iostream>
+
 #include "MainWindow.h"
+#include "SolveCommand.h"
 
 int main(int argc, char* argv[]) {
+    // Before any application object: the command must run without a display.
+    if (const auto status = app::RunCommandLine(argc, argv, std::cout, std::cerr)) return *status;
+
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Бимора"));
     QApplication::setApplicationDisplayName(QStringLiteral("Бимора"));

@@ -17,6 +17,9 @@ if(TARGET bimora)
   install(TARGETS bimora RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
   # The menu entry and its icon in every size the game draws, where desktops look for them.
   install(FILES ${PROJECT_SOURCE_DIR}/packaging/bimora.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+  # Tile sheets a player may choose in the options (the tile-sheet picture):
+  # the colour-blind set with a symbol on every face.
+  install(FILES ${PROJECT_SOURCE_DIR}/resources/tilesets/tiles-symbols.bmp DESTINATION ${CMAKE_INSTALL_DATADIR}/bimora/tilesets)
   foreach(size 16 32 48 64 128 256)
     install(FILES ${PROJECT_SOURCE_DIR}/resources/images/icon_${size}.png
             DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps RENAME bimora.png)

@@ -2,6 +2,7 @@
 //
 //   drawpictures <outdir>
 //   drawpictures --compare <committed dir> [resources.qrc]
+//   drawpictures --tilesets <outdir>       (tile sheets a player may choose)
 //
 // Each picture is drawn in "design units" (its 1x pixel size) and rendered
 // natively at 1x and 2x; the 2x copy gets the "@2x" suffix.  Pixel-exact
@@ -531,6 +532,73 @@ void makeTiles(int s)
                     if (img.pixel(k * n + x, look * n + y) != kTileFaces[k][look].rgb())
                         problem(QStringLiteral("tile %1/%2 face is not flat").arg(k).arg(look));
     save(img, scaledName(QStringLiteral("tiles"), s));
+}
+
+// The tile sheet for players who cannot tell the colours apart: the same
+// faces and bevels, each face with its own black symbol outlined in white,
+// so it reads on light and dark faces alike. One 225 x 50 BMP, as the
+// options dialog loads a chosen sheet.
+QPainterPath tileSymbol(int k, QPointF c)
+{
+    QPainterPath path;
+    const qreal r = 6.5;
+    switch (k) {
+    case 0: path.addEllipse(c, r, r); break;                                    // disc
+    case 1: path.addRect(QRectF(c.x() - 5.5, c.y() - 5.5, 11, 11)); break;      // square
+    case 2: path = polygonPath({c + QPointF(0, -r), c + QPointF(r, 5.5), c + QPointF(-r, 5.5)}); break;  // triangle
+    case 3: path = polygonPath({c + QPointF(0, -r - 0.5), c + QPointF(r, 0), c + QPointF(0, r + 0.5), c + QPointF(-r, 0)}); break;
+    case 4: {                                                                   // plus
+        QPainterPath a, b;
+        a.addRect(QRectF(c.x() - 2, c.y() - r, 4, 2 * r));
+        b.addRect(QRectF(c.x() - r, c.y() - 2, 2 * r, 4));
+        path = a.united(b);
+        break;
+    }
+    case 5: {                                                                   // saltire
+        QPainterPath lines;
+        lines.moveTo(c + QPointF(-4.5, -4.5));
+        lines.lineTo(c + QPointF(4.5, 4.5));
+        lines.moveTo(c + QPointF(4.5, -4.5));
+        lines.lineTo(c + QPointF(-4.5, 4.5));
+        QPainterPathStroker st;
+        st.setWidth(3.5);
+        path = st.createStroke(lines).simplified();
+        break;
+    }
+    case 6: path = starPath(c + QPointF(0, 0.5), 7.5, 3.2); break;              // star
+    case 7:                                                                     // ring
+        path.addEllipse(c, r, r);
+        path.addEllipse(c, 3.2, 3.2);
+        path.setFillRule(Qt::OddEvenFill);
+        break;
+    default: {                                                                  // two bars
+        path.addRect(QRectF(c.x() - r, c.y() - 5, 2 * r, 3.5));
+        path.addRect(QRectF(c.x() - r, c.y() + 1.5, 2 * r, 3.5));
+        break;
+    }
+    }
+    return path;
+}
+
+void makeSymbolTiles(const QString &file)
+{
+    const int n = 25;
+    QImage img(9 * n, 2 * n, QImage::Format_RGB32);
+    img.fill(kBlack);
+    for (int look = 0; look < 2; ++look)
+        for (int k = 0; k < 9; ++k)
+            bevelSquare(img, k * n, look * n, n, 3, kTileFaces[k][look], look == 1);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    for (int look = 0; look < 2; ++look)
+        for (int k = 0; k < 9; ++k) {
+            const QPainterPath symbol = tileSymbol(k, QPointF(k * n + 12.5, look * n + 12.5));
+            p.strokePath(symbol, QPen(kWhite, 2.4, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            p.fillPath(symbol, kBlack);
+        }
+    p.end();
+    if (!img.save(file, "BMP"))
+        problem(QStringLiteral("cannot write %1").arg(file));
 }
 
 void makeHover(int s)
@@ -1212,6 +1280,16 @@ int main(int argc, char **argv)
     const QStringList args = app.arguments();
     if (args.size() > 2 && args.at(1) == QStringLiteral("--compare"))
         return compare(args.at(2), args.size() > 3 ? args.at(3) : QString());
+
+    if (args.size() > 2 && args.at(1) == QStringLiteral("--tilesets")) {
+        // Tile sheets the player may choose: written apart from the built-in pictures.
+        if (!QDir().mkpath(args.at(2))) {
+            std::fprintf(stderr, "drawpictures: cannot create %s\n", qPrintable(args.at(2)));
+            return 1;
+        }
+        makeSymbolTiles(QDir(args.at(2)).filePath(QStringLiteral("tiles-symbols.bmp")));
+        return g_problems ? 1 : 0;
+    }
 
     g_outDir = args.size() > 1 ? args.at(1) : QStringLiteral(".");
     if (!QDir().mkpath(g_outDir)) {

@@ -16,7 +16,7 @@ engine::Turn TurnFor(Qt::MouseButtons held) {
     return held.testFlag(Qt::LeftButton) ? engine::Turn::Clockwise : engine::Turn::CounterClockwise;
 }
 
-BoardView::BoardView(const TileSheet& sheet, QWidget* parent) : QWidget(parent), canvas_(sheet) {
+BoardView::BoardView(const TileSheet& sheet, QWidget* parent) : QWidget(parent), canvas_(sheet), sheet_(sheet) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     setFixedSize(BoardPixels, BoardPixels);
@@ -43,11 +43,30 @@ void BoardView::RepaintFromSheet() {
     update(canvas_.PaintAll(shown_));
 }
 
+void BoardView::SetCursorCell(QPoint cell) {
+    if (cell == cursorCell_) return;
+    const QRect old(cursorCell_ * CellPixels, QSize(CellPixels, CellPixels));
+    cursorCell_ = cell;
+    update(old);
+    update(QRect(cursorCell_ * CellPixels, QSize(CellPixels, CellPixels)));
+}
+
+bool BoardView::CursorShown() const {
+    return cursorCell_.x() >= 0 && cursorCell_.x() < engine::BoardSide && cursorCell_.y() >= 0 &&
+           cursorCell_.y() < engine::BoardSide;
+}
+
 void BoardView::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     const QRect area = event->rect();
     const int s = canvas_.Scale();
     painter.drawImage(area, canvas_.Image(), QRect(area.topLeft() * s, area.size() * s));
+    if (CursorShown()) {
+        // The highlighted look of the tile under the cursor, as the hover image shows it.
+        const QRect cell(cursorCell_ * CellPixels, QSize(CellPixels, CellPixels));
+        if (cell.intersects(area))
+            painter.drawImage(cell, sheet_.TileImage(shown_(cursorCell_.x(), cursorCell_.y()), TileSheet::Highlighted));
+    }
 }
 
 void BoardView::mousePressEvent(QMouseEvent* event) {

@@ -34,6 +34,12 @@ public:
 
     const BoardCanvas& Canvas() const { return canvas_; }
 
+    // The keyboard's cell cursor, drawn over the picture like the hover
+    // highlight (any cell, border ones too); none until keyboard play begins.
+    void SetCursorCell(QPoint cell);
+    void HideCursor() { SetCursorCell({-1, -1}); }
+    QPoint CursorCell() const { return cursorCell_; }
+
 signals:
     void cellPressed(int col, int row, engine::Turn turn);
     void released();
@@ -48,6 +54,10 @@ protected:
 private:
     BoardCanvas canvas_;
     engine::Board shown_{};  // what the picture shows, to redraw it with new tiles
+    const TileSheet& sheet_;
+    QPoint cursorCell_{-1, -1};
+
+    bool CursorShown() const;
 
     void RepaintFromSheet();
 };

@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QTimer>
 #include <QUrl>
+#include <QWindow>
 
 #include "AboutWindow.h"
 #include "BoardView.h"
@@ -21,7 +22,9 @@
 #include "SavedGames.h"
 #include "Fonts.h"
 #include "HelpWindow.h"
+#include "HintController.h"
 #include "HintDuration.h"
+#include "KeyboardPlay.h"
 #include "OptionsFile.h"
 #include "LoseOverlay.h"
 #include "NameEntryOverlay.h"
@@ -68,16 +71,16 @@ MainWindow::MainWindow(engine::Clock* clock, engine::RandomSource* random, QWidg
 
     createControls();
     startUp();
+    hint_ = std::make_unique<HintController>(*session_, *this, *tileSheet_);
+    keyboard_ = std::make_unique<KeyboardPlay>(*session_, *board_, *hint_);
 }
 
 MainWindow::~MainWindow() { session_->RemoveObserver(this); }
 
 void MainWindow::startUp() {
     // The generator was seeded when it was made; the level (9) and the
-    // challenge slot (none) start so with the session.
-    const QCursor cursor = BoardCursor();
-    board_->setCursor(cursor);
-    hoverImage_->setCursor(cursor);
+    // challenge slot (none) start so with the session. The board's cursor
+    // follows at the first expose (setBoardCursor).
 
     // Records: loaded (or converted) before the record label shows slot 0.
     records_ = std::make_unique<RecordKeeper>(this, *session_, *nameEntry_, *loseOverlay_,
@@ -102,6 +105,11 @@ void MainWindow::setRecordCaption(int moves) { recordLabel_->setText(QString::nu
 void MainWindow::showEvent(QShowEvent* event) {
     if (!centred_) {
         centred_ = true;
+        // Setting a picture cursor on a window not yet mapped makes the X
+        // server's reply hold up the first frame: it is set when the window
+        // is first exposed, before any input can reach the board.
+        if (QWindow* window = windowHandle()) window->installEventFilter(this);
+        else setBoardCursor();
         if (QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen())
             move(CentredTopLeft(frameGeometry().size(), screen->availableGeometry()));
     }
@@ -118,11 +126,11 @@ void MainWindow::onNewGamePressed(Qt::MouseButton button) {
 }
 
 void MainWindow::onOpenGameClicked() {
-    Guarded(this, [this] { loadPanel_->Open(); });
+    Guarded(this, [this] { loadPanel().Open(); });
 }
 
 void MainWindow::onSaveGameClicked() {
-    Guarded(this, [this] { savePanel_->Open(); });
+    Guarded(this, [this] { savePanel().Open(); });
 }
 
 QString MainWindow::saveFolder() {
@@ -133,7 +141,7 @@ QString MainWindow::saveFolder() {
 void MainWindow::onUndoClicked() { session_->UndoMove(); }
 void MainWindow::onRedoClicked() { session_->RedoMove(); }
 
-void MainWindow::onDifficultyClicked() { difficultyPanel_->Open(); }
+void MainWindow::onDifficultyClicked() { difficultyPanel().Open(); }
 
 void MainWindow::onViewerClicked() {
     // A new window at every opening; what it shows stays with the program.
@@ -189,10 +197,14 @@ void MainWindow::onStopwatchTick() { session_->TickStopwatch(); }
 void MainWindow::keyPressEvent(QKeyEvent* event) {
     // Keys reach the window only while no child holds the keyboard focus.
     QWidget* focus = focusWidget();
-    if (event->key() == Qt::Key_Pause && (!focus || focus == this)) {
+    const bool windowFocused = !focus || focus == this;
+    if (event->key() == Qt::Key_Pause && windowFocused) {
         session_->TogglePause();
         return;
     }
+    // Keyboard play and the hint: only with the window's own focus (no panel,
+    // name entry or other control holding it) and never while paused.
+    if (windowFocused && !session_->Paused() && keyboard_->HandleKey(*event)) return;
     QWidget::keyPressEvent(event);
 }
 
@@ -224,7 +236,9 @@ void MainWindow::BoardReplaced() { board_->PaintAll(session_->Board()); }
 void MainWindow::CounterChanged(int moves) { moveCounterLabel_->setText(QString::number(moves)); }
 void MainWindow::StopwatchChanged(const std::string& text) { stopwatchLabel_->setText(QString::fromStdString(text)); }
 void MainWindow::LoseShown() { loseOverlay_->Show(); }
-void MainWindow::PauseChanged(bool paused) { pauseLabel_->setVisible(paused); }
+void MainWindow::PauseChanged(bool paused) {
+    if (paused || pauseLabel_) pauseLabel().setVisible(paused);
+}
 
 void MainWindow::TimerChanged(bool running) {
     if (!running)

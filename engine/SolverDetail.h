@@ -1,0 +1,173 @@
+#pragma once
+// What the solver's sources share: the dense board, the move tables, the
+// cancel check, the move list and the colour reading. Internal to the
+// solver; nothing outside engine/Solver*.cpp includes it.
+
+#include <algorithm>
+#include <array>
+#include <bitset>
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "Solver.h"
+
+namespace engine::solver {
+
+// Cells are numbered col*9 + row here (dense, no unused bytes); the triple of
+// cell p is p / 3, so each column holds triples 3c, 3c+1, 3c+2.
+constexpr int Cells = CellCount;
+constexpr int Triples = Cells / 3;
+using Grid = std::array<std::uint8_t, Cells>;
+using Mask = std::bitset<Cells>;
+
+constexpr int CellOf(int col, int row) { return col * BoardSide + row; }
+
+// Everything a search needs to know about the moves, taken from the game's own
+// move code applied to a board of labelled cells, so the two can never differ.
+struct MoveTables {
+    // After move m, cell q holds what cell src[m][q] held; dst is the inverse.
+    std::array<Grid, MoveCount> src{};
+    std::array<Grid, MoveCount> dst{};
+    std::array<std::uint8_t, MoveCount> inverse{};
+    // Cells a move changes (at most nine) and the triples they lie in.
+    std::array<std::array<std::uint8_t, 9>, MoveCount> changed{};
+    std::array<std::uint8_t, MoveCount> changedCount{};
+    std::array<std::array<std::uint8_t, 9>, MoveCount> triples{};
+    std::array<std::uint8_t, MoveCount> tripleCount{};
+    std::array<Mask, MoveCount> support{};
+    // Moves as powers of a generator: a row or column shift (order 3) or a
+    // ring turn (order 4). `power` is 1 for right, down, clockwise.
+    std::array<std::uint8_t, MoveCount> generator{};
+    std::array<std::uint8_t, MoveCount> power{};
+    std::array<std::uint8_t, 18 + 49> order{};
+    std::array<std::uint8_t, 18 + 49> forward{};   // the move of power 1
+    std::array<std::uint8_t, 18 + 49> backward{};  // the move of power order-1
+
+    // Three-cell cycles made by a commutator a b a' b' of two moves whose
+    // cells overlap: the piece on x goes to y, the one on y to z, z's to x.
+    // Indexed by y, since the searches look for what can land on one cell.
+    struct Cycle {
+        std::uint8_t x, z;
+        std::uint8_t a, b;
+    };
+    std::array<std::vector<Cycle>, Cells> cyclesInto;
+
+    MoveTables();
+};
+
+// ---- Cancelling ------------------------------------------------------------
+
+class StopCheck {
+public:
+    explicit StopCheck(const SolverOptions& options) : flag_(options.cancel), token_(options.stopToken) {}
+    bool operator()() {
+        if (stopped_) return true;
+        stopped_ = (flag_ && flag_->load(std::memory_order_relaxed)) || token_.stop_requested();
+        return stopped_;
+    }
+    // For inner loops: looks at the flags every few thousand calls.
+    bool Poll() { return (++calls_ & 1023u) == 0 ? (*this)() : stopped_; }
+    bool Stopped() const { return stopped_; }
+
+private:
+    const std::atomic<bool>* flag_;
+    std::stop_token token_;
+    unsigned calls_ = 0;
+    bool stopped_ = false;
+};
+
+// ---- The move list ------------------------------------------------------------
+
+// Collects moves as powers of generators and merges each new move with an
+// earlier one of the same generator when only moves on other cells lie
+// between, so the sequence a setup and its undoing leave behind shrinks.
+class MoveList {
+public:
+    explicit MoveList(const MoveTables& tables) : t_(tables) {}
+
+    void Push(int move) {
+        const int gen = t_.generator[move];
+        for (std::size_t i = items_.size(); i-- > 0;) {
+            Item& item = items_[i];
+            if (item.generator == gen) {
+                item.power = static_cast<std::uint8_t>((item.power + t_.power[move]) % t_.order[gen]);
+                if (item.power == 0) items_.erase(items_.begin() + static_cast<std::ptrdiff_t>(i));
+                return;
+            }
+            if ((t_.support[t_.forward[item.generator]] & t_.support[move]).any()) break;
+        }
+        items_.push_back({static_cast<std::uint8_t>(gen), t_.power[move]});
+    }
+
+    std::vector<Move> Moves() const {
+        const auto& all = AllMoves();
+        std::vector<Move> moves;
+        for (const Item& item : items_) {
+            if (item.power == t_.order[item.generator] - 1) {
+                moves.push_back(all[t_.backward[item.generator]]);
+            } else {
+                for (int k = 0; k < item.power; ++k) moves.push_back(all[t_.forward[item.generator]]);
+            }
+        }
+        return moves;
+    }
+
+    int Length() const {
+        int n = 0;
+        for (const Item& item : items_) n += item.power == t_.order[item.generator] - 1 ? 1 : item.power;
+        return n;
+    }
+
+private:
+    struct Item {
+        std::uint8_t generator;
+        std::uint8_t power;
+    };
+    const MoveTables& t_;
+    std::vector<Item> items_;
+};
+
+// ---- Colours and the nearest won board ---------------------------------------
+
+struct Colouring {
+    Grid grid{};          // dense colour ids 0..colours-1
+    int colours = 0;
+    std::array<int, Cells> count{};  // cells per dense colour
+    bool solvable = false;
+};
+
+// The board's colours as dense ids 0..colours-1, and whether each count is a
+// multiple of three.
+Colouring ReadColours(const Board& board);
+
+// The won board nearest to `grid`: each triple gets a colour (each colour as
+// many triples as a third of its cells) so that the fewest cells differ. An
+// assignment problem on 27 triples, solved exactly by the Hungarian method.
+Grid NearestTarget(const Grid& grid, const Colouring& colouring, int* distance);
+
+// Cells wrong within a triple, counting its commonest colour as right: 0, 1
+// or 2. The sum over all triples is 0 exactly on a won board.
+constexpr int TripleCost(std::uint8_t a, std::uint8_t b, std::uint8_t c) {
+    return a == b && b == c ? 0 : (a == b || b == c || a == c) ? 1 : 2;
+}
+
+inline int Estimate(const Grid& g) {
+    int sum = 0;
+    for (int t = 0; t < Triples; ++t) sum += TripleCost(g[t * 3], g[t * 3 + 1], g[t * 3 + 2]);
+    return sum;
+}
+
+// The beam search (SolverBeam.cpp).
+// Keeps the `width` boards of lowest estimate at each depth, expanding each by
+// every move, until a board is won or the best estimate stops falling. Returns
+// the path to the best board found (won or not) and that board.
+std::vector<int> Beam(const MoveTables& t, StopCheck& stop, const Grid& start, std::size_t budget, Grid& reached);
+
+// The cell-by-cell finish (SolverFinish.cpp): runs from `grid` to a won board,
+// pushing its moves onto `list`; staged keeps a growing prefix of cells,
+// otherwise every right cell. False when cancelled or (never expected) stuck.
+bool FinishCellByCell(const MoveTables& tables, StopCheck& stop, const Grid& grid, const Colouring& colouring,
+                      bool staged, MoveList& list);
+
+}  // namespace engine::solver

@@ -1,0 +1,186 @@
+// The program itself run with --solve on saved games written here: the
+// lines it prints, read back as moves, must win the saved position.
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <optional>
+#include <random>
+
+#include "Deal.h"
+#include "Moves.h"
+#include "SavedGameImage.h"
+#include "TestSupport.h"
+
+namespace {
+
+using engine::Board;
+using engine::Move;
+using testsupport::SolvedBoard;
+
+struct ProgramRun {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+// Without any display: the command must not need one.
+ProgramRun RunSolve(const QStringList& arguments) {
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral(BIMORA_PROGRAM), arguments);
+    EXPECT_TRUE(process.waitForFinished(30000)) << "the program did not finish";
+    ProgramRun run;
+    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.out = QString::fromLocal8Bit(process.readAllStandardOutput());
+    run.err = QString::fromLocal8Bit(process.readAllStandardError());
+    return run;
+}
+
+// The output format read independently of the program's own code.
+std::optional<Move> ParseLine(const QString& line) {
+    static const QRegularExpression shift(QStringLiteral("^(row|column) ([0-8]) (right|left|down|up)$"));
+    static const QRegularExpression turn(QStringLiteral("^turn ([1-7]) ([1-7]) (cw|ccw)$"));
+    if (const auto m = shift.match(line); m.hasMatch()) {
+        const int n = m.captured(2).toInt();
+        const QString way = m.captured(3);
+        if (m.captured(1) == QLatin1String("row") && way == QLatin1String("right")) return Move::RowRight(n);
+        if (m.captured(1) == QLatin1String("row") && way == QLatin1String("left")) return Move::RowLeft(n);
+        if (m.captured(1) == QLatin1String("column") && way == QLatin1String("down")) return Move::ColumnDown(n);
+        if (m.captured(1) == QLatin1String("column") && way == QLatin1String("up")) return Move::ColumnUp(n);
+        return std::nullopt;
+    }
+    if (const auto m = turn.match(line); m.hasMatch()) {
+        const int col = m.captured(1).toInt(), row = m.captured(2).toInt();
+        return m.captured(3) == QLatin1String("cw") ? Move::Clockwise(col, row) : Move::CounterClockwise(col, row);
+    }
+    return std::nullopt;
+}
+
+std::vector<Move> ParseOutput(const QString& out) {
+    std::vector<Move> moves;
+    for (const QString& line : out.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+        const auto move = ParseLine(line);
+        EXPECT_TRUE(move.has_value()) << "unexpected line: " << line.toStdString();
+        if (move) moves.push_back(*move);
+    }
+    return moves;
+}
+
+class SolveCommandTest : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+
+    QString Write(const QString& name, const std::vector<std::uint8_t>& bytes) {
+        const QString path = dir.filePath(name);
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
+        return path;
+    }
+
+    // A game saved at `lastIndex` whose board there is `board`; the other
+    // snapshots hold a different board, so the wrong one would show.
+    QString WriteGame(const Board& board, int lastIndex, int level = 9) {
+        auto game = storage::NewSavedGame();
+        Board decoy = board;
+        engine::ShiftRowRight(decoy, 4);
+        for (auto& snapshot : game->GameHistory) snapshot.Board = decoy;
+        game->GameHistory[static_cast<std::size_t>(lastIndex)].Board = board;
+        game->LastIndex = lastIndex;
+        game->Level = level;
+        return Write(QStringLiteral("game.svg2"), storage::EncodeSavedGameImage(*game));
+    }
+};
+
+TEST_F(SolveCommandTest, OneMoveFromWonPrintsTheUndoingMove) {
+    const struct {
+        Move scramble;
+        const char* line;
+    } cases[] = {
+        // A column shift keeps a won board won, so column lines show only
+        // in the dealt positions below.
+        {Move::RowRight(2), "row 2 left"},
+        {Move::RowLeft(5), "row 5 right"},
+        {Move::Clockwise(3, 6), "turn 3 6 ccw"},
+        {Move::CounterClockwise(2, 3), "turn 2 3 cw"},
+    };
+    for (const auto& c : cases) {
+        const Board board = engine::Applied(SolvedBoard(), c.scramble);
+        const ProgramRun run = RunSolve({QStringLiteral("--solve"), WriteGame(board, 17)});
+        EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
+        EXPECT_EQ(run.out.toStdString(), std::string(c.line) + "\n");
+        EXPECT_TRUE(run.err.isEmpty());
+    }
+}
+
+TEST_F(SolveCommandTest, DealtPositionsAreWonByThePrintedMoves) {
+    std::mt19937 generator(12);
+    struct Random : engine::RandomSource {
+        std::mt19937& g;
+        explicit Random(std::mt19937& g) : g(g) {}
+        int Uniform(int bound) override { return std::uniform_int_distribution<int>(0, bound - 1)(g); }
+    } random(generator);
+    for (const int level : {2, 5, 9}) {
+        Board board;
+        engine::DealBoard(board, level, random);
+        const ProgramRun run = RunSolve({QStringLiteral("--solve"), WriteGame(board, 1000, level)});
+        ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+        for (const Move& move : ParseOutput(run.out)) engine::ApplyMove(board, move);
+        EXPECT_TRUE(engine::IsSolved(board)) << "level " << level;
+    }
+}
+
+TEST_F(SolveCommandTest, WonPositionPrintsNothing) {
+    const ProgramRun run = RunSolve({QStringLiteral("--solve"), WriteGame(SolvedBoard(), 0)});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_TRUE(run.out.isEmpty());
+}
+
+TEST_F(SolveCommandTest, BadInputFailsWithAMessage) {
+    auto game = storage::NewSavedGame();
+    for (auto& snapshot : game->GameHistory) snapshot.Board = SolvedBoard();
+    game->Level = 9;
+    auto badIndex = storage::EncodeSavedGameImage(*game);
+    badIndex[120120] = 0xE9, badIndex[120121] = 0x03;  // 1001
+    auto badLevel = storage::EncodeSavedGameImage(*game);
+    badLevel[120124] = 10;
+    auto shortImage = storage::EncodeSavedGameImage(*game);
+    shortImage.pop_back();
+    Board unwinnable = SolvedBoard();
+    unwinnable(0, 0) = static_cast<engine::ColourIndex>(unwinnable(0, 0) == 1 ? 2 : 1);
+    game->GameHistory[0].Board = unwinnable;
+    const auto unwinnableImage = storage::EncodeSavedGameImage(*game);
+
+    const struct {
+        const char* what;
+        QStringList arguments;
+        const char* message;  // part of the error text
+    } cases[] = {
+        {"short file", {QStringLiteral("--solve"), Write(QStringLiteral("short.svg2"), shortImage)}, "not a saved game"},
+        {"empty file", {QStringLiteral("--solve"), Write(QStringLiteral("empty.svg2"), {})}, "not a saved game"},
+        {"index past the history", {QStringLiteral("--solve"), Write(QStringLiteral("index.svg2"), badIndex)}, "1001"},
+        {"level 10", {QStringLiteral("--solve"), Write(QStringLiteral("level.svg2"), badLevel)}, "level 10"},
+        {"colours not in threes", {QStringLiteral("--solve"), Write(QStringLiteral("odd.svg2"), unwinnableImage)},
+         "cannot be won"},
+        {"missing file", {QStringLiteral("--solve"), dir.filePath(QStringLiteral("none.svg2"))}, "cannot open"},
+        {"no file named", {QStringLiteral("--solve")}, "usage"},
+    };
+    for (const auto& c : cases) {
+        const ProgramRun run = RunSolve(c.arguments);
+        EXPECT_EQ(run.exitCode, 1) << c.what;
+        EXPECT_TRUE(run.out.isEmpty()) << c.what;
+        EXPECT_TRUE(run.err.contains(QString::fromLatin1(c.message))) << c.what << ": " << run.err.toStdString();
+    }
+}
+
+}  // namespace

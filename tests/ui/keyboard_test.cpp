@@ -1,0 +1,240 @@
+// Keyboard play: the key mapping as a table, then the keys on the window
+// itself - moves recorded like the mouse's, undo, redo, deals, the cursor
+// drawn on the board, and the keys refused while paused or while another
+// control holds the keyboard focus.
+
+#include <QKeyEvent>
+
+#include "HintController.h"
+#include "KeyboardPlay.h"
+#include "UiTestSupport.h"
+
+namespace ui {
+// Readable failures: gtest finds this beside the type.
+void PrintTo(const KeyCommand& c, std::ostream* os) {
+    *os << "kind " << int(c.kind) << " cursor (" << c.cursor.x() << ", " << c.cursor.y() << ") move "
+        << int(c.move.kind) << " " << int(c.move.col) << " " << int(c.move.row);
+}
+}  // namespace ui
+
+namespace {
+
+using engine::Move;
+using ui::CommandForKey;
+using ui::KeyCommand;
+using Kind = KeyCommand::Kind;
+
+KeyCommand Cursor(int col, int row) { return {Kind::MoveCursor, QPoint(col, row), {}}; }
+KeyCommand Play(Move move) { return {Kind::PlayMove, {}, move}; }
+KeyCommand Just(Kind kind) { return {kind, {}, {}}; }
+
+TEST(KeyMapping, EveryKeyOfTheTable) {
+    constexpr auto None = Qt::NoModifier;
+    constexpr auto Shift = Qt::ShiftModifier;
+    constexpr auto Ctrl = Qt::ControlModifier;
+    const struct {
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        QPoint cursor;
+        KeyCommand expected;
+    } cases[] = {
+        // The cursor, wrapping at every edge.
+        {Qt::Key_Left, None, {4, 4}, Cursor(3, 4)},
+        {Qt::Key_Right, None, {4, 4}, Cursor(5, 4)},
+        {Qt::Key_Up, None, {4, 4}, Cursor(4, 3)},
+        {Qt::Key_Down, None, {4, 4}, Cursor(4, 5)},
+        {Qt::Key_Left, None, {0, 2}, Cursor(8, 2)},
+        {Qt::Key_Right, None, {8, 2}, Cursor(0, 2)},
+        {Qt::Key_Up, None, {6, 0}, Cursor(6, 8)},
+        {Qt::Key_Down, None, {6, 8}, Cursor(6, 0)},
+        {Qt::Key_Left, Qt::KeypadModifier, {4, 4}, Cursor(3, 4)},
+        // Turns around interior cells only.
+        {Qt::Key_Return, None, {4, 4}, Play(Move::Clockwise(4, 4))},
+        {Qt::Key_Enter, Qt::KeypadModifier, {1, 7}, Play(Move::Clockwise(1, 7))},
+        {Qt::Key_Space, None, {7, 1}, Play(Move::Clockwise(7, 1))},
+        {Qt::Key_Return, Shift, {2, 6}, Play(Move::CounterClockwise(2, 6))},
+        {Qt::Key_Space, Shift, {7, 7}, Play(Move::CounterClockwise(7, 7))},
+        {Qt::Key_Return, None, {0, 4}, KeyCommand{}},
+        {Qt::Key_Space, None, {4, 8}, KeyCommand{}},
+        {Qt::Key_Return, Shift, {8, 8}, KeyCommand{}},
+        {Qt::Key_Return, Ctrl, {4, 4}, KeyCommand{}},
+        // Shifts of the cursor's row and column.
+        {Qt::Key_Left, Ctrl, {2, 5}, Play(Move::RowLeft(5))},
+        {Qt::Key_Right, Ctrl, {2, 5}, Play(Move::RowRight(5))},
+        {Qt::Key_Up, Ctrl, {2, 5}, Play(Move::ColumnUp(2))},
+        {Qt::Key_Down, Ctrl, {2, 5}, Play(Move::ColumnDown(2))},
+        {Qt::Key_Right, Ctrl, {0, 0}, Play(Move::RowRight(0))},
+        {Qt::Key_Down, Ctrl, {8, 8}, Play(Move::ColumnDown(8))},
+        {Qt::Key_Left, Ctrl | Shift, {2, 5}, KeyCommand{}},
+        {Qt::Key_Left, Qt::AltModifier, {2, 5}, KeyCommand{}},
+        {Qt::Key_Left, Shift, {2, 5}, KeyCommand{}},
+        // Undo, redo, deals, the hint.
+        {Qt::Key_Z, Ctrl, {4, 4}, Just(Kind::Undo)},
+        {Qt::Key_Y, Ctrl, {4, 4}, Just(Kind::Redo)},
+        {Qt::Key_Z, None, {4, 4}, KeyCommand{}},
+        {Qt::Key_Z, Ctrl | Shift, {4, 4}, KeyCommand{}},
+        {Qt::Key_F2, None, {4, 4}, Just(Kind::NewDeal)},
+        {Qt::Key_F2, Shift, {4, 4}, Just(Kind::RestartDeal)},
+        {Qt::Key_F2, Ctrl, {4, 4}, KeyCommand{}},
+        {Qt::Key_H, None, {4, 4}, Just(Kind::Hint)},
+        {Qt::Key_H, Ctrl, {4, 4}, KeyCommand{}},
+        // Keys the game leaves alone.
+        {Qt::Key_P, None, {4, 4}, KeyCommand{}},
+        {Qt::Key_Pause, None, {4, 4}, KeyCommand{}},
+        {Qt::Key_Escape, None, {4, 4}, KeyCommand{}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "key 0x" << std::hex << c.key << " modifiers 0x" << c.modifiers.toInt()
+                                        << std::dec << " at (" << c.cursor.x() << ", " << c.cursor.y() << ")");
+        EXPECT_EQ(CommandForKey(c.key, c.modifiers, c.cursor), c.expected);
+    }
+}
+
+class KeyboardPlayTest : public uitest::MainWindowFixture {
+protected:
+    void SetUp() override {
+        MainWindowFixture::SetUp();
+        W().setFocus();
+    }
+    void Key(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QTest::keyClick(&W(), static_cast<Qt::Key>(key), modifiers);
+    }
+    void Keys(int key, int times) {
+        for (int i = 0; i < times; ++i) Key(key);
+    }
+    QPoint CursorCell() { return P()->CursorCell(); }
+};
+
+TEST_F(KeyboardPlayTest, MovesAreRecordedLikeTheMouse) {
+    const engine::Board deal = S().Board();
+    ASSERT_EQ(CursorCell(), QPoint(-1, -1)) << "no cursor before the first key";
+
+    Key(Qt::Key_Left);
+    Key(Qt::Key_Up);
+    EXPECT_EQ(CursorCell(), QPoint(3, 3));
+    EXPECT_EQ(S().Board(), deal) << "moving the cursor plays nothing";
+    EXPECT_EQ(Counter(), QStringLiteral("0"));
+
+    engine::Board expected = engine::Applied(deal, Move::Clockwise(3, 3));
+    Key(Qt::Key_Return);
+    EXPECT_EQ(S().Board(), expected);
+    EXPECT_EQ(Counter(), QStringLiteral("1"));
+    EXPECT_EQ(S().MoveIndex(), 1);
+    EXPECT_EQ(S().History()[1].Board, expected);
+
+    expected = engine::Applied(expected, Move::CounterClockwise(3, 3));
+    Key(Qt::Key_Space, Qt::ShiftModifier);
+    EXPECT_EQ(S().Board(), expected);
+    expected = engine::Applied(expected, Move::RowRight(3));
+    Key(Qt::Key_Right, Qt::ControlModifier);
+    EXPECT_EQ(S().Board(), expected);
+    expected = engine::Applied(expected, Move::ColumnUp(3));
+    Key(Qt::Key_Up, Qt::ControlModifier);
+    EXPECT_EQ(S().Board(), expected);
+    EXPECT_EQ(Counter(), QStringLiteral("4"));
+    EXPECT_EQ(S().MoveIndex(), 4);
+    P()->HideCursor();  // the check below reads every cell in its normal look
+    ExpectBoardShown("after the key moves");
+
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(S().MoveIndex(), 3);
+    EXPECT_EQ(S().Board(), S().History()[3].Board);
+    Key(Qt::Key_Y, Qt::ControlModifier);
+    EXPECT_EQ(S().MoveIndex(), 4);
+    EXPECT_EQ(S().Board(), expected);
+
+    Key(Qt::Key_F2, Qt::ShiftModifier);
+    EXPECT_EQ(S().Board(), deal) << "Shift+F2 restarts the deal";
+    EXPECT_EQ(S().MoveIndex(), 0);
+    Key(Qt::Key_F2);
+    EXPECT_NE(S().Board(), deal) << "F2 deals afresh";
+    EXPECT_EQ(S().MoveIndex(), 0);
+    EXPECT_EQ(Counter(), QStringLiteral("0"));
+}
+
+TEST_F(KeyboardPlayTest, TurnKeysOnABorderCellDoNothing) {
+    Keys(Qt::Key_Left, 4);
+    ASSERT_EQ(CursorCell(), QPoint(0, 4));
+    const engine::Board before = S().Board();
+    Key(Qt::Key_Return);
+    Key(Qt::Key_Space, Qt::ShiftModifier);
+    EXPECT_EQ(S().Board(), before);
+    EXPECT_EQ(S().MoveIndex(), 0);
+    EXPECT_EQ(Counter(), QStringLiteral("0"));
+    // Shifts still work there.
+    Key(Qt::Key_Down, Qt::ControlModifier);
+    EXPECT_EQ(S().Board(), engine::Applied(before, Move::ColumnDown(0)));
+}
+
+TEST_F(KeyboardPlayTest, CursorWrapsAndIsDrawnLikeTheHoverHighlight) {
+    Keys(Qt::Key_Up, 5);
+    Keys(Qt::Key_Right, 6);
+    ASSERT_EQ(CursorCell(), QPoint(1, 8));
+    const QPixmap shot = P()->grab();
+    const int s = static_cast<int>(shot.devicePixelRatio() + 0.5);
+    const QImage lit = W().tileSheet().TileImage(S().Board()(1, 8), ui::TileSheet::Highlighted);
+    EXPECT_TRUE(uitest::SameColours(uitest::CellOf(shot.toImage(), s, 1, 8), lit));
+    const QImage plain = W().tileSheet().TileImage(S().Board()(2, 8), ui::TileSheet::Normal);
+    EXPECT_TRUE(uitest::SameColours(uitest::CellOf(shot.toImage(), s, 2, 8), plain)) << "only the cursor's cell";
+
+    // After a move the cursor shows the colour that came under it.
+    Key(Qt::Key_Left, Qt::ControlModifier);
+    const QImage moved = W().tileSheet().TileImage(S().Board()(1, 8), ui::TileSheet::Highlighted);
+    EXPECT_TRUE(uitest::SameColours(uitest::CellOf(P()->grab().toImage(), s, 1, 8), moved));
+}
+
+TEST_F(KeyboardPlayTest, HeldKeysMoveTheCursorButPlayOnce) {
+    const engine::Board before = S().Board();
+    QKeyEvent repeatedRight(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier, QString(), true);
+    QApplication::sendEvent(&W(), &repeatedRight);
+    EXPECT_EQ(CursorCell(), QPoint(5, 4));
+    QKeyEvent repeatedEnter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), true);
+    QApplication::sendEvent(&W(), &repeatedEnter);
+    EXPECT_EQ(S().Board(), before);
+    EXPECT_EQ(S().MoveIndex(), 0);
+}
+
+TEST_F(KeyboardPlayTest, KeysDoNothingWhilePaused) {
+    Key(Qt::Key_Return);
+    ASSERT_EQ(S().MoveIndex(), 1);
+    const engine::Board before = S().Board();
+    QTest::keyClick(W().windowHandle(), Qt::Key_Pause);
+    ASSERT_TRUE(S().Paused());
+    for (int key : {Qt::Key_Return, Qt::Key_Space, Qt::Key_F2})
+        Key(key);
+    Key(Qt::Key_Left, Qt::ControlModifier);
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    Key(Qt::Key_Left);
+    EXPECT_EQ(S().Board(), before);
+    EXPECT_EQ(S().MoveIndex(), 1);
+    EXPECT_EQ(CursorCell(), QPoint(4, 4));
+    QTest::keyClick(W().windowHandle(), Qt::Key_Pause);
+    EXPECT_FALSE(S().Paused());
+    Key(Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(S().MoveIndex(), 0) << "keys work again after the pause";
+}
+
+TEST_F(KeyboardPlayTest, KeysDoNothingWhileAnotherControlHasTheFocus) {
+    const engine::Board before = S().Board();
+    const auto pressAll = [&] {
+        for (int key : {Qt::Key_Return, Qt::Key_F2, Qt::Key_H}) Key(key);
+        Key(Qt::Key_Right, Qt::ControlModifier);
+        Key(Qt::Key_F2, Qt::ShiftModifier);
+    };
+    W().nameEntry().Show();
+    ASSERT_EQ(W().focusWidget(), NameField());
+    pressAll();
+    EXPECT_EQ(S().Board(), before) << "name entry";
+    W().nameEntry().Hide();
+
+    QTest::mouseClick(Control("sbsavegame"), Qt::LeftButton);
+    ASSERT_TRUE(Control("pnsave")->isVisible());
+    ASSERT_NE(W().focusWidget(), &W());
+    ASSERT_TRUE(Control("pnsave")->isAncestorOf(W().focusWidget()));
+    pressAll();
+    EXPECT_EQ(S().Board(), before) << "save panel";
+    EXPECT_FALSE(W().hint().Searching());
+    EXPECT_EQ(S().MoveIndex(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,110 @@
+#include "KeyboardPlay.h"
+
+#include <QKeyEvent>
+
+#include "BoardView.h"
+#include "GameSession.h"
+#include "HintController.h"
+
+namespace ui {
+
+namespace {
+
+using Kind = KeyCommand::Kind;
+
+KeyCommand Cursor(QPoint cell) {
+    const auto wrap = [](int v) { return (v % engine::BoardSide + engine::BoardSide) % engine::BoardSide; };
+    return {Kind::MoveCursor, QPoint(wrap(cell.x()), wrap(cell.y())), {}};
+}
+
+KeyCommand Play(engine::Move move) { return {Kind::PlayMove, {}, move}; }
+KeyCommand Just(Kind kind) { return {kind, {}, {}}; }
+
+}  // namespace
+
+KeyCommand CommandForKey(int key, Qt::KeyboardModifiers modifiers, QPoint cursor) {
+    const Qt::KeyboardModifiers held = modifiers & ~Qt::KeypadModifier;
+    const int col = cursor.x(), row = cursor.y();
+    const bool plain = held == Qt::NoModifier;
+    const bool shift = held == Qt::ShiftModifier;
+    const bool ctrl = held == Qt::ControlModifier;
+
+    switch (key) {
+        case Qt::Key_Left:
+            if (plain) return Cursor({col - 1, row});
+            if (ctrl) return Play(engine::Move::RowLeft(row));
+            break;
+        case Qt::Key_Right:
+            if (plain) return Cursor({col + 1, row});
+            if (ctrl) return Play(engine::Move::RowRight(row));
+            break;
+        case Qt::Key_Up:
+            if (plain) return Cursor({col, row - 1});
+            if (ctrl) return Play(engine::Move::ColumnUp(col));
+            break;
+        case Qt::Key_Down:
+            if (plain) return Cursor({col, row + 1});
+            if (ctrl) return Play(engine::Move::ColumnDown(col));
+            break;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+            if (plain || shift) {
+                // The same rule as a press of the mouse: only interior cells turn.
+                const auto turn = engine::RotationAt(col, row, shift ? engine::Turn::CounterClockwise
+                                                                     : engine::Turn::Clockwise);
+                if (turn) return Play(*turn);
+            }
+            break;
+        case Qt::Key_Z:
+            if (ctrl) return Just(Kind::Undo);
+            break;
+        case Qt::Key_Y:
+            if (ctrl) return Just(Kind::Redo);
+            break;
+        case Qt::Key_F2:
+            if (plain) return Just(Kind::NewDeal);
+            if (shift) return Just(Kind::RestartDeal);
+            break;
+        case Qt::Key_H:
+            if (plain) return Just(Kind::Hint);
+            break;
+        default: break;
+    }
+    return {};
+}
+
+KeyboardPlay::KeyboardPlay(engine::GameSession& session, BoardView& board, HintController& hint)
+    : session_(session), board_(board), hint_(hint) {}
+
+bool KeyboardPlay::HandleKey(const QKeyEvent& event) {
+    const KeyCommand command = CommandForKey(event.key(), event.modifiers(), cursor_);
+    if (command.kind == Kind::None) return false;
+    if (event.isAutoRepeat() && command.kind != Kind::MoveCursor) return true;
+    switch (command.kind) {
+        case Kind::MoveCursor:
+            cursor_ = command.cursor;
+            board_.SetCursorCell(cursor_);
+            break;
+        case Kind::PlayMove:
+            // The cursor shows where the player plays, from the first key on.
+            board_.SetCursorCell(cursor_);
+            if (command.move.IsRotation())
+                session_.PressCell(command.move.col, command.move.row,
+                                   command.move.kind == engine::MoveKind::RotateClockwise ? engine::Turn::Clockwise
+                                                                                          : engine::Turn::CounterClockwise);
+            else
+                session_.ApplyMove(command.move);
+            session_.RecordMove();
+            break;
+        case Kind::Undo: session_.UndoMove(); break;
+        case Kind::Redo: session_.RedoMove(); break;
+        case Kind::NewDeal: session_.NewDeal(); break;
+        case Kind::RestartDeal: session_.RestartDeal(); break;
+        case Kind::Hint: hint_.Request(); break;
+        case Kind::None: break;
+    }
+    return true;
+}
+
+}  // namespace ui

@@ -113,9 +113,13 @@ RecordsWindow::RecordsWindow(std::function<bool(int, QWidget*)> startChallenge, 
     headerPalette.setColor(QPalette::WindowText, White);
     header->setPalette(headerPalette);
     header->move(40, 8);
-    SetSizedText(header, QStringLiteral("Игрок") + QString(34, QLatin1Char(' ')) + QStringLiteral("Ходы") +
-                             QString(17, QLatin1Char(' ')) + QStringLiteral("Время") + QString(13, QLatin1Char(' ')) +
-                             QStringLiteral("Сложность"));
+    const QString headerText = QStringLiteral("Игрок") + QString(34, QLatin1Char(' ')) + QStringLiteral("Ходы") +
+                               QString(17, QLatin1Char(' ')) + QStringLiteral("Время") + QString(13, QLatin1Char(' ')) +
+                               QStringLiteral("Сложность");
+    // The stand-in face runs wider than the original: the last title would
+    // be cut at the window's edge.
+    header->setFont(FittedFont(header->font(), headerText, ClientWidth - 40 - 4));
+    SetSizedText(header, headerText);
 
     marker_ = new ImageControl(this);
     marker_->setObjectName(QStringLiteral("imp"));

@@ -2,6 +2,7 @@
 // Hand-built records for the records tests: a table in a few lines, and the
 // old 3,680-byte layout written field by field at its offsets.
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 #include <string>
@@ -44,7 +45,8 @@ struct OldEntry {
 
 // Ten old entries at s * 368: name at 0, Elapsed at 256, Moves at 264, Board at 268.
 inline std::vector<std::uint8_t> OldImage(const std::vector<OldEntry>& entries, std::size_t size = 3680) {
-    std::vector<std::uint8_t> bytes(size, 0);
+    // Drawn on a whole old image, then cut or padded to the size asked for.
+    std::vector<std::uint8_t> bytes(std::max<std::size_t>(size, 3680), 0);
     for (std::size_t s = 0; s < entries.size() && s < 10; ++s) {
         std::uint8_t* at = bytes.data() + s * 368;
         at[0] = static_cast<std::uint8_t>(entries[s].name.size());
@@ -53,6 +55,7 @@ inline std::vector<std::uint8_t> OldImage(const std::vector<OldEntry>& entries, 
         std::memcpy(at + 264, &entries[s].moves, 4);
         std::memcpy(at + 268, entries[s].board.bytes.data(), 100);
     }
+    bytes.resize(size);
     return bytes;
 }
 

@@ -1,5 +1,7 @@
 #include "OptionsImage.h"
 
+#include "ByteImage.h"
+
 #include <cstring>
 
 namespace storage {
@@ -10,17 +12,9 @@ std::int32_t SoundDifficultyIndex(std::int32_t stored) {
 
 std::int32_t LevelOfDifficulty(std::int32_t stored) { return 9 - SoundDifficultyIndex(stored); }
 
-bool DecodeOptionsImage(std::span<const std::uint8_t> bytes, OptionsBlock& block) {
-    if (bytes.size() < OptionsImageSize) return false;
-    std::memcpy(static_cast<void*>(&block), bytes.data(), OptionsImageSize);
-    return true;
-}
+bool DecodeOptionsImage(std::span<const std::uint8_t> bytes, OptionsBlock& block) { return DecodeImage(bytes, block); }
 
-std::vector<std::uint8_t> EncodeOptionsImage(const OptionsBlock& block) {
-    std::vector<std::uint8_t> bytes(OptionsImageSize);
-    std::memcpy(bytes.data(), static_cast<const void*>(&block), OptionsImageSize);
-    return bytes;
-}
+std::vector<std::uint8_t> EncodeOptionsImage(const OptionsBlock& block) { return EncodeImage(block); }
 
 void ClearPathsAndFontName(OptionsBlock& block) {
     for (ShortString255& path : block.PicturePaths) path.length = 0;

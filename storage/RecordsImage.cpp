@@ -1,5 +1,7 @@
 #include "RecordsImage.h"
 
+#include "ByteImage.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -36,17 +38,9 @@ RecordsImageKind ClassifyRecordsImage(std::size_t size) {
     return RecordsImageKind::Unreadable;
 }
 
-bool DecodeRecordsImage(std::span<const std::uint8_t> bytes, RecordsTable& table) {
-    if (bytes.size() < RecordsImageSize) return false;
-    std::memcpy(static_cast<void*>(&table), bytes.data(), RecordsImageSize);
-    return true;
-}
+bool DecodeRecordsImage(std::span<const std::uint8_t> bytes, RecordsTable& table) { return DecodeImage(bytes, table); }
 
-std::vector<std::uint8_t> EncodeRecordsImage(const RecordsTable& table) {
-    std::vector<std::uint8_t> bytes(RecordsImageSize);
-    std::memcpy(bytes.data(), static_cast<const void*>(&table), RecordsImageSize);
-    return bytes;
-}
+std::vector<std::uint8_t> EncodeRecordsImage(const RecordsTable& table) { return EncodeImage(table); }
 
 bool ConvertOldRecords(std::span<const std::uint8_t> bytes, RecordsTable& table) {
     if (bytes.size() < OldRecordsImageSize) return false;

@@ -1,16 +1,14 @@
 #include "SavedGameImage.h"
 
+#include "ByteImage.h"
+
 #include <cstring>
 
 namespace storage {
 
 std::unique_ptr<SavedGame> NewSavedGame() { return std::make_unique<SavedGame>(); }
 
-bool DecodeSavedGameImage(std::span<const std::uint8_t> bytes, SavedGame& game) {
-    if (bytes.size() < SavedGameImageSize) return false;
-    std::memcpy(&game, bytes.data(), SavedGameImageSize);
-    return true;
-}
+bool DecodeSavedGameImage(std::span<const std::uint8_t> bytes, SavedGame& game) { return DecodeImage(bytes, game); }
 
 SavedGameProblem CheckSavedGame(const SavedGame& game) {
     if (game.LastIndex < 0 || game.LastIndex > engine::MaxMoveIndex) return SavedGameProblem::BadLastIndex;
@@ -26,10 +24,6 @@ SavedGameProblem ReadSavedGameImage(std::span<const std::uint8_t> bytes, SavedGa
     return problem;
 }
 
-std::vector<std::uint8_t> EncodeSavedGameImage(const SavedGame& game) {
-    std::vector<std::uint8_t> bytes(SavedGameImageSize);
-    std::memcpy(bytes.data(), &game, SavedGameImageSize);
-    return bytes;
-}
+std::vector<std::uint8_t> EncodeSavedGameImage(const SavedGame& game) { return EncodeImage(game); }
 
 }  // namespace storage

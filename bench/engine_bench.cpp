@@ -116,6 +116,27 @@ void BM_RecordMove(benchmark::State& state) {
 }
 BENCHMARK(BM_RecordMove)->Name("GameSession::RecordMove");
 
+// The same with three listeners, as in the running program (window, hint, keys).
+void BM_RecordMoveObserved(benchmark::State& state) {
+    StillClock clock;
+    FastRandom random(3);
+    auto session = std::make_unique<GameSession>(clock, random);
+    SessionObserver window, hint, keys;
+    for (SessionObserver* observer : {&window, &hint, &keys}) session->AddObserver(observer);
+    session->NewDeal();
+    for (auto _ : state) {
+        session->ApplyMove(Move::RowRight(4));
+        session->RecordMove();
+        if (session->MoveIndex() == MaxMoveIndex) {
+            state.PauseTiming();
+            session->RestartDeal();
+            state.ResumeTiming();
+        }
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_RecordMoveObserved)->Name("GameSession::ApplyMove+RecordMove/3 observers");
+
 void BM_HistoryCopy(benchmark::State& state) {
     auto source = std::make_unique<GameHistory>();
     auto target = std::make_unique<GameHistory>();

@@ -12,7 +12,18 @@ void GameSession::AddObserver(SessionObserver* observer) {
 }
 
 void GameSession::RemoveObserver(SessionObserver* observer) {
+    if (!observer) return;
+    if (notifying_ > 0) {
+        std::replace(observers_.begin(), observers_.end(), observer, static_cast<SessionObserver*>(nullptr));
+        gaps_ = true;
+        return;
+    }
     observers_.erase(std::remove(observers_.begin(), observers_.end(), observer), observers_.end());
+}
+
+void GameSession::CloseGaps() {
+    observers_.erase(std::remove(observers_.begin(), observers_.end(), nullptr), observers_.end());
+    gaps_ = false;
 }
 
 // ---- Shown values and the timer --------------------------------------------

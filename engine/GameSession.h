@@ -138,12 +138,19 @@ private:
     bool paused_ = false;
     bool assisted_ = false;
 
+    // An observer removed while observers are being told leaves a gap that
+    // is closed once the outermost notification ends; no copy per change.
+    int notifying_ = 0;
+    bool gaps_ = false;
+
     template <class Call>
     void Notify(Call&& call) {
-        // A copy, so an observer may add or remove observers while told.
-        const std::vector<SessionObserver*> observers = observers_;
-        for (SessionObserver* observer : observers) call(*observer);
+        ++notifying_;
+        for (std::size_t i = 0; i < observers_.size(); ++i)
+            if (SessionObserver* observer = observers_[i]) call(*observer);
+        if (--notifying_ == 0 && gaps_) CloseGaps();
     }
+    void CloseGaps();
 
     void SetMoveCounter(int moves);
     void SetStopwatchSeconds(std::int64_t seconds);

@@ -2,17 +2,21 @@
 //  - BM_MoveRedraw/BM_FullRepaint: one move redrawn through the scratch strip
 //    against all 81 tiles, both on the off-screen picture and through the
 //    widget's paint to the screen (offscreen platform).
-//  - BM_Startup/main and /bare: a whole process from start to its window's
-//    first painted frame, the game's main window against a bare Qt window.
+//  - Then the start-up comparison (StartupCompare.h): whole processes from
+//    start to their window's first painted frame, the game's main window
+//    against a bare Qt window, on the offscreen platform and on an Xvfb server
+//    started for the run; peak memory and idle cost. Printed as ratios.
+//    Options: --startup-runs=N (pairs per platform, 0 = skip),
+//    --startup-idle-runs=N, --startup-idle-seconds=S, --startup-only,
+//    --startup-budget (exit status 1 when a ratio is over its budget),
+//    --startup-probe=PATH (time another build's startup_probe).
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -20,15 +24,12 @@
 #include "Deal.h"
 #include "Moves.h"
 #include "Pictures.h"
+#include "StartupCompare.h"
 #include "SystemServices.h"
 #include "TileSheet.h"
 #include "MainWindow.h"
 
-extern char** environ;
-
 namespace {
-
-std::string g_probe;
 
 engine::Board DealtBoard() {
     engine::Board board;
@@ -96,42 +97,27 @@ void BM_WidgetFullRepaint(benchmark::State& state) {
 }
 BENCHMARK(BM_WidgetFullRepaint);
 
-void RunProbe(benchmark::State& state, const char* mode) {
-    if (g_probe.empty()) {
-        state.SkipWithError("startup_probe not found");
-        return;
-    }
-    for (auto _ : state) {
-        pid_t pid = 0;
-        char* argv[] = {g_probe.data(), const_cast<char*>(mode), nullptr};
-        if (posix_spawn(&pid, g_probe.c_str(), nullptr, nullptr, argv, environ) != 0) {
-            state.SkipWithError("cannot start startup_probe");
-            return;
-        }
-        int status = 0;
-        waitpid(pid, &status, 0);
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-            state.SkipWithError("startup_probe failed");
-            return;
-        }
-    }
-}
-
-void BM_Startup_main(benchmark::State& state) { RunProbe(state, "main"); }
-void BM_Startup_bare(benchmark::State& state) { RunProbe(state, "bare"); }
-BENCHMARK(BM_Startup_bare)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
-BENCHMARK(BM_Startup_main)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(20);
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (!std::getenv("QT_QPA_PLATFORM") && !std::getenv("DISPLAY")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    const std::string self = argv[0];
-    g_probe = self.substr(0, self.find_last_of('/') + 1) + "startup_probe";
-    QApplication application(argc, argv);
-    ui::LoadBuiltInPictures();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    // Beside this program; an absolute path, as the probe runs in a scratch folder.
+    const std::string probe = (std::filesystem::canonical("/proc/self/exe").parent_path() / "startup_probe").string();
+    // Start-up options are taken out before the benchmark library sees the rest.
+    startup::Options options;
+    int kept = 1;
+    for (int i = 1; i < argc; ++i)
+        if (!startup::ParseOption(argv[i], options)) argv[kept++] = argv[i];
+    argc = kept;
+
+    int status = 0;
+    if (!options.only) {
+        if (!std::getenv("QT_QPA_PLATFORM") && !std::getenv("DISPLAY")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
+        QApplication application(argc, argv);
+        ui::LoadBuiltInPictures();
+        benchmark::Initialize(&argc, argv);
+        benchmark::RunSpecifiedBenchmarks();
+        benchmark::Shutdown();
+    }
+    if (options.runs > 0) status = startup::Compare(probe, options);
+    return status;
 }

@@ -136,6 +136,9 @@ protected:
     // Creating the window loads the records; put "Result.ini" in place first.
     void Open() {
         window_ = std::make_unique<ui::MainWindow>(&clock_, &random_);
+        // Controls the window makes at their first use are made up front, so a
+        // test can look over the whole window; ondemand_test covers the making.
+        window_->makeOnDemandControls();
         window_->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
     }

@@ -141,6 +141,9 @@ protected:
         oldDir_ = QDir::currentPath();
         ASSERT_TRUE(QDir::setCurrent(dir_.path()));
         window_ = std::make_unique<ui::MainWindow>(&clock_, &random_);
+        // Controls the window makes at their first use are made up front, so a
+        // test can look over the whole window; ondemand_test covers the making.
+        window_->makeOnDemandControls();
         window_->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
     }

@@ -6,7 +6,11 @@
 
 namespace ui {
 
-LoseOverlay::LoseOverlay(QWidget* window) : QObject(window) {
+LoseOverlay::LoseOverlay(QWidget* window) : QObject(window), window_(window) {}
+
+void LoseOverlay::Make() {
+    if (IsMade()) return;
+    QWidget* window = window_;
     frame_ = MakeShape(window, QStringLiteral("oversh"), QRect(29, 152, 259, 113), colours::Blue);
     caption_ = new ReleaseLabel(window);
     MakeLabel(window, QStringLiteral("overlb"), QStringLiteral("Вы проиграли"), QRect(62, 186, 193, 32),
@@ -16,18 +20,21 @@ LoseOverlay::LoseOverlay(QWidget* window) : QObject(window) {
     connect(frame_, &ShapeControl::mouseUp, this, &LoseOverlay::Hide);
     connect(caption_, &ReleaseLabel::mouseUp, this, &LoseOverlay::Hide);
     Hide();
+    emit made();
 }
 
 void LoseOverlay::Show() {
+    Make();
     frame_->show();
     caption_->show();
 }
 
 void LoseOverlay::Hide() {
+    if (!IsMade()) return;
     frame_->hide();
     caption_->hide();
 }
 
-bool LoseOverlay::IsShown() const { return frame_->isVisible(); }
+bool LoseOverlay::IsShown() const { return IsMade() && frame_->isVisible(); }
 
 }  // namespace ui

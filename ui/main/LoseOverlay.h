@@ -1,7 +1,8 @@
 #pragma once
 // The lost-game notice (`oversh` and `overlb`): a frame and its caption on the
 // main window, shown and hidden together. Releasing any mouse button over
-// either of them hides both (`overshMouseUp`).
+// either of them hides both (`overshMouseUp`). The two are made at the first
+// Show().
 
 #include <QObject>
 
@@ -15,15 +16,25 @@ class ShapeControl;
 class LoseOverlay : public QObject {
     Q_OBJECT
 public:
+    // The two controls will be children of `window`, which places them in
+    // its stacking order when made() says they exist.
     explicit LoseOverlay(QWidget* window);
 
+    // Makes the two controls, hidden, unless they exist.
+    void Make();
+    bool IsMade() const { return frame_ != nullptr; }
     void Show();
     void Hide();
     bool IsShown() const;
 
+signals:
+    // The two controls were just made, hidden; the window places them.
+    void made();
+
 private:
-    ShapeControl* frame_;   // oversh
-    ReleaseLabel* caption_;  // overlb
+    QWidget* window_;
+    ShapeControl* frame_ = nullptr;    // oversh
+    ReleaseLabel* caption_ = nullptr;  // overlb
 };
 
 }  // namespace ui

@@ -65,6 +65,11 @@ public:
     TileSheet& tileSheet() { return *tileSheet_; }
     // The name entry after a won game (`namesh` ... `nameic`).
     NameEntryOverlay& nameEntry() { return *nameEntry_; }
+    // The pause label, the overlays' controls and the panels are made at
+    // their first use, each then at its place in the stacking order. This
+    // makes them all now, hidden, for tools and tests that look over the
+    // whole window at once.
+    void makeOnDemandControls();
     // The lost-game notice (`oversh`, `overlb`).
     LoseOverlay& loseOverlay() { return *loseOverlay_; }
     // The record label `strec`: the move count of the record shown.
@@ -118,6 +123,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;     // FormKeyDown
     void mouseMoveEvent(QMouseEvent* event) override;  // FormMouseMove
     void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     std::unique_ptr<engine::Clock> ownClock_;
@@ -145,7 +151,8 @@ private:
     ImageControl* bannerLit_ = nullptr;   // imkorvell
     NameEntryOverlay* nameEntry_ = nullptr;
     LoseOverlay* loseOverlay_ = nullptr;
-    // The panels over the board, bottom to top (pnopen, pncloh, pnsave).
+    // The panels over the board, bottom to top (pnopen, pncloh, pnsave);
+    // null until first opened.
     LoadPanel* loadPanel_ = nullptr;
     DifficultyPanel* difficultyPanel_ = nullptr;
     SavePanel* savePanel_ = nullptr;
@@ -165,9 +172,17 @@ private:
     void createBoard();
     void createStrips();
     void createOverlays();
-    void createPanels();
     void createBanner();
     void stackControls();
+    // Puts a control made after the others at its place in the stacking order.
+    void placeInStack(QWidget* made);
+    // Made at their first use (MainWindowLayout.cpp).
+    PauseLabel& pauseLabel();
+    LoadPanel& loadPanel();
+    DifficultyPanel& difficultyPanel();
+    SavePanel& savePanel();
+    // The board's own cursor, set once the window is first exposed.
+    void setBoardCursor();
 
     // What the session reports.
     void TileDealt(int col, int row, engine::ColourIndex colour) override;

@@ -1,8 +1,12 @@
 // Builds the main window's controls at their places, with their looks, in
 // their stacking order.
 
+#include <QEvent>
 #include <QLabel>
 #include <QTimer>
+#include <QWindow>
+
+#include <algorithm>
 
 #include "BoardView.h"
 #include "ControlFactory.h"
@@ -46,6 +50,14 @@ const ArrowStrip ArrowStrips[] = {
 
 QString ArrowName(int number) { return QStringLiteral("Image%1").arg(number); }
 
+// The record, the move counter and the stopwatch show digits and a colon,
+// which every face has: no fallback faces need looking up for them.
+QFont DigitsFont(int style) {
+    QFont font = DesignFont(Arial, 19, style);
+    font.setStyleStrategy(QFont::NoFontMerging);
+    return font;
+}
+
 }  // namespace
 
 void MainWindow::createControls() {
@@ -54,29 +66,71 @@ void MainWindow::createControls() {
     createBoard();
     createStrips();
     createOverlays();
-    createPanels();
     createBanner();
     stackControls();
 }
 
+namespace {
+
+// Bottom to top. The panels and the name field lie above everything else.
+// The pause label, the overlays and the panels are made at their first use
+// and then take their place here.
+const QStringList& StackingOrder() {
+    static const QStringList order = [] {
+        QStringList names{QStringLiteral("p")};
+        for (const ArrowStrip& strip : ArrowStrips)
+            if (!strip.lightsOutBanner)
+                for (int number : strip.numbers) names << ArrowName(number);
+        names << QStringLiteral("sbnewgame") << QStringLiteral("sbopengame") << QStringLiteral("sbsavegame")
+              << QStringLiteral("immv") << QStringLiteral("sbback") << QStringLiteral("imkorvellb");
+        for (const ArrowStrip& strip : ArrowStrips)
+            if (strip.lightsOutBanner)
+                for (int number : strip.numbers) names << ArrowName(number);
+        for (const char* name : {"imkorvell", "stg", "shtm", "sttm", "shrec", "Image38", "Image37", "strec", "namesh",
+                                 "lbpause", "namelb", "namelb1", "namesh1", "oversh", "overlb", "nameic", "sbfor",
+                                 "sbcloh", "SpeedButton1", "sbinter", "sbrecord", "sbhelp", "sbinfo", "pnopen",
+                                 "pncloh", "pnsave", "nameme"})
+            names << QString::fromLatin1(name);
+        return names;
+    }();
+    return order;
+}
+
+// Several controls made together, top-most first: each then goes under one
+// already in its place.
+QStringList TopMostFirst(QStringList names) {
+    const QStringList& order = StackingOrder();
+    std::sort(names.begin(), names.end(),
+              [&order](const QString& a, const QString& b) { return order.indexOf(a) > order.indexOf(b); });
+    return names;
+}
+
+}  // namespace
+
 void MainWindow::stackControls() {
-    // Bottom to top. The panels and the name field lie above everything else.
-    QStringList order{QStringLiteral("p")};
-    for (const ArrowStrip& strip : ArrowStrips)
-        if (!strip.lightsOutBanner)
-            for (int number : strip.numbers) order << ArrowName(number);
-    order << QStringLiteral("sbnewgame") << QStringLiteral("sbopengame") << QStringLiteral("sbsavegame")
-          << QStringLiteral("immv") << QStringLiteral("sbback") << QStringLiteral("imkorvellb");
-    for (const ArrowStrip& strip : ArrowStrips)
-        if (strip.lightsOutBanner)
-            for (int number : strip.numbers) order << ArrowName(number);
-    for (const char* name : {"imkorvell", "stg", "shtm", "sttm", "shrec", "Image38", "Image37", "strec", "namesh",
-                             "lbpause", "namelb", "namelb1", "namesh1", "oversh", "overlb", "nameic", "sbfor",
-                             "sbcloh", "SpeedButton1", "sbinter", "sbrecord", "sbhelp", "sbinfo", "pnopen", "pncloh",
-                             "pnsave", "nameme"})
-        order << QString::fromLatin1(name);
-    for (const QString& name : order)
+    for (const QString& name : StackingOrder())
         if (QWidget* control = findChild<QWidget*>(name, Qt::FindDirectChildrenOnly)) control->raise();
+}
+
+void MainWindow::placeInStack(QWidget* made) {
+    // Just under the nearest control above it that exists, or on top; the
+    // others keep their places, so nothing else is repainted.
+    const QStringList& order = StackingOrder();
+    for (qsizetype i = order.indexOf(made->objectName()) + 1; i > 0 && i < order.size(); ++i)
+        if (QWidget* above = findChild<QWidget*>(order[i], Qt::FindDirectChildrenOnly)) {
+            made->stackUnder(above);
+            return;
+        }
+    made->raise();
+}
+
+void MainWindow::makeOnDemandControls() {
+    pauseLabel();
+    nameEntry_->Make();
+    loseOverlay_->Make();
+    loadPanel();
+    difficultyPanel();
+    savePanel();
 }
 
 void MainWindow::createToolbar() {
@@ -119,16 +173,16 @@ void MainWindow::createCounters() {
     MakeImage(this, QStringLiteral("Image37"), QPoint(8, 38), QStringLiteral("star"), true);
     MakeImage(this, QStringLiteral("Image38"), QPoint(120, 38), QStringLiteral("star_mirrored"), true);
     recordLabel_ = MakeLabel(this, QStringLiteral("strec"), QStringLiteral("0"), QRect(32, 39, 89, 22),
-                             DesignFont(Arial, 19, Bold), colours::Yellow, Qt::AlignHCenter | Qt::AlignTop);
+                             DigitsFont(Bold), colours::Yellow, Qt::AlignHCenter | Qt::AlignTop);
     recordLabel_->setToolTip(QStringLiteral("Рекорд"));
 
     moveCounterLabel_ = MakeLabel(this, QStringLiteral("stg"), QStringLiteral("0"), QRect(187, 40, 129, 22),
-                                  DesignFont(Arial, 19, Bold | Italic), colours::Blue, Qt::AlignRight | Qt::AlignTop);
+                                  DigitsFont(Bold | Italic), colours::Blue, Qt::AlignRight | Qt::AlignTop);
     moveCounterLabel_->setAutoFillBackground(true);  // opaque: paints the window colour behind its text
 
     MakeShape(this, QStringLiteral("shtm"), QRect(-8, 346, 121, 28), colours::Blue);
     stopwatchLabel_ = MakeLabel(this, QStringLiteral("sttm"), QStringLiteral("0:00:00"), QRect(8, 349, 97, 22),
-                                DesignFont(Arial, 19, Bold | Italic), colours::Blue, Qt::AlignHCenter | Qt::AlignTop);
+                                DigitsFont(Bold | Italic), colours::Blue, Qt::AlignHCenter | Qt::AlignTop);
 
     stopwatchTimer_ = new QTimer(this);
     stopwatchTimer_->setObjectName(QStringLiteral("tm"));
@@ -174,21 +228,72 @@ void MainWindow::createStrips() {
 }
 
 void MainWindow::createOverlays() {
-    pauseLabel_ = new PauseLabel(this);
+    // Their controls are made when first shown (a win, a loss, a pause).
     nameEntry_ = new NameEntryOverlay(this);
+    connect(nameEntry_, &NameEntryOverlay::made, this, [this] {
+        for (const QString& name : TopMostFirst({QStringLiteral("namesh"), QStringLiteral("namelb"),
+                                                 QStringLiteral("namelb1"), QStringLiteral("namesh1"),
+                                                 QStringLiteral("nameic"), QStringLiteral("nameme")}))
+            placeInStack(findChild<QWidget*>(name, Qt::FindDirectChildrenOnly));
+    });
     loseOverlay_ = new LoseOverlay(this);
+    connect(loseOverlay_, &LoseOverlay::made, this, [this] {
+        for (const QString& name : TopMostFirst({QStringLiteral("oversh"), QStringLiteral("overlb")}))
+            placeInStack(findChild<QWidget*>(name, Qt::FindDirectChildrenOnly));
+    });
 }
 
-void MainWindow::createPanels() {
-    // The load, difficulty and save panels lie exactly over the board, in this
-    // order from bottom to top (stackControls).
-    const auto folder = [this] { return saveFolder(); };
-    loadPanel_ = new LoadPanel(*session_, folder, this);
-    loadPanel_->setGeometry(PanelGeometry);
-    difficultyPanel_ = new DifficultyPanel(*session_, options_, this);
-    difficultyPanel_->setGeometry(PanelGeometry);
-    savePanel_ = new SavePanel(*session_, folder, this);
-    savePanel_->setGeometry(PanelGeometry);
+PauseLabel& MainWindow::pauseLabel() {
+    if (!pauseLabel_) {
+        // Its 64-pixel face is loaded with it, at the first pause.
+        pauseLabel_ = new PauseLabel(this);
+        placeInStack(pauseLabel_);
+    }
+    return *pauseLabel_;
+}
+
+// The load, difficulty and save panels lie exactly over the board, in this
+// order from bottom to top; each is made at its first opening.
+
+LoadPanel& MainWindow::loadPanel() {
+    if (!loadPanel_) {
+        loadPanel_ = new LoadPanel(*session_, [this] { return saveFolder(); }, this);
+        loadPanel_->setGeometry(PanelGeometry);
+        placeInStack(loadPanel_);
+    }
+    return *loadPanel_;
+}
+
+DifficultyPanel& MainWindow::difficultyPanel() {
+    if (!difficultyPanel_) {
+        difficultyPanel_ = new DifficultyPanel(*session_, options_, this);
+        difficultyPanel_->setGeometry(PanelGeometry);
+        placeInStack(difficultyPanel_);
+    }
+    return *difficultyPanel_;
+}
+
+SavePanel& MainWindow::savePanel() {
+    if (!savePanel_) {
+        savePanel_ = new SavePanel(*session_, [this] { return saveFolder(); }, this);
+        savePanel_->setGeometry(PanelGeometry);
+        placeInStack(savePanel_);
+    }
+    return *savePanel_;
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Expose && watched == windowHandle() && windowHandle()->isExposed()) {
+        windowHandle()->removeEventFilter(this);
+        setBoardCursor();
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void MainWindow::setBoardCursor() {
+    const QCursor cursor = BoardCursor();
+    board_->setCursor(cursor);
+    hoverImage_->setCursor(cursor);
 }
 
 void MainWindow::createBanner() {

@@ -10,7 +10,7 @@
 namespace ui {
 
 void MainWindow::applyOptions() {
-    ApplyOptions(options_, AppearanceTargets{*this, *tileSheet_, surface_, *difficultyPanel_});
+    ApplyOptions(options_, AppearanceTargets{*this, *tileSheet_, surface_, difficultyPanel()});
 }
 
 void MainWindow::onOptionsClicked() {

@@ -10,7 +10,11 @@
 
 namespace ui {
 
-NameEntryOverlay::NameEntryOverlay(QWidget* window) : QObject(window) {
+NameEntryOverlay::NameEntryOverlay(QWidget* window) : QObject(window), window_(window) {}
+
+void NameEntryOverlay::Make() {
+    if (IsMade()) return;
+    QWidget* window = window_;
     const QString arial = QStringLiteral("Arial");
     frame_ = MakeShape(window, QStringLiteral("namesh"), QRect(29, 152, 259, 113), colours::Blue);
     wonCaption_ = MakeLabel(window, QStringLiteral("namelb"), QStringLiteral("Вы выйграли!"), QRect(86, 155, 135, 22),
@@ -31,9 +35,11 @@ NameEntryOverlay::NameEntryOverlay(QWidget* window) : QObject(window) {
 
     rosette_ = MakeImage(window, QStringLiteral("nameic"), QPoint(220, 160), QStringLiteral("rosette"), false);
     Hide();
+    emit made();
 }
 
 void NameEntryOverlay::Show() {
+    Make();
     for (QWidget* control : std::initializer_list<QWidget*>{frame_, wonCaption_, prompt_, nameField_, fieldFrame_,
                                                             rosette_})
         control->show();
@@ -41,18 +47,19 @@ void NameEntryOverlay::Show() {
 }
 
 void NameEntryOverlay::Hide() {
+    if (!IsMade()) return;
     for (QWidget* control : std::initializer_list<QWidget*>{frame_, wonCaption_, prompt_, nameField_, fieldFrame_,
                                                             rosette_})
         control->hide();
 }
 
-bool NameEntryOverlay::IsShown() const { return nameField_->isVisible(); }
+bool NameEntryOverlay::IsShown() const { return IsMade() && nameField_->isVisible(); }
 
-QString NameEntryOverlay::Text() const { return nameField_->text(); }
+QString NameEntryOverlay::Text() const { return IsMade() ? nameField_->text() : QString(); }
 
 bool NameEntryOverlay::eventFilter(QObject* watched, QEvent* event) {
     // namemeKeyUp: the entry ends when Enter comes up, not when it goes down.
-    if (watched == nameField_ && event->type() == QEvent::KeyRelease) {
+    if (IsMade() && watched == nameField_ && event->type() == QEvent::KeyRelease) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter) {
             Hide();

@@ -2,7 +2,8 @@
 // The name entry after a won game (`namesh`, `namelb`, `namelb1`, `nameme`,
 // `namesh1`, `nameic`): six controls made children of the main window at
 // their design places, shown and hidden together. Releasing Enter in the
-// name field ends the entry.
+// name field ends the entry. The controls are made at the first Show(): a
+// window that never sees a win never builds them.
 
 #include <QObject>
 #include <QString>
@@ -19,9 +20,13 @@ class ShapeControl;
 class NameEntryOverlay : public QObject {
     Q_OBJECT
 public:
-    // Creates the six controls on `window`, hidden. Their stacking among the
-    // window's other controls is the window's business.
+    // The six controls will be children of `window`. Their stacking among
+    // the window's other controls is the window's business: made() asks it.
     explicit NameEntryOverlay(QWidget* window);
+
+    // Makes the six controls, hidden, unless they exist.
+    void Make();
+    bool IsMade() const { return frame_ != nullptr; }
 
     // Shows the six in their design order and gives the name field the focus.
     void Show();
@@ -34,17 +39,20 @@ signals:
     // Enter (either key) was released in the name field; the six are hidden
     // by then.
     void entered();
+    // The six controls were just made, hidden; the window places them.
+    void made();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    ShapeControl* frame_;       // namesh
-    QLabel* wonCaption_;        // namelb
-    QLabel* prompt_;            // namelb1
-    CentredEdit* nameField_;    // nameme
-    ShapeControl* fieldFrame_;  // namesh1
-    ImageControl* rosette_;     // nameic
+    QWidget* window_;
+    ShapeControl* frame_ = nullptr;       // namesh
+    QLabel* wonCaption_ = nullptr;        // namelb
+    QLabel* prompt_ = nullptr;            // namelb1
+    CentredEdit* nameField_ = nullptr;    // nameme
+    ShapeControl* fieldFrame_ = nullptr;  // namesh1
+    ImageControl* rosette_ = nullptr;     // nameic
 };
 
 }  // namespace ui

@@ -1,15 +1,55 @@
 #include "Pictures.h"
 
-#include <QBitmap>
-#include <QFile>
 #include <QGuiApplication>
+#include <QHash>
+#include <QResource>
+#include <QtEndian>
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
-// Outside any namespace, as the resource initialiser requires.
-static void InitBuiltInPictures() { Q_INIT_RESOURCE(resources); }
+// Outside any namespace, as the resource initialiser requires. The pictures
+// are compiled in as ready pixels (tools/pictures/pack.cpp): showing one
+// decodes nothing and loads no image plugin.
+static void InitBuiltInPictures() { Q_INIT_RESOURCE(pictures); }
 
 namespace ui {
+
+namespace {
+
+// A packed picture: "BPX1", width, height, QImage::Format (little-endian
+// 32-bit numbers), then the rows at 4 bytes a pixel.
+constexpr qsizetype HeaderSize = 16;
+
+QImage PackedImage(const QString& name) {
+    const QResource resource(QStringLiteral(":/pictures/") + name + QStringLiteral(".px"));
+    if (!resource.isValid()) return {};
+    QByteArray unpacked;
+    const uchar* bytes = resource.data();
+    qint64 size = resource.size();
+    if (resource.compressionAlgorithm() != QResource::NoCompression) {
+        unpacked = resource.uncompressedData();
+        bytes = reinterpret_cast<const uchar*>(unpacked.constData());
+        size = unpacked.size();
+    }
+    if (size < HeaderSize || std::memcmp(bytes, "BPX1", 4) != 0) return {};
+    const quint32 width = qFromLittleEndian<quint32>(bytes + 4);
+    const quint32 height = qFromLittleEndian<quint32>(bytes + 8);
+    const auto format = static_cast<QImage::Format>(qFromLittleEndian<quint32>(bytes + 12));
+    if (format != QImage::Format_ARGB32_Premultiplied && format != QImage::Format_RGB32) return {};
+    if (width == 0 || height == 0 || width > 4096 || height > 4096 ||
+        size < HeaderSize + qint64(width) * qint64(height) * 4)
+        return {};
+    const uchar* pixels = bytes + HeaderSize;
+    const QImage view(pixels, int(width), int(height), int(width) * 4, format);
+    // The program's own bytes are shown where they lie (read-only, copied on
+    // write); a copy only where they are not word-aligned or were compressed.
+    if (!unpacked.isEmpty() || reinterpret_cast<std::uintptr_t>(pixels) % alignof(quint32) != 0) return view.copy();
+    return view;
+}
+
+}  // namespace
 
 void LoadBuiltInPictures() {
     static const bool loaded = (InitBuiltInPictures(), true);
@@ -22,13 +62,15 @@ int PictureScale() {
 }
 
 QImage BuiltInImage(const QString& name, int scale) {
-    const QString base = QStringLiteral(":/images/") + name;
-    if (scale >= 2 && QFile::exists(base + QStringLiteral("@2x.png"))) {
-        QImage image(base + QStringLiteral("@2x.png"));
-        image.setDevicePixelRatio(2.0);
-        return image;
+    // The denser version is touched only on a screen that uses it.
+    if (scale >= 2) {
+        QImage dense = PackedImage(name + QStringLiteral("@2x"));
+        if (!dense.isNull()) {
+            dense.setDevicePixelRatio(2.0);
+            return dense;
+        }
     }
-    QImage image(base + QStringLiteral(".png"));
+    QImage image = PackedImage(name);
     image.setDevicePixelRatio(1.0);
     return image;
 }
@@ -37,11 +79,26 @@ QPixmap BuiltInPicture(const QString& name) { return QPixmap::fromImage(BuiltInI
 
 QPixmap WithBottomLeftTransparent(const QPixmap& picture) {
     if (picture.isNull()) return picture;
-    QImage image = picture.toImage();
+    // The arrows of a strip share one picture: the see-through copy is made
+    // once for it and shared too.
+    static QHash<qint64, QPixmap> made;
+    if (const auto found = made.constFind(picture.cacheKey()); found != made.constEnd()) return *found;
+    QImage image = picture.toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
     const QRgb key = image.pixel(0, image.height() - 1);
-    if (qAlpha(key) == 0) return picture;  // already transparent there
     QPixmap result = picture;
-    result.setMask(QBitmap::fromImage(image.createMaskFromColor(key, Qt::MaskInColor)));
+    if (qAlpha(key) != 0) {  // already transparent there: nothing to do
+        // The key colour is opaque, so it compares alike premultiplied or not.
+        for (int y = 0; y < image.height(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+            for (int x = 0; x < image.width(); ++x)
+                if (line[x] == key) line[x] = 0;
+        }
+        result = QPixmap::fromImage(std::move(image));
+        result.setDevicePixelRatio(picture.devicePixelRatio());
+    }
+    // A handful of pictures in a run; forgetting an old one would only cost a redo.
+    if (made.size() > 64) made.clear();
+    made.insert(picture.cacheKey(), result);
     return result;
 }
 
@@ -50,9 +107,11 @@ QCursor BoardCursor() {
 }
 
 QIcon ApplicationIcon() {
+    // The sizes window managers ask for (title bar, task list, switcher);
+    // desktops take larger ones from the installed icon theme files.
     QIcon icon;
-    for (int size : {16, 32, 48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/images/icon_%1.png").arg(size), QSize(size, size));
+    for (const char* size : {"16", "32", "48"})
+        icon.addPixmap(BuiltInPicture(QStringLiteral("icon_") + QLatin1String(size)));
     return icon;
 }
 

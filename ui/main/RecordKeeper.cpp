@@ -6,7 +6,9 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <cstdlib>
 #include <cstring>
+#include <new>
 
 #include "ErrorReport.h"
 #include "Leaderboard.h"
@@ -25,7 +27,8 @@ RecordKeeper::RecordKeeper(QWidget* window, engine::GameSession& session, NameEn
       nameEntry_(nameEntry),
       loseOverlay_(loseOverlay),
       showRecord_(std::move(showRecord)),
-      table_(storage::NewRecordsTable()) {
+      table_(static_cast<storage::RecordsTable*>(std::calloc(1, sizeof(storage::RecordsTable)))) {
+    if (!table_) throw std::bad_alloc();
     connect(&nameEntry_, &NameEntryOverlay::entered, this, [this] {
         entered_ = true;
         if (nameLoop_) nameLoop_->quit();

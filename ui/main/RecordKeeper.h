@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QString>
 
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -75,7 +76,14 @@ private:
     NameEntryOverlay& nameEntry_;
     LoseOverlay& loseOverlay_;
     std::function<void(int)> showRecord_;
-    std::unique_ptr<storage::RecordsTable> table_;
+    // 1.2 MB, nearly all of it game histories that stay empty until records
+    // are set: taken zeroed from calloc, whose fresh pages cost neither time
+    // nor memory until written (a zeroing constructor writes every page at
+    // start-up).
+    struct FreeTable {
+        void operator()(storage::RecordsTable* table) const { std::free(table); }
+    };
+    std::unique_ptr<storage::RecordsTable, FreeTable> table_;
     QPointer<RecordsWindow> recordsWindow_;
 
     bool waiting_ = false;

@@ -11,6 +11,15 @@ TileSheet::TileSheet(int scale, QObject* parent) : QObject(parent), scale_(std::
 void TileSheet::SetBuiltIn() { SetPicture(BuiltInImage(QStringLiteral("tiles"), scale_)); }
 
 void TileSheet::SetPicture(const QImage& picture) {
+    const qreal given = picture.devicePixelRatio() > 0 ? picture.devicePixelRatio() : 1.0;
+    if (picture.format() == QImage::Format_RGB32 && picture.size() == QSize(Width * scale_, Height * scale_) &&
+        qRound(given) == scale_) {
+        // Already the sheet pixel for pixel (the built-in one is): taken as it is.
+        image_ = picture;
+        image_.setDevicePixelRatio(1.0);
+        emit changed();
+        return;
+    }
     QImage sheet(Width * scale_, Height * scale_, QImage::Format_RGB32);
     sheet.fill(Qt::black);
     if (!picture.isNull()) {

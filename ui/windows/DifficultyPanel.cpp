@@ -101,8 +101,9 @@ DifficultyPanel::DifficultyPanel(engine::GameSession& session, storage::OptionsB
 }
 
 void DifficultyPanel::Open() {
+    // Shown at its own place in the window's stacking order: above the load
+    // panel, below the save panel and the name field.
     show();
-    raise();
 }
 
 void DifficultyPanel::SelectStored(std::int32_t difficultyIndex) {

@@ -1,0 +1,275 @@
+#include "StartupCompare.h"
+
+#include <fcntl.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+extern char** environ;
+
+namespace startup {
+
+namespace {
+
+constexpr double TimeBudget = 1.15;
+constexpr double MemoryBudget = 1.20;
+
+struct Run {
+    double ms = 0;          // spawn to the first painted frame
+    double maxRssMiB = 0;   // the child's peak resident memory
+    double cpuMs = 0;       // the child's CPU time up to its first frame
+    std::string idleLine;   // "idle CPU_MS_PER_S PAINTS NAMES" when asked for
+};
+
+double Median(std::vector<double> values) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    const std::size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+double Quantile(std::vector<double> values, double q) {
+    if (values.empty()) return 0;
+    std::sort(values.begin(), values.end());
+    return values[static_cast<std::size_t>(q * static_cast<double>(values.size() - 1) + 0.5)];
+}
+
+std::vector<char*> Environment(const std::vector<std::string>& overrides, std::vector<std::string>& storage) {
+    storage.clear();
+    for (char** e = environ; *e; ++e) {
+        const std::string entry = *e;
+        const std::string key = entry.substr(0, entry.find('='));
+        if (key == "QT_QPA_PLATFORM" || key == "DISPLAY" || key == "WAYLAND_DISPLAY") continue;
+        storage.push_back(entry);
+    }
+    for (const std::string& o : overrides) storage.push_back(o);
+    std::vector<char*> result;
+    for (std::string& s : storage) result.push_back(s.data());
+    result.push_back(nullptr);
+    return result;
+}
+
+// One whole run of the probe: the time from its start to the line "painted"
+// on descriptor 3 (which brings the probe's own CPU time so far), then its
+// exit and peak memory.
+std::optional<Run> RunProbe(const std::string& probe, const char* mode, const std::vector<std::string>& env,
+                            const std::string& folder, double idleSeconds) {
+    int fds[2];
+    if (pipe2(fds, O_CLOEXEC) != 0) return std::nullopt;
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, fds[1], 3);
+    posix_spawn_file_actions_addchdir_np(&actions, folder.c_str());
+    std::vector<std::string> storage;
+    std::vector<char*> envp = Environment(env, storage);
+    const std::string idle = std::to_string(idleSeconds);
+    std::vector<char*> argv{const_cast<char*>(probe.c_str()), const_cast<char*>(mode)};
+    if (idleSeconds > 0) {
+        argv.push_back(const_cast<char*>("idle"));
+        argv.push_back(const_cast<char*>(idle.c_str()));
+    }
+    argv.push_back(nullptr);
+
+    const auto started = std::chrono::steady_clock::now();
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, probe.c_str(), &actions, nullptr, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&actions);
+    close(fds[1]);
+    if (spawned != 0) {
+        close(fds[0]);
+        return std::nullopt;
+    }
+    Run run;
+    std::string text;
+    char buffer[512];
+    bool painted = false;
+    for (;;) {
+        const ssize_t n = read(fds[0], buffer, sizeof buffer);
+        if (n <= 0) break;
+        text.append(buffer, static_cast<std::size_t>(n));
+        // "painted CPU_MS", or a bare "painted" from an older probe.
+        const std::size_t at = text.find("painted");
+        if (!painted && at != std::string::npos && text.find('\n', at) != std::string::npos) {
+            painted = true;
+            run.ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
+            run.cpuMs = std::atof(text.c_str() + at + 7);
+        }
+    }
+    close(fds[0]);
+    int status = 0;
+    rusage usage{};
+    wait4(pid, &status, 0, &usage);
+    if (!painted || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
+    run.maxRssMiB = static_cast<double>(usage.ru_maxrss) / 1024.0;  // KiB on Linux
+    const std::size_t idleAt = text.find("idle ");
+    if (idleAt != std::string::npos) run.idleLine = text.substr(idleAt, text.find('\n', idleAt) - idleAt);
+    return run;
+}
+
+// An Xvfb server of its own for the run, on the first free display from :90.
+class Xvfb {
+public:
+    Xvfb() {
+        for (int display = 90; display < 120; ++display) {
+            const std::string lock = "/tmp/.X" + std::to_string(display) + "-lock";
+            const std::string socket = "/tmp/.X11-unix/X" + std::to_string(display);
+            struct stat info{};
+            if (stat(lock.c_str(), &info) == 0 || stat(socket.c_str(), &info) == 0) continue;
+            const std::string name = ":" + std::to_string(display);
+            const char* argv[] = {"Xvfb", name.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp", nullptr};
+            posix_spawn_file_actions_t actions;
+            posix_spawn_file_actions_init(&actions);
+            posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+            const int spawned = posix_spawnp(&pid_, "Xvfb", &actions, nullptr, const_cast<char**>(argv), environ);
+            posix_spawn_file_actions_destroy(&actions);
+            if (spawned != 0) return;
+            for (int i = 0; i < 100; ++i) {  // up to 5 s for its socket
+                if (stat(socket.c_str(), &info) == 0) {
+                    display_ = name;
+                    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+                    return;
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            }
+            return;
+        }
+    }
+    ~Xvfb() {
+        if (pid_ > 0) {
+            kill(pid_, SIGTERM);
+            waitpid(pid_, nullptr, 0);
+        }
+    }
+    const std::string& Display() const { return display_; }
+
+private:
+    pid_t pid_ = 0;
+    std::string display_;
+};
+
+struct Figures {
+    std::vector<double> bare, main;
+};
+
+bool Measure(const std::string& probe, const std::vector<std::string>& env, const std::string& folder, int pairs,
+             double idleSeconds, Figures& time, Figures& rss, Figures& cpu, std::vector<std::string>& idleLines) {
+    // One warm-up pair, not counted: the first run reads libraries and fonts from disk.
+    if (!RunProbe(probe, "bare", env, folder, 0) || !RunProbe(probe, "main", env, folder, 0)) return false;
+    for (int i = 0; i < pairs; ++i) {
+        // Interleaved, alternating which goes first, so drifting load hits both alike.
+        const char* order[2] = {"bare", "main"};
+        if (i % 2) std::swap(order[0], order[1]);
+        for (const char* mode : order) {
+            const auto run = RunProbe(probe, mode, env, folder, idleSeconds);
+            if (!run) return false;
+            const bool isMain = std::strcmp(mode, "main") == 0;
+            (isMain ? time.main : time.bare).push_back(run->ms);
+            (isMain ? rss.main : rss.bare).push_back(run->maxRssMiB);
+            (isMain ? cpu.main : cpu.bare).push_back(run->cpuMs);
+            if (isMain && !run->idleLine.empty()) idleLines.push_back(run->idleLine);
+        }
+    }
+    return true;
+}
+
+void PrintRow(const char* what, const char* unit, const Figures& f) {
+    const double ratio = Median(f.main) / Median(f.bare);
+    std::printf("%-38s %8.1f %s %8.1f %s  %5.2fx   (bare IQR %.1f-%.1f, game IQR %.1f-%.1f, n=%zu)\n", what,
+                Median(f.bare), unit, Median(f.main), unit, ratio, Quantile(f.bare, 0.25), Quantile(f.bare, 0.75),
+                Quantile(f.main, 0.25), Quantile(f.main, 0.75), f.main.size());
+}
+
+}  // namespace
+
+bool ParseOption(const char* argument, Options& options) {
+    const std::string a = argument;
+    const auto value = [&](const char* prefix) -> const char* {
+        const std::size_t n = std::strlen(prefix);
+        return a.compare(0, n, prefix) == 0 ? argument + n : nullptr;
+    };
+    if (const char* v = value("--startup-runs=")) options.runs = std::atoi(v);
+    else if (const char* v2 = value("--startup-idle-runs=")) options.idleRuns = std::atoi(v2);
+    else if (const char* v3 = value("--startup-idle-seconds=")) options.idleSeconds = std::atof(v3);
+    else if (const char* v4 = value("--startup-probe=")) options.probe = v4;
+    else if (a == "--startup-only") options.only = true;
+    else if (a == "--startup-budget") options.budget = true;
+    else return false;
+    return true;
+}
+
+int Compare(const std::string& ownProbe, const Options& options) {
+    const std::string& probe = options.probe.empty() ? ownProbe : options.probe;
+    char folderTemplate[] = "/tmp/bimora-startup-XXXXXX";
+    const char* folder = mkdtemp(folderTemplate);
+    if (!folder) {
+        std::perror("mkdtemp");
+        return 1;
+    }
+    Xvfb xvfb;
+    struct Platform {
+        const char* name;
+        std::vector<std::string> env;
+    };
+    std::vector<Platform> platforms{{"offscreen", {"QT_QPA_PLATFORM=offscreen"}}};
+    if (!xvfb.Display().empty())
+        platforms.push_back({"Xvfb", {"QT_QPA_PLATFORM=xcb", "DISPLAY=" + xvfb.Display()}});
+    else
+        std::printf("!! Xvfb could not be started: only the offscreen platform is measured\n");
+
+    std::printf("\nStart-up: game main window vs bare QWidget %dx%d, whole processes, medians of interleaved runs\n"
+                "probe: %s\n",
+                318, 377, probe.c_str());
+    std::printf("%-38s %11s %11s  %6s\n", "", "bare", "game", "ratio");
+    bool failed = xvfb.Display().empty();
+    bool overBudget = false;
+    for (const Platform& platform : platforms) {
+        Figures time, rss, cpuTime, idleTime, idleRss, idleCpu;
+        std::vector<std::string> idleLines;
+        if (!Measure(probe, platform.env, folder, options.runs, 0, time, rss, cpuTime, idleLines) ||
+            !Measure(probe, platform.env, folder, options.idleRuns, options.idleSeconds, idleTime, idleRss, idleCpu,
+                     idleLines)) {
+            std::printf("!! startup_probe failed on %s\n", platform.name);
+            failed = true;
+            continue;
+        }
+        const std::string first = std::string("first painted frame, ") + platform.name;
+        const std::string memory = std::string("peak RSS shown + idle, ") + platform.name;
+        PrintRow(first.c_str(), "ms ", time);
+        // Less disturbed by other work on the machine than the wall time, but
+        // blind to waiting (on the X server, say).
+        PrintRow((std::string("  its CPU time, ") + platform.name).c_str(), "ms ", cpuTime);
+        PrintRow(memory.c_str(), "MiB", idleRss);
+        std::vector<double> cpu;
+        std::string lastIdle;
+        for (const std::string& line : idleLines) {
+            double ms = 0;
+            if (std::sscanf(line.c_str(), "idle %lf", &ms) == 1) cpu.push_back(ms);
+            lastIdle = line;
+        }
+        std::printf("%-38s %20.2f ms CPU per s   (last run: %s)\n",
+                    (std::string("game idle cost, ") + platform.name).c_str(), Median(cpu), lastIdle.c_str());
+        if (Median(time.main) / Median(time.bare) > TimeBudget) overBudget = true;
+        if (Median(idleRss.main) / Median(idleRss.bare) > MemoryBudget) overBudget = true;
+    }
+    std::printf("Budgets: start-up within %.2fx, peak RSS within %.2fx. The machine's load adds noise: compare "
+                "the ratios of one run, not times across runs.\n",
+                TimeBudget, MemoryBudget);
+    rmdir(folder);  // the probe writes nothing there; left alone if it did
+    if (failed) return 1;
+    return options.budget && overBudget ? 1 : 0;
+}
+
+}  // namespace startup

@@ -115,7 +115,7 @@ TEST_F(MainWindowPause, PauseKeyIsIgnoredWhileAChildHasTheKeyboardFocus) {
     EXPECT_TRUE(Timer()->isActive());
     EXPECT_FALSE(S().Paused());
 
-    // Other keys on the window do nothing.
+    // Other keys on the window do not pause (Space plays a turn instead).
     W().nameEntry().Hide();
     W().setFocus();
     QTest::keyClick(&W(), Qt::Key_P);

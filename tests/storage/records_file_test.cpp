@@ -15,6 +15,7 @@
 #include "RecordsFile.h"
 #include "RecordsFixtures.h"
 #include "TestSupport.h"
+#include "ScratchFolder.h"
 
 using namespace storage;
 using namespace recordsfixtures;
@@ -41,16 +42,13 @@ void WriteAll(const QString& path, const QByteArray& bytes) {
 class RecordsFile : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(dir_.isValid());
-        old_ = QDir::currentPath();
-        ASSERT_TRUE(QDir::setCurrent(dir_.path()));
+        ASSERT_TRUE(scratch_.Enter());
     }
-    void TearDown() override { QDir::setCurrent(old_); }
+    void TearDown() override { scratch_.Leave(); }
 
-    QStringList Files() const { return QDir(dir_.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot); }
+    QStringList Files() const { return QDir(scratch_.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot); }
 
-    QTemporaryDir dir_;
-    QString old_;
+    testsupport::ScratchWorkingFolder scratch_;
 };
 
 TEST_F(RecordsFile, MissingFileGivesEmptyNamesAndWritesNothing) {

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <string>
 
+#include "SavedGameSamples.h"
 #include "SavedGames.h"
 #include "TestSupport.h"
 
@@ -41,20 +42,8 @@ protected:
         const auto bytes = storage::EncodeSavedGameImage(game);
         return QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
     }
-    // A game whose every snapshot differs, with the given position and level.
     static std::unique_ptr<storage::SavedGame> Game(std::int32_t lastIndex, std::int32_t level) {
-        auto game = storage::NewSavedGame();
-        for (int k = 0; k < engine::HistorySize; ++k) {
-            auto& snapshot = game->GameHistory[static_cast<std::size_t>(k)];
-            snapshot.ClockTime = testsupport::Hms(9, 0, 0) + k * testsupport::kSecond;
-            snapshot.Elapsed = k * testsupport::kSecond;
-            snapshot.Moves = k;
-            for (std::size_t b = 0; b < snapshot.Board.bytes.size(); ++b)
-                snapshot.Board.bytes[b] = static_cast<std::uint8_t>((k + b) % 9);
-        }
-        game->LastIndex = lastIndex;
-        game->Level = level;
-        return game;
+        return testsupport::DistinctGame(lastIndex, level);
     }
 
     QTemporaryDir scratch_;

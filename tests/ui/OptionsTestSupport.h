@@ -17,6 +17,7 @@
 #include "OptionsFile.h"
 #include "TextCodec.h"
 #include "UiTestSupport.h"
+#include "ScratchFolder.h"
 
 namespace optionstest {
 
@@ -79,9 +80,7 @@ inline QColor Opaque(QRgb pixel) { return QColor(qRed(pixel), qGreen(pixel), qBl
 class OptionsWindowFixture : public uitest::MainWindowFixture {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(dir_.isValid());
-        oldDir_ = QDir::currentPath();
-        ASSERT_TRUE(QDir::setCurrent(dir_.path()));
+        ASSERT_TRUE(scratch_.Enter());
         Prepare();
     }
     virtual void Prepare() {}
@@ -93,7 +92,7 @@ protected:
         window_->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
     }
-    QString Here(const QString& name) { return dir_.filePath(name); }
+    QString Here(const QString& name) { return scratch_.filePath(name); }
     // What the window shows at a point of its client area.
     QColor WindowPixel(QPoint at) {
         const QImage image = window_->grab().toImage();

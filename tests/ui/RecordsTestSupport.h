@@ -25,6 +25,7 @@
 #include "RecordsImage.h"
 #include "TestSupport.h"
 #include "UiTestSupport.h"
+#include "ScratchFolder.h"
 
 namespace recordstest {
 
@@ -124,13 +125,11 @@ inline void PutRecord(storage::RecordsTable& table, int slot, const QByteArray& 
 class RecordsFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(dir_.isValid());
-        oldDir_ = QDir::currentPath();
-        ASSERT_TRUE(QDir::setCurrent(dir_.path()));
+        ASSERT_TRUE(scratch_.Enter());
     }
     void TearDown() override {
         window_.reset();
-        QDir::setCurrent(oldDir_);
+        scratch_.Leave();
     }
 
     // Creating the window loads the records; put "Result.ini" in place first.
@@ -190,8 +189,7 @@ protected:
 
     testsupport::FakeClock clock_{testsupport::Hms(10, 0, 0)};
     testsupport::ScriptedRandom random_{777};
-    QTemporaryDir dir_;
-    QString oldDir_;
+    testsupport::ScratchWorkingFolder scratch_;
     std::unique_ptr<ui::MainWindow> window_;
 };
 

@@ -31,6 +31,7 @@
 #include "NameEntryOverlay.h"
 #include "TestSupport.h"
 #include "TileSheet.h"
+#include "ScratchFolder.h"
 
 namespace uitest {
 
@@ -137,9 +138,7 @@ inline QRect ArrowPlace(Side side, int line) {
 class MainWindowFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(dir_.isValid());
-        oldDir_ = QDir::currentPath();
-        ASSERT_TRUE(QDir::setCurrent(dir_.path()));
+        ASSERT_TRUE(scratch_.Enter());
         window_ = std::make_unique<ui::MainWindow>(&clock_, &random_);
         // Controls the window makes at their first use are made up front, so a
         // test can look over the whole window; ondemand_test covers the making.
@@ -149,7 +148,7 @@ protected:
     }
     void TearDown() override {
         window_.reset();
-        QDir::setCurrent(oldDir_);
+        scratch_.Leave();
     }
 
     ui::MainWindow& W() { return *window_; }
@@ -211,8 +210,7 @@ protected:
 
     testsupport::FakeClock clock_{Hms(10, 0, 0)};
     testsupport::ScriptedRandom random_{20240517};
-    QTemporaryDir dir_;
-    QString oldDir_;
+    testsupport::ScratchWorkingFolder scratch_;
     std::unique_ptr<ui::MainWindow> window_;
 };
 

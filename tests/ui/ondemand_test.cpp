@@ -14,6 +14,7 @@
 #include <cstring>
 
 #include "Pictures.h"
+#include "ScratchFolder.h"
 
 namespace {
 
@@ -24,18 +25,16 @@ const char* const MadeAtFirstUse[] = {"lbpause", "namesh", "namelb", "namelb1", 
 class OnDemand : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_TRUE(dir_.isValid());
-        oldDir_ = QDir::currentPath();
-        ASSERT_TRUE(QDir::setCurrent(dir_.path()));
+        ASSERT_TRUE(scratch_.Enter());
         window_ = Open(false);
     }
     void TearDown() override {
         window_.reset();
-        QDir::setCurrent(oldDir_);
+        scratch_.Leave();
     }
     std::unique_ptr<ui::MainWindow> Open(bool makeAllFirst) {
         auto window = std::make_unique<ui::MainWindow>(&clock_, &random_);
-        window->setSaveFolder(dir_.path());
+        window->setSaveFolder(scratch_.path());
         if (makeAllFirst) window->makeOnDemandControls();
         window->show();
         EXPECT_TRUE(QTest::qWaitForWindowExposed(window.get()));
@@ -53,8 +52,7 @@ protected:
         return names;
     }
 
-    QTemporaryDir dir_;
-    QString oldDir_;
+    testsupport::ScratchWorkingFolder scratch_;
     testsupport::FakeClock clock_;
     testsupport::ScriptedRandom random_;
     std::unique_ptr<ui::MainWindow> window_;

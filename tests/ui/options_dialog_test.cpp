@@ -178,7 +178,7 @@ TEST_F(OptionsDialogTest, DefaultsDeleteTheFileAndLeaveTheLookOnScreen) {
 
 TEST_F(OptionsDialogTest, PathLongerThan255IsCutAndTheApplyThenFailsWithAReport) {
     // A real file whose full name is longer than a path field holds.
-    QString folder = dir_.path();
+    QString folder = scratch_.path();
     while (folder.size() < 260) folder += QStringLiteral("/") + QString(60, QLatin1Char('d'));
     ASSERT_TRUE(QDir().mkpath(folder));
     const QString path = WriteBmp(folder + QStringLiteral("/tiles.bmp"), {225, 50}, Qt::red);

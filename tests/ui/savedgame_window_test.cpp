@@ -17,7 +17,7 @@ class SavedGameWindow : public uitest::MainWindowFixture {
 protected:
     void SetUp() override {
         uitest::MainWindowFixture::SetUp();
-        folder_ = QDir(dir_.path()).filePath(QStringLiteral("Save"));
+        folder_ = QDir(scratch_.path()).filePath(QStringLiteral("Save"));
         W().setSaveFolder(folder_);
     }
     void Click(const char* name) { QTest::mouseClick(Control(name), Qt::LeftButton); }

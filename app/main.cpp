@@ -6,6 +6,7 @@
 
 #include <iostream>
 
+#include "Fonts.h"
 #include "MainWindow.h"
 #include "SolveCommand.h"
 
@@ -13,10 +14,12 @@ int main(int argc, char* argv[]) {
     // Before any application object: the command must run without a display.
     if (const auto status = app::RunCommandLine(argc, argv, std::cout, std::cerr)) return *status;
 
+    ui::FontConfigurationWarmUp fonts;
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Бимора"));
     QApplication::setApplicationDisplayName(QStringLiteral("Бимора"));
     ui::MainWindow window;
+    fonts.Wait();
     window.show();
     return QApplication::exec();
 }

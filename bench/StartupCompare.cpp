@@ -160,36 +160,54 @@ private:
     std::string display_;
 };
 
+// bare: an empty QWidget; text: the same with one label of text, the least
+// a window that shows text pays for the font system; main: the game.
 struct Figures {
-    std::vector<double> bare, main;
+    std::vector<double> bare, text, main;
+    std::vector<double>& Of(const std::string& mode) { return mode == "bare" ? bare : mode == "text" ? text : main; }
 };
 
-bool Measure(const std::string& probe, const std::vector<std::string>& env, const std::string& folder, int pairs,
-             double idleSeconds, Figures& time, Figures& rss, Figures& cpu, std::vector<std::string>& idleLines) {
-    // One warm-up pair, not counted: the first run reads libraries and fonts from disk.
-    if (!RunProbe(probe, "bare", env, folder, 0) || !RunProbe(probe, "main", env, folder, 0)) return false;
-    for (int i = 0; i < pairs; ++i) {
-        // Interleaved, alternating which goes first, so drifting load hits both alike.
-        const char* order[2] = {"bare", "main"};
-        if (i % 2) std::swap(order[0], order[1]);
-        for (const char* mode : order) {
-            const auto run = RunProbe(probe, mode, env, folder, idleSeconds);
+// `probe` runs the bare window and the game; `textProbe` the window with one
+// label (the bench's own: an older probe may not know it).
+bool Measure(const std::string& probe, const std::string& textProbe, const std::vector<std::string>& env,
+             const std::string& folder, int rounds, double idleSeconds, Figures& time, Figures& rss, Figures& cpu,
+             std::vector<std::string>& idleLines) {
+    const auto probeFor = [&](const std::string& mode) -> const std::string& {
+        return mode == "text" ? textProbe : probe;
+    };
+    // One warm-up round, not counted: the first run reads libraries and fonts from disk.
+    for (const char* mode : {"bare", "text", "main"})
+        if (!RunProbe(probeFor(mode), mode, env, folder, 0)) return false;
+    for (int i = 0; i < rounds; ++i) {
+        // Interleaved, each round starting with another, so drifting load hits all alike.
+        std::vector<std::string> order{"bare", "text", "main"};
+        std::rotate(order.begin(), order.begin() + i % 3, order.end());
+        for (const std::string& mode : order) {
+            const auto run = RunProbe(probeFor(mode), mode.c_str(), env, folder, idleSeconds);
             if (!run) return false;
-            const bool isMain = std::strcmp(mode, "main") == 0;
-            (isMain ? time.main : time.bare).push_back(run->ms);
-            (isMain ? rss.main : rss.bare).push_back(run->maxRssMiB);
-            (isMain ? cpu.main : cpu.bare).push_back(run->cpuMs);
-            if (isMain && !run->idleLine.empty()) idleLines.push_back(run->idleLine);
+            time.Of(mode).push_back(run->ms);
+            rss.Of(mode).push_back(run->maxRssMiB);
+            cpu.Of(mode).push_back(run->cpuMs);
+            if (mode == "main" && !run->idleLine.empty()) idleLines.push_back(run->idleLine);
         }
     }
     return true;
 }
 
+// "n/a" where a figure is missing (an older probe does not report its CPU time).
+std::string RatioText(double over, double under) {
+    if (over <= 0 || under <= 0) return "  n/a ";
+    char text[16];
+    std::snprintf(text, sizeof text, "%5.2fx", over / under);
+    return text;
+}
+
 void PrintRow(const char* what, const char* unit, const Figures& f) {
-    const double ratio = Median(f.main) / Median(f.bare);
-    std::printf("%-38s %8.1f %s %8.1f %s  %5.2fx   (bare IQR %.1f-%.1f, game IQR %.1f-%.1f, n=%zu)\n", what,
-                Median(f.bare), unit, Median(f.main), unit, ratio, Quantile(f.bare, 0.25), Quantile(f.bare, 0.75),
-                Quantile(f.main, 0.25), Quantile(f.main, 0.75), f.main.size());
+    std::printf("%-34s %7.1f %s %7.1f %s %7.1f %s  %s  %s   (IQR bare %.1f-%.1f, game %.1f-%.1f, n=%zu)\n", what,
+                Median(f.bare), unit, Median(f.text), unit, Median(f.main), unit,
+                RatioText(Median(f.main), Median(f.bare)).c_str(), RatioText(Median(f.main), Median(f.text)).c_str(),
+                Quantile(f.bare, 0.25), Quantile(f.bare, 0.75), Quantile(f.main, 0.25), Quantile(f.main, 0.75),
+                f.main.size());
 }
 
 }  // namespace
@@ -230,17 +248,18 @@ int Compare(const std::string& ownProbe, const Options& options) {
         std::printf("!! Xvfb could not be started: only the offscreen platform is measured\n");
 
     std::printf("\nStart-up: game main window vs bare QWidget %dx%d, whole processes, medians of interleaved runs\n"
-                "probe: %s\n",
+                "probe: %s\n"
+                "(text: the bare window with one label of text, the floor for any window that shows text)\n",
                 318, 377, probe.c_str());
-    std::printf("%-38s %11s %11s  %6s\n", "", "bare", "game", "ratio");
+    std::printf("%-34s %11s %11s %11s  %6s  %6s\n", "", "bare", "text", "game", "/bare", "/text");
     bool failed = xvfb.Display().empty();
     bool overBudget = false;
     for (const Platform& platform : platforms) {
         Figures time, rss, cpuTime, idleTime, idleRss, idleCpu;
         std::vector<std::string> idleLines;
-        if (!Measure(probe, platform.env, folder, options.runs, 0, time, rss, cpuTime, idleLines) ||
-            !Measure(probe, platform.env, folder, options.idleRuns, options.idleSeconds, idleTime, idleRss, idleCpu,
-                     idleLines)) {
+        if (!Measure(probe, ownProbe, platform.env, folder, options.runs, 0, time, rss, cpuTime, idleLines) ||
+            !Measure(probe, ownProbe, platform.env, folder, options.idleRuns, options.idleSeconds, idleTime, idleRss,
+                     idleCpu, idleLines)) {
             std::printf("!! startup_probe failed on %s\n", platform.name);
             failed = true;
             continue;
@@ -259,7 +278,7 @@ int Compare(const std::string& ownProbe, const Options& options) {
             if (std::sscanf(line.c_str(), "idle %lf", &ms) == 1) cpu.push_back(ms);
             lastIdle = line;
         }
-        std::printf("%-38s %20.2f ms CPU per s   (last run: %s)\n",
+        std::printf("%-34s %32.2f ms CPU per s   (last run: %s)\n",
                     (std::string("game idle cost, ") + platform.name).c_str(), Median(cpu), lastIdle.c_str());
         if (Median(time.main) / Median(time.bare) > TimeBudget) overBudget = true;
         if (Median(idleRss.main) / Median(idleRss.bare) > MemoryBudget) overBudget = true;

@@ -1,7 +1,7 @@
 #pragma once
 // Start-up of the game's main window against a bare Qt window of the same
-// size, as whole processes of startup_probe, side by side in one run:
-// interleaved pairs on the offscreen platform and on an Xvfb server started
+// size (and that window with one label of text), as whole processes of
+// startup_probe, side by side in one run: interleaved rounds on the offscreen platform and on an Xvfb server started
 // for the run. Prints medians and ratios of the time to the first painted
 // frame, of the peak memory after being shown and idle, and the idle cost.
 
@@ -10,8 +10,8 @@
 namespace startup {
 
 struct Options {
-    int runs = 40;       // interleaved pairs per platform for the start-up time
-    int idleRuns = 5;    // pairs per platform for memory and idle cost
+    int runs = 40;       // interleaved rounds per platform for the start-up time
+    int idleRuns = 5;    // rounds per platform for memory and idle cost
     double idleSeconds = 2.0;
     bool only = false;   // skip the drawing benchmarks
     bool budget = false; // exit status 1 when a ratio is over its budget

@@ -1,9 +1,11 @@
 // Starts like the program does and reports the first painted frame of the
 // window: "main" builds the game's main window, "bare" an empty QWidget of
-// the same size and title. The start-up benchmark (ui_bench) times whole runs
-// of this process and reads its peak memory.
+// the same size and title, "text" that bare window with one label showing
+// the stopwatch's text in its font, plain Qt: the least a window that shows
+// any text pays for the font system. The start-up benchmark (ui_bench) times
+// whole runs of this process and reads its peak memory.
 //
-//   startup_probe main|bare [idle SECONDS]
+//   startup_probe main|bare|text [idle SECONDS]
 //
 // When descriptor 3 is open, "painted CPU_MS\n" is written to it as soon as
 // the first frame has been painted and flushed, with the CPU time the
@@ -15,6 +17,7 @@
 // coordinates) and the names of the widgets that painted in it.
 
 #include <QApplication>
+#include <QLabel>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QPaintEvent>
@@ -29,7 +32,9 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
 
+#include "Fonts.h"
 #include "MainWindow.h"
 
 namespace {
@@ -118,8 +123,12 @@ private:
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    const bool bare = argc > 1 && std::strcmp(argv[1], "bare") == 0;
+    const bool game = argc > 1 && std::strcmp(argv[1], "main") == 0;
+    const bool text = argc > 1 && std::strcmp(argv[1], "text") == 0;
     const double idleSeconds = argc > 3 && std::strcmp(argv[2], "idle") == 0 ? std::atof(argv[3]) : 0.0;
+    // As the program does.
+    std::optional<ui::FontConfigurationWarmUp> fonts;
+    if (game) fonts.emplace();
     QApplication application(argc, argv);
     QApplication::setApplicationDisplayName(QStringLiteral("Бимора"));
     FirstPaint watcher(idleSeconds);
@@ -127,13 +136,19 @@ int main(int argc, char* argv[]) {
     // while idle each repainted control is counted.
     application.installEventFilter(&watcher);
     std::unique_ptr<QWidget> window;
-    if (bare) {
+    if (game) {
+        window = std::make_unique<ui::MainWindow>();
+    } else {
         window = std::make_unique<QWidget>();
         window->setFixedSize(ui::MainWindow::ClientWidth, ui::MainWindow::ClientHeight);
         window->setWindowTitle(QStringLiteral("Бимора"));
-    } else {
-        window = std::make_unique<ui::MainWindow>();
+        if (text) {
+            auto* label = new QLabel(QStringLiteral("0:00:00"), window.get());
+            label->setGeometry(8, 349, 97, 22);
+            label->setFont(ui::DesignFont(QStringLiteral("Arial"), 19, ui::Bold | ui::Italic));
+        }
     }
+    if (fonts) fonts->Wait();
     window->show();
     return QApplication::exec();
 }

@@ -1,7 +1,8 @@
 // What the main window leaves for later to start fast: the pause label, the
 // overlays' controls and the panels are made at their first use and take
-// the same places as when made all at once; the board's cursor is set once
-// the window is exposed; a stopwatch tick repaints nothing but the
+// the same places as when made all at once; the board's cursor, given at
+// start, is made on the platform before the window shows, leaving the
+// window's own pointer as it was; a stopwatch tick repaints nothing but the
 // stopwatch; the built-in pictures, compiled in as ready pixels, are the
 // pixels of their PNG sources.
 
@@ -65,12 +66,24 @@ TEST_F(OnDemand, NothingIsMadeBeforeItsFirstUse) {
     EXPECT_TRUE(window_->nameEntry().Text().isEmpty());
 }
 
-TEST_F(OnDemand, TheBoardCursorIsSetOnceTheWindowIsExposed) {
-    QWidget* board = Direct(*window_, "p");
-    ASSERT_NE(board, nullptr);
-    EXPECT_EQ(board->cursor().shape(), Qt::BitmapCursor);
-    EXPECT_EQ(Direct(*window_, "immv")->cursor().shape(), Qt::BitmapCursor);
-    EXPECT_EQ(board->cursor().pixmap().toImage(), ui::BoardCursor().pixmap().toImage());
+TEST_F(OnDemand, TheBoardAndTheHoverImageHaveTheBoardCursorAndTheWindowKeepsItsPointer) {
+    const auto check = [](ui::MainWindow& window) {
+        QWidget* board = window.findChild<QWidget*>(QStringLiteral("p"), Qt::FindDirectChildrenOnly);
+        ASSERT_NE(board, nullptr);
+        EXPECT_EQ(board->cursor().shape(), Qt::BitmapCursor);
+        EXPECT_EQ(window.findChild<QWidget*>(QStringLiteral("immv"))->cursor().shape(), Qt::BitmapCursor);
+        EXPECT_EQ(board->cursor().pixmap().toImage(), ui::BoardCursor().pixmap().toImage());
+        EXPECT_FALSE(window.testAttribute(Qt::WA_SetCursor));
+    };
+    {
+        SCOPED_TRACE("made, not yet shown");
+        ui::MainWindow unshown(&clock_, &random_);
+        check(unshown);
+    }
+    SCOPED_TRACE("shown");
+    check(*window_);
+    ASSERT_NE(window_->windowHandle(), nullptr);
+    EXPECT_EQ(window_->windowHandle()->cursor().shape(), Qt::ArrowCursor);
 }
 
 TEST_F(OnDemand, ControlsMadeInAnyOrderTakeTheirPlaces) {
@@ -196,7 +209,9 @@ TEST(BuiltInPictures, OneSeeThroughCopyServesEveryUseOfAPicture) {
     const QRgb key = source.pixel(0, source.height() - 1);
     for (int y = 0; y < source.height(); ++y)
         for (int x = 0; x < source.width(); ++x)
-            if (source.pixel(x, y) != key) ASSERT_EQ(image.pixel(x, y), source.pixel(x, y)) << x << "," << y;
+            if (source.pixel(x, y) != key) {
+                ASSERT_EQ(image.pixel(x, y), source.pixel(x, y)) << x << "," << y;
+            }
 }
 
 }  // namespace

@@ -9,12 +9,12 @@
 namespace ui {
 
 QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, QRect geometry, const QFont& font,
-                  QColor colour, Qt::Alignment alignment, QLabel* label) {
+                  QColor colour, Qt::Alignment alignment, QLabel* label, TextFit fit) {
     if (!label) label = new QLabel(parent);
     label->setObjectName(name);
     label->setText(text);
     label->setGeometry(geometry);
-    label->setFont(FittedFont(font, text, geometry.width()));
+    label->setFont(fit == TextFit::Narrowed ? FittedFont(font, text, geometry.width()) : font);
     label->setAlignment(alignment);
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, colour);

@@ -22,10 +22,15 @@ inline const QColor Lime(0, 255, 0);
 inline const QColor Red(255, 0, 0);
 }  // namespace colours
 
+// Whether a label's font is narrowed to fit its first text into the box.
+// Counters are not: their text changes with every move or second, and
+// their boxes were drawn for the widest count.
+enum class TextFit { Narrowed, AsDesigned };
+
 // A label with its text in `colour`, the font narrowed where the stand-in face
 // runs wider than the box. Given `label`, that one is set up instead of a new one.
 QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, QRect geometry, const QFont& font,
-                  QColor colour, Qt::Alignment alignment, QLabel* label = nullptr);
+                  QColor colour, Qt::Alignment alignment, QLabel* label = nullptr, TextFit fit = TextFit::Narrowed);
 
 // A rounded frame filled black.
 ShapeControl* MakeShape(QWidget* parent, const QString& name, QRect geometry, QColor outline);

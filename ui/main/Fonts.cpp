@@ -3,6 +3,8 @@
 #include <QFontMetrics>
 #include <QStringList>
 
+#include <fontconfig/fontconfig.h>
+
 namespace ui {
 
 void InstallFontSubstitutes() {
@@ -32,6 +34,15 @@ QFont FittedFont(QFont font, const QString& text, int width) {
         if (QFontMetrics(font).boundingRect(text).right() < width) break;
     }
     return font;
+}
+
+// Qt's font database on Linux starts with FcInit: once done, it returns at once.
+FontConfigurationWarmUp::FontConfigurationWarmUp() : worker_([] { FcInit(); }) {}
+
+FontConfigurationWarmUp::~FontConfigurationWarmUp() { Wait(); }
+
+void FontConfigurationWarmUp::Wait() {
+    if (worker_.joinable()) worker_.join();
 }
 
 }  // namespace ui

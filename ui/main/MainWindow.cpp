@@ -79,8 +79,8 @@ MainWindow::~MainWindow() { session_->RemoveObserver(this); }
 
 void MainWindow::startUp() {
     // The generator was seeded when it was made; the level (9) and the
-    // challenge slot (none) start so with the session. The board's cursor
-    // follows at the first expose (setBoardCursor).
+    // challenge slot (none) start so with the session.
+    setBoardCursor();
 
     // Records: loaded (or converted) before the record label shows slot 0.
     records_ = std::make_unique<RecordKeeper>(this, *session_, *nameEntry_, *loseOverlay_,
@@ -105,11 +105,7 @@ void MainWindow::setRecordCaption(int moves) { recordLabel_->setText(QString::nu
 void MainWindow::showEvent(QShowEvent* event) {
     if (!centred_) {
         centred_ = true;
-        // Setting a picture cursor on a window not yet mapped makes the X
-        // server's reply hold up the first frame: it is set when the window
-        // is first exposed, before any input can reach the board.
-        if (QWindow* window = windowHandle()) window->installEventFilter(this);
-        else setBoardCursor();
+        prepareBoardCursor();
         if (QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen())
             move(CentredTopLeft(frameGeometry().size(), screen->availableGeometry()));
     }

@@ -9,6 +9,7 @@
 // Widgets are private; tests and tools find a control by its design short
 // name, which is its objectName (`findChild<QWidget*>("sttm")`).
 
+#include <QCursor>
 #include <QPen>
 #include <QPoint>
 #include <QRect>
@@ -123,7 +124,6 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;     // FormKeyDown
     void mouseMoveEvent(QMouseEvent* event) override;  // FormMouseMove
     void showEvent(QShowEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     std::unique_ptr<engine::Clock> ownClock_;
@@ -137,6 +137,7 @@ private:
     storage::OptionsBlock options_{};
     OptionsDialog* optionsDialog_ = nullptr;  // fmopt, made at its first opening
     bool centred_ = false;
+    QCursor boardCursor_;  // one picture, so the platform's copy of it is reused
     // The interior cell the hover image shows; its presses turn around it.
     QPoint hoverCell_{-1, -1};
 
@@ -181,8 +182,10 @@ private:
     LoadPanel& loadPanel();
     DifficultyPanel& difficultyPanel();
     SavePanel& savePanel();
-    // The board's own cursor, set once the window is first exposed.
+    // The board's own cursor, given to the board and the hover image at
+    // start; made on the platform just before the window is first shown.
     void setBoardCursor();
+    void prepareBoardCursor();
 
     // What the session reports.
     void TileDealt(int col, int row, engine::ColourIndex colour) override;

@@ -173,16 +173,19 @@ void MainWindow::createCounters() {
     MakeImage(this, QStringLiteral("Image37"), QPoint(8, 38), QStringLiteral("star"), true);
     MakeImage(this, QStringLiteral("Image38"), QPoint(120, 38), QStringLiteral("star_mirrored"), true);
     recordLabel_ = MakeLabel(this, QStringLiteral("strec"), QStringLiteral("0"), QRect(32, 39, 89, 22),
-                             DigitsFont(Bold), colours::Yellow, Qt::AlignHCenter | Qt::AlignTop);
+                             DigitsFont(Bold), colours::Yellow, Qt::AlignHCenter | Qt::AlignTop, nullptr,
+                             TextFit::AsDesigned);
     recordLabel_->setToolTip(QStringLiteral("Рекорд"));
 
     moveCounterLabel_ = MakeLabel(this, QStringLiteral("stg"), QStringLiteral("0"), QRect(187, 40, 129, 22),
-                                  DigitsFont(Bold | Italic), colours::Blue, Qt::AlignRight | Qt::AlignTop);
+                                  DigitsFont(Bold | Italic), colours::Blue, Qt::AlignRight | Qt::AlignTop, nullptr,
+                                  TextFit::AsDesigned);
     moveCounterLabel_->setAutoFillBackground(true);  // opaque: paints the window colour behind its text
 
     MakeShape(this, QStringLiteral("shtm"), QRect(-8, 346, 121, 28), colours::Blue);
     stopwatchLabel_ = MakeLabel(this, QStringLiteral("sttm"), QStringLiteral("0:00:00"), QRect(8, 349, 97, 22),
-                                DigitsFont(Bold | Italic), colours::Blue, Qt::AlignHCenter | Qt::AlignTop);
+                                DigitsFont(Bold | Italic), colours::Blue, Qt::AlignHCenter | Qt::AlignTop, nullptr,
+                                TextFit::AsDesigned);
 
     stopwatchTimer_ = new QTimer(this);
     stopwatchTimer_->setObjectName(QStringLiteral("tm"));
@@ -282,18 +285,22 @@ SavePanel& MainWindow::savePanel() {
     return *savePanel_;
 }
 
-bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Expose && watched == windowHandle() && windowHandle()->isExposed()) {
-        windowHandle()->removeEventFilter(this);
-        setBoardCursor();
-    }
-    return QWidget::eventFilter(watched, event);
+void MainWindow::setBoardCursor() {
+    boardCursor_ = BoardCursor();
+    board_->setCursor(boardCursor_);
+    hoverImage_->setCursor(boardCursor_);
 }
 
-void MainWindow::setBoardCursor() {
-    const QCursor cursor = BoardCursor();
-    board_->setCursor(cursor);
-    hoverImage_->setCursor(cursor);
+void MainWindow::prepareBoardCursor() {
+    // On X a picture cursor is made only after a reply from the server. Qt
+    // makes it when the pointer first enters the board, which at start often
+    // rests there: right after the first frame, while the server is still
+    // busy with it. Asked for here, on the window not yet mapped, the reply
+    // comes at once, and the platform keeps the cursor made for this picture.
+    if (QWindow* window = windowHandle()) {
+        window->setCursor(boardCursor_);
+        window->unsetCursor();
+    }
 }
 
 void MainWindow::createBanner() {

@@ -18,6 +18,11 @@
 #include <thread>
 #include <vector>
 
+#include <QString>
+
+#include "RecordsFile.h"
+#include "RecordsImage.h"
+
 extern char** environ;
 
 namespace startup {
@@ -160,6 +165,27 @@ private:
     std::string display_;
 };
 
+// The game starts as a player's does, with a full table of records beside it:
+// reading it is part of the start, and the table is most of what the game
+// keeps in memory.
+std::string WritePlayersRecords(const std::string& folder) {
+    auto table = storage::NewRecordsTable();
+    for (int slot = 0; slot < storage::RecordSlots; ++slot) {
+        storage::RecordEntry& entry = table->Entries[static_cast<std::size_t>(slot)];
+        entry.Name.Assign("Player " + std::to_string(slot + 1));
+        entry.LastIndex = 40 + 5 * slot;
+        entry.GameHistory[static_cast<std::size_t>(entry.LastIndex)].Moves = entry.LastIndex;
+    }
+    const std::string path = folder + "/" + storage::RecordsFileName.toStdString();
+    try {
+        storage::SaveRecords(*table, QString::fromStdString(path));
+    } catch (const std::exception& failure) {
+        std::printf("!! the records file could not be written: %s\n", failure.what());
+        return {};
+    }
+    return path;
+}
+
 // bare: an empty QWidget; text: the same with one label of text, the least
 // a window that shows text pays for the font system; main: the game.
 struct Figures {
@@ -236,6 +262,7 @@ int Compare(const std::string& ownProbe, const Options& options) {
         std::perror("mkdtemp");
         return 1;
     }
+    const std::string records = WritePlayersRecords(folder);
     Xvfb xvfb;
     struct Platform {
         const char* name;
@@ -249,7 +276,8 @@ int Compare(const std::string& ownProbe, const Options& options) {
 
     std::printf("\nStart-up: game main window vs bare QWidget %dx%d, whole processes, medians of interleaved runs\n"
                 "probe: %s\n"
-                "(text: the bare window with one label of text, the floor for any window that shows text)\n",
+                "(text: the bare window with one label of text, the floor for any window that shows text;\n"
+                " the game finds a full records file beside it, as a player's does)\n",
                 318, 377, probe.c_str());
     std::printf("%-34s %11s %11s %11s  %6s  %6s\n", "", "bare", "text", "game", "/bare", "/text");
     bool failed = xvfb.Display().empty();
@@ -286,7 +314,8 @@ int Compare(const std::string& ownProbe, const Options& options) {
     std::printf("Budgets: start-up within %.2fx, peak RSS within %.2fx. The machine's load adds noise: compare "
                 "the ratios of one run, not times across runs.\n",
                 TimeBudget, MemoryBudget);
-    rmdir(folder);  // the probe writes nothing there; left alone if it did
+    if (!records.empty()) unlink(records.c_str());
+    rmdir(folder);  // the probe writes nothing else there; left alone if it did
     if (failed) return 1;
     return options.budget && overBudget ? 1 : 0;
 }

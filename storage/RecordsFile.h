@@ -34,8 +34,12 @@ struct RecordsLoad {
 // original bytes are kept in "Result.ini.bak"; if they cannot be kept, the
 // original is not overwritten and the converted table is used in memory only.
 // Never throws: every failure is in the result.
+// `contents` Zeros promises that the table holds only zeros (fresh from
+// calloc, say): the zero runs of the file are then not written, so most of a
+// table of short games never becomes resident memory.
+enum class TableContents { Any, Zeros };
 RecordsLoad LoadRecords(RecordsTable& table, const std::function<void()>& beforeConversion = {},
-                        const QString& path = RecordsFileName);
+                        const QString& path = RecordsFileName, TableContents contents = TableContents::Any);
 
 // Replaces the records file with the whole table, atomically: the new bytes
 // go to a temporary file that is renamed over the old one only when complete,

@@ -9,7 +9,11 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <csignal>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
 #include <sys/resource.h>
 
 #include "RecordsFile.h"
@@ -125,6 +129,38 @@ TEST_F(RecordsFile, AFileThatCannotBeReadIsLeftAloneAndGivesAnEmptyTable) {
     EXPECT_FALSE(load.problem.isEmpty());
     EXPECT_TRUE(QFileInfo(RecordsFileName).isDir());
     EXPECT_TRUE(IsFree(table->Entries[0]));
+}
+
+// The table is filled from the file page by page; a table said to hold only
+// zeros gets no writes for the file's zero pages. Either way it then holds
+// the file's bytes, zero runs of every shape included.
+TEST_F(RecordsFile, TheTableHoldsExactlyTheFilesBytes) {
+    std::vector<std::uint8_t> image = PatternBytes(RecordsImageSize, 7);
+    std::fill(image.begin() + 8192, image.begin() + 16384, 0);   // whole pages
+    std::fill(image.begin() + 20000, image.begin() + 30000, 0);  // across page boundaries
+    std::fill(image.begin(), image.begin() + 5, 0);              // the first bytes
+    std::fill(image.end() - 3, image.end(), 0);                  // the last bytes
+    std::fill(image.end() - 70000, image.end() - 9000, 0);       // a long run near the end
+    WriteAll(RecordsFileName, AsBytes(image));
+
+    struct Case {
+        const char* what;
+        int fill;  // the table's bytes before the load; -1: as calloc gives them
+        TableContents contents;
+    };
+    for (const Case& c : {Case{"calloc, said zeros", -1, TableContents::Zeros},
+                          Case{"calloc, not said", -1, TableContents::Any},
+                          Case{"stale records, not said", 0xAB, TableContents::Any}}) {
+        SCOPED_TRACE(c.what);
+        std::unique_ptr<RecordsTable, void (*)(void*)> table(
+            static_cast<RecordsTable*>(std::calloc(1, sizeof(RecordsTable))), std::free);
+        ASSERT_NE(table, nullptr);
+        if (c.fill >= 0) std::memset(static_cast<void*>(table.get()), c.fill, sizeof(RecordsTable));
+        const RecordsLoad load = LoadRecords(*table, {}, RecordsFileName, c.contents);
+        EXPECT_EQ(load.kind, RecordsLoad::Current);
+        EXPECT_TRUE(load.problem.isEmpty()) << load.problem.toStdString();
+        EXPECT_EQ(std::memcmp(table.get(), image.data(), sizeof(RecordsTable)), 0);
+    }
 }
 
 TEST_F(RecordsFile, ALongerFileIsCutToSizeByTheNextSave) {

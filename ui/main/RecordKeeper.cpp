@@ -43,11 +43,17 @@ RecordKeeper::~RecordKeeper() {
 }
 
 void RecordKeeper::LoadAtStart() {
-    const storage::RecordsLoad load = storage::LoadRecords(*table_, [this] {
-        QMessageBox::information(window_, QStringLiteral("Информация"),
-                                 QStringLiteral("Обнаружен файл рекордов старой версии!\n"
-                                                "Сейчас будет произведено конвертирование в новый формат."));
-    });
+    // The table is as calloc gave it until the first load.
+    const auto contents = loaded_ ? storage::TableContents::Any : storage::TableContents::Zeros;
+    loaded_ = true;
+    const storage::RecordsLoad load = storage::LoadRecords(
+        *table_,
+        [this] {
+            QMessageBox::information(window_, QStringLiteral("Информация"),
+                                     QStringLiteral("Обнаружен файл рекордов старой версии!\n"
+                                                    "Сейчас будет произведено конвертирование в новый формат."));
+        },
+        storage::RecordsFileName, contents);
     if (load.kind == storage::RecordsLoad::Unreadable) {
         ReportFailure(window_, QStringLiteral("Файл рекордов \"%1\" не удалось прочитать (%2). Он оставлен как есть "
                                               "(копия: \"%3\"), игра начинается с пустой таблицей рекордов.")

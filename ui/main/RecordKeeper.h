@@ -84,6 +84,7 @@ private:
         void operator()(storage::RecordsTable* table) const { std::free(table); }
     };
     std::unique_ptr<storage::RecordsTable, FreeTable> table_;
+    bool loaded_ = false;  // LoadAtStart has filled table_ once
     QPointer<RecordsWindow> recordsWindow_;
 
     bool waiting_ = false;

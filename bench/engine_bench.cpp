@@ -98,20 +98,24 @@ void BM_DealBoard(benchmark::State& state) {
 }
 BENCHMARK(BM_DealBoard)->Name("DealBoard/level")->Arg(9)->Arg(2);
 
+// Records a move; back to the deal once in a thousand moves, outside the timing.
+void RecordTimed(benchmark::State& state, GameSession& session) {
+    session.RecordMove();
+    if (session.MoveIndex() == MaxMoveIndex) {
+        state.PauseTiming();
+        session.RestartDeal();
+        state.ResumeTiming();
+    }
+    benchmark::ClobberMemory();
+}
+
 void BM_RecordMove(benchmark::State& state) {
     StillClock clock;
     FastRandom random(3);
     auto session = std::make_unique<GameSession>(clock, random);
     session->NewDeal();
     for (auto _ : state) {
-        session->RecordMove();
-        if (session->MoveIndex() == MaxMoveIndex) {
-            // Back to the deal once in a thousand moves, outside the timing.
-            state.PauseTiming();
-            session->RestartDeal();
-            state.ResumeTiming();
-        }
-        benchmark::ClobberMemory();
+        RecordTimed(state, *session);
     }
 }
 BENCHMARK(BM_RecordMove)->Name("GameSession::RecordMove");
@@ -126,13 +130,7 @@ void BM_RecordMoveObserved(benchmark::State& state) {
     session->NewDeal();
     for (auto _ : state) {
         session->ApplyMove(Move::RowRight(4));
-        session->RecordMove();
-        if (session->MoveIndex() == MaxMoveIndex) {
-            state.PauseTiming();
-            session->RestartDeal();
-            state.ResumeTiming();
-        }
-        benchmark::ClobberMemory();
+        RecordTimed(state, *session);
     }
 }
 BENCHMARK(BM_RecordMoveObserved)->Name("GameSession::ApplyMove+RecordMove/3 observers");

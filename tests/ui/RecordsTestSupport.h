@@ -104,6 +104,13 @@ inline QByteArray BytesOfTable(const storage::RecordsTable& table) {
     return QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
 }
 
+// Writes `table` as "Result.ini" in the working folder; returns its bytes.
+inline QByteArray WriteRecordsFile(const storage::RecordsTable& table) {
+    const QByteArray bytes = BytesOfTable(table);
+    WriteFile(QStringLiteral("Result.ini"), bytes);
+    return bytes;
+}
+
 // A solved board with row 0 shifted left: a click on the left arrow of row 0 solves it.
 inline engine::Board OneShiftFromSolved() {
     return engine::Applied(testsupport::SolvedBoard(), engine::Move::RowLeft(0));

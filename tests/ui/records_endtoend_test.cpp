@@ -22,7 +22,7 @@ TEST_F(RecordsEndToEnd, ChallengeFromTheRecordsWindowIsStoredInItsSlot) {
     PutRecord(*table, 0, "Best", 2);
     PutRecord(*table, 1, "Second", 3);
     PutRecord(*table, 2, "Third", 7, OneShiftFromSolved(), 1);
-    WriteFile("Result.ini", BytesOfTable(*table));
+    WriteRecordsFile(*table);
     Open();
     EXPECT_EQ(RecordLabel(), "2");
     S().SetLevel(6);

@@ -33,8 +33,7 @@ TEST_F(Records, TheLabelShowsSlotZerosCountAtStart) {
     auto table = storage::NewRecordsTable();
     PutRecord(*table, 0, "best", 17);
     PutRecord(*table, 1, "next", 25);
-    const QByteArray bytes = BytesOfTable(*table);
-    WriteFile("Result.ini", bytes);
+    const QByteArray bytes = WriteRecordsFile(*table);
     Open();
     EXPECT_EQ(RecordLabel(), "17");
     EXPECT_EQ(ReadFile("Result.ini"), bytes);  // loading never writes
@@ -78,7 +77,7 @@ TEST_F(Records, AWonGameIsPlacedWithItsNameLevelAndHistory) {
     PutRecord(*table, 0, "ten", 10);
     PutRecord(*table, 1, "twenty", 20);
     PutRecord(*table, 2, "thirty", 30);
-    WriteFile("Result.ini", BytesOfTable(*table));
+    WriteRecordsFile(*table);
     Open();
     S().SetLevel(4);
     OneMoveFromWinning(20, 4);
@@ -104,8 +103,7 @@ TEST_F(Records, AWonGameIsPlacedWithItsNameLevelAndHistory) {
 TEST_F(Records, AGameNotBetterThanSlotNineIsLostAndNothingIsWritten) {
     auto table = storage::NewRecordsTable();
     for (int s = 0; s < 10; ++s) PutRecord(*table, s, "r", 10 + s);
-    const QByteArray bytes = BytesOfTable(*table);
-    WriteFile("Result.ini", bytes);
+    const QByteArray bytes = WriteRecordsFile(*table);
     Open();
     OneMoveFromWinning(19);
     ClickWinningArrow();
@@ -151,8 +149,7 @@ TEST_F(Records, AChallengeIsWonOnlyWithFewerMovesAndStaysInItsSlot) {
         PutRecord(*table, 0, "one", 1);
         PutRecord(*table, 1, "five", 5, OneShiftFromSolved(), 2);
         PutRecord(*table, 2, "nine", 9);
-        const QByteArray bytes = BytesOfTable(*table);
-        WriteFile("Result.ini", bytes);
+        const QByteArray bytes = WriteRecordsFile(*table);
         Open();
         UiScript confirm{AnswerBox(nullptr, QMessageBox::Ok)};
         ASSERT_TRUE(K().StartChallenge(1));
@@ -183,7 +180,7 @@ TEST_F(Records, AChallengeIsWonOnlyWithFewerMovesAndStaysInItsSlot) {
 TEST_F(Records, CancellingTheChallengeChangesNothing) {
     auto table = storage::NewRecordsTable();
     PutRecord(*table, 0, "best", 12, OneShiftFromSolved());
-    WriteFile("Result.ini", BytesOfTable(*table));
+    WriteRecordsFile(*table);
     Open();
     const engine::Board before = S().Board();
     BoxSeen seen;
@@ -205,8 +202,7 @@ TEST_F(Records, ClosingTheWindowDuringTheNameEntryWritesNothing) {
     auto table = storage::NewRecordsTable();
     PutRecord(*table, 0, "ten", 10);
     PutRecord(*table, 1, "thirty", 30);
-    const QByteArray bytes = BytesOfTable(*table);
-    WriteFile("Result.ini", bytes);
+    const QByteArray bytes = WriteRecordsFile(*table);
     Open();
     OneMoveFromWinning(20);
     UiScript script{[this] {
@@ -226,7 +222,7 @@ TEST_F(Records, ASecondWinDuringTheNameEntryIsNotPlacedAgain) {
     auto table = storage::NewRecordsTable();
     PutRecord(*table, 0, "ten", 10);
     PutRecord(*table, 1, "thirty", 30);
-    WriteFile("Result.ini", BytesOfTable(*table));
+    WriteRecordsFile(*table);
     Open();
     OneMoveFromWinning(20);
     bool secondWinSeen = false;

@@ -17,7 +17,9 @@ int main(int argc, char* argv[]) {
     ui::FontConfigurationWarmUp fonts;
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Бимора"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Бимора"));
+    // No display name: Qt would append it to every window and message box
+    // title ("Лидеры — Бимора"), and the titles are to stay as they are.
+    QGuiApplication::setDesktopFileName(QStringLiteral("bimora"));
     ui::MainWindow window;
     fonts.Wait();
     window.show();

@@ -130,7 +130,7 @@ int main(int argc, char* argv[]) {
     std::optional<ui::FontConfigurationWarmUp> fonts;
     if (game) fonts.emplace();
     QApplication application(argc, argv);
-    QApplication::setApplicationDisplayName(QStringLiteral("Бимора"));
+    QApplication::setApplicationName(QStringLiteral("Бимора"));
     FirstPaint watcher(idleSeconds);
     // Every widget's paints are seen: the first frame is the window's, and
     // while idle each repainted control is counted.

@@ -34,6 +34,17 @@ after=$("$XPROBE" checksum "$window" 48 96 25 225)
 [ "$before" != "$after" ] || fail "clicking the arrow did not shift the column"
 kill -0 "$pid" 2>/dev/null || fail "the program ended after the click"
 
+# A secondary window keeps its bare title (no program name appended): the
+# records window, opened from its toolbar button at (230, 0).
+xdotool mousemove --window "$window" 244 14 click 1
+records=$(timeout 20 xdotool search --sync --onlyvisible --name '^Лидеры$' | head -n 1) || fail "no window titled exactly Лидеры"
+[ -n "$records" ] || fail "no window titled exactly Лидеры"
+xdotool key --window "$records" Escape
+for _ in $(seq 1 50); do
+  xdotool search --onlyvisible --name '^Лидеры$' >/dev/null 2>&1 || break
+  sleep 0.2
+done
+
 "$XPROBE" close "$window"
 for _ in $(seq 1 50); do
   kill -0 "$pid" 2>/dev/null || break

@@ -13,6 +13,5 @@ int main(int argc, char** argv) {
     ::testing::InitGoogleTest(&argc, argv);
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Бимора"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Бимора"));
     return RUN_ALL_TESTS();
 }

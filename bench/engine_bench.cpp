@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <span>
 #include <random>
 
 #include "Board.h"
@@ -98,9 +99,9 @@ void BM_DealBoard(benchmark::State& state) {
 }
 BENCHMARK(BM_DealBoard)->Name("DealBoard/level")->Arg(9)->Arg(2);
 
-// Records a move; back to the deal once in a thousand moves, outside the timing.
-void RecordTimed(benchmark::State& state, GameSession& session) {
-    session.RecordMove();
+// Plays and records a move; back to the deal once in a thousand moves, outside the timing.
+void PlayTimed(benchmark::State& state, GameSession& session, std::span<const Move> moves) {
+    session.PlayMoves(moves);
     if (session.MoveIndex() == MaxMoveIndex) {
         state.PauseTiming();
         session.RestartDeal();
@@ -115,10 +116,10 @@ void BM_RecordMove(benchmark::State& state) {
     auto session = std::make_unique<GameSession>(clock, random);
     session->NewDeal();
     for (auto _ : state) {
-        RecordTimed(state, *session);
+        PlayTimed(state, *session, {});
     }
 }
-BENCHMARK(BM_RecordMove)->Name("GameSession::RecordMove");
+BENCHMARK(BM_RecordMove)->Name("GameSession::PlayMoves/none (records the position)");
 
 // The same with three listeners, as in the running program (window, hint, keys).
 void BM_RecordMoveObserved(benchmark::State& state) {
@@ -128,12 +129,12 @@ void BM_RecordMoveObserved(benchmark::State& state) {
     SessionObserver window, hint, keys;
     for (SessionObserver* observer : {&window, &hint, &keys}) session->AddObserver(observer);
     session->NewDeal();
+    const Move move = Move::RowRight(4);
     for (auto _ : state) {
-        session->ApplyMove(Move::RowRight(4));
-        RecordTimed(state, *session);
+        PlayTimed(state, *session, std::span<const Move>(&move, 1));
     }
 }
-BENCHMARK(BM_RecordMoveObserved)->Name("GameSession::ApplyMove+RecordMove/3 observers");
+BENCHMARK(BM_RecordMoveObserved)->Name("GameSession::PlayMove/3 observers");
 
 void BM_HistoryCopy(benchmark::State& state) {
     auto source = std::make_unique<GameHistory>();

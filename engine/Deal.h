@@ -26,6 +26,11 @@ int ColourQuota(int level, int colour);
 // never ask for impossible quotas.
 int ClampLevel(int level);
 
+// The difficulty index the files and the difficulty list use: 0 for nine
+// colours ("Нормальная") up to 7 for two; the one place that relates the two.
+constexpr int DifficultyIndexOf(int level) { return MaxLevel - level; }
+constexpr int LevelOfDifficultyIndex(int index) { return MaxLevel - index; }
+
 // A random source that keeps giving unusable values: the deal gives up
 // instead of spinning for ever.
 class DealError : public std::runtime_error {

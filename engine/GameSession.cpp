@@ -1,6 +1,7 @@
 #include "GameSession.h"
 
 #include <algorithm>
+#include <memory>
 
 namespace engine {
 
@@ -103,8 +104,9 @@ void GameSession::BeginGame(bool deal) {
     StartStopwatch();
 }
 
-bool GameSession::StartChallenge(int slot, const engine::Board& deal) {
+bool GameSession::StartChallenge(int slot, const engine::Board& deal, int recordMoves) {
     if (slot < 0 || slot > 9) return false;
+    challengeTarget_ = recordMoves;
     const DayFraction now = clock_.TimeOfDay();
     stopwatchBase_ = now;
     SetStopwatchSeconds(0);
@@ -136,24 +138,17 @@ bool GameSession::Install(const engine::GameHistory& history, std::int32_t lastI
 
 // ---- Moves ---------------------------------------------------------------------
 
-void GameSession::ApplyMove(Move move) {
-    engine::ApplyMove(board_, move);
-    Notify([&](SessionObserver& o) { o.MoveApplied(move); });
-}
-
-bool GameSession::PressCell(int col, int row, Turn turn) {
-    const auto rotation = RotationAt(col, row, turn);
-    if (!rotation) return false;
-    ApplyMove(*rotation);
-    return true;
-}
-
-void GameSession::RecordMove() {
+void GameSession::PlayMoves(std::span<const Move> moves) {
+    for (const Move& move : moves) engine::ApplyMove(board_, move);
     if (moveIndex_ >= MaxMoveIndex) {
+        // Past the limit the board still changes, but nothing is recorded.
         moveIndex_ = BeyondLimit;
+        for (const Move& move : moves) Notify([&](SessionObserver& o) { o.MoveApplied(move); });
         Notify([](SessionObserver& o) { o.LoseShown(); });
         return;
     }
+    // The snapshot is complete before anyone is told, so every observer
+    // finds the board, the history and the counter in step.
     moveIndex_ = std::max(moveIndex_, 0) + 1;
     redoFlag_ = 0;  // the undone line of play is no longer the one redo would return to
     Snapshot& snapshot = history_[static_cast<std::size_t>(moveIndex_)];
@@ -161,25 +156,28 @@ void GameSession::RecordMove() {
     snapshot.ClockTime = clock_.TimeOfDay();
     const int n = moveCounter_ + 1;
     snapshot.Moves = n;
-    SetMoveCounter(n);
     snapshot.Board = board_;
+    const bool won = IsSolved(board_);
+    // The stopwatch freezes at the value the winning move recorded.
+    if (won) StopStopwatch();
+    for (const Move& move : moves) Notify([&](SessionObserver& o) { o.MoveApplied(move); });
+    SetMoveCounter(n);
 
-    if (IsSolved(board_)) {
-        StopStopwatch();
+    if (won) {
         if (assisted_) {
             Notify([](SessionObserver& o) { o.AssistedWin(); });
             return;
         }
-        if (handOver_) {
-            if (InChallenge())
-                handOver_->FinishChallenge();
-            else
-                handOver_->PlaceWonGame();
-        }
+        const auto game = std::make_unique<WonGame>();
+        game->history = history_;
+        game->lastIndex = moveIndex_;
+        game->level = level_;
+        game->moves = n;
+        game->challengeSlot = challengeSlot_;
+        Notify([&](SessionObserver& o) { o.GameWon(*game); });
         return;
     }
-    if (handOver_ && InChallenge() && n >= handOver_->ChallengedRecordMoves(challengeSlot_))
-        Notify([](SessionObserver& o) { o.LoseShown(); });
+    if (InChallenge() && n >= challengeTarget_) Notify([](SessionObserver& o) { o.LoseShown(); });
 }
 
 void GameSession::RestoreSnapshot(std::int32_t index) {

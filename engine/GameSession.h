@@ -6,6 +6,7 @@
 // Time of day and randomness come in through interfaces; the session never draws.
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -22,12 +23,24 @@ public:
     virtual DayFraction TimeOfDay() = 0;  // in [0, 1)
 };
 
+// A won game as it stood at its winning move: what the records keep of it,
+// whatever happens to the session afterwards.
+struct WonGame {
+    engine::GameHistory history;   // all 1001 snapshots; the last one holds the solved board
+    std::int32_t lastIndex = 0;    // the winning move's snapshot, 1..1000
+    std::int32_t level = MaxLevel;  // the level selected at the win
+    int moves = 0;                 // the move count of the winning move
+    int challengeSlot = -1;        // the record being challenged, or -1
+};
+
 // What a view has to redraw or show. Every call is made after the session has
 // changed, so an observer may read the session freely.
 class SessionObserver {
 public:
     virtual ~SessionObserver() = default;
     virtual void TileDealt(int /*col*/, int /*row*/, ColourIndex /*colour*/) {}
+    // A played move changed the board; told once per move, after the whole
+    // play is recorded.
     virtual void MoveApplied(Move /*move*/) {}
     // The whole board changed (restart, undo, redo, challenge, loaded game).
     virtual void BoardReplaced() {}
@@ -38,18 +51,12 @@ public:
     virtual void TimerChanged(bool /*running*/) {}
     virtual void LevelChanged(int /*level*/) {}
     virtual void ChallengeChanged(int /*slot*/) {}
+    // A move won the game (the stopwatch has stopped). The value is the game
+    // as won; an observer keeps a copy if it needs it later.
+    virtual void GameWon(const WonGame& /*won*/) {}
     // A won game in which a hint was shown: it goes neither to the records
     // nor to a challenge.
     virtual void AssistedWin() {}
-};
-
-// Where a won game goes, and the move count a challenge has to beat.
-class WinHandOver {
-public:
-    virtual ~WinHandOver() = default;
-    virtual void PlaceWonGame() = 0;
-    virtual void FinishChallenge() = 0;
-    virtual int ChallengedRecordMoves(int slot) = 0;
 };
 
 class GameSession {
@@ -62,19 +69,19 @@ public:
     // they were added. Adding one twice has no effect.
     void AddObserver(SessionObserver* observer);
     void RemoveObserver(SessionObserver* observer);
-    void SetWinHandOver(WinHandOver* handOver) { handOver_ = handOver; }
 
     // ---- What the game is now ----------------------------------------------
     const engine::Board& Board() const { return board_; }
     const engine::GameHistory& History() const { return history_; }
     // 0..1000, or BeyondLimit once a release passed the 1000-move limit.
     std::int32_t MoveIndex() const { return moveIndex_; }
-    bool RedoAvailable() const { return redoFlag_ != 0; }
     std::int32_t RedoFlag() const { return redoFlag_; }
     std::int32_t Level() const { return level_; }                  // 2..9
-    std::int32_t DifficultyIndex() const { return MaxLevel - level_; }  // 0..7
+    std::int32_t DifficultyIndex() const { return DifficultyIndexOf(level_); }  // 0..7
     std::int32_t ChallengeSlot() const { return challengeSlot_; }  // -1 or 0..9
     bool InChallenge() const { return challengeSlot_ >= 0; }
+    // The move count of the record being challenged.
+    int ChallengeTarget() const { return challengeTarget_; }
     DayFraction StopwatchBase() const { return stopwatchBase_; }
 
     // Shown values: moves are recorded from these, as the player sees them.
@@ -94,7 +101,9 @@ public:
     void RestartDeal();
     // Replays a record's deal against its move count. Slots outside 0..9 are
     // refused (false) and change nothing. Level and redo stay as they are.
-    bool StartChallenge(int slot, const engine::Board& deal);
+    bool StartChallenge(int slot, const engine::Board& deal, int recordMoves);
+    // The challenged record's move count changed (a game was stored in its slot).
+    void SetChallengeTarget(int recordMoves) { challengeTarget_ = recordMoves; }
     // A loaded game: history, the index of its current position and its level.
     // Refused (false, nothing changes) when the index is outside 0..1000 or the
     // level outside 2..9. The challenge, redo and the stopwatch display stay.
@@ -102,12 +111,13 @@ public:
     // The level of the next deal, brought into 2..9; the board in play stays.
     void SetLevel(int level);
 
-    // Moves change the board at once; the release that follows records them.
-    void ApplyMove(Move move);
-    // A press on a cell: turns the ring around an interior cell in the given
-    // direction; border cells and cells off the board do nothing (false).
-    bool PressCell(int col, int row, Turn turn);
-    void RecordMove();
+    // One move of the game: `moves` change the board in order, then the
+    // position is recorded as the next snapshot and tested for a win. The
+    // mouse plays what its press made when the button comes up: usually one
+    // move, none after a press that turned nothing (the position is then
+    // recorded unchanged), or several if buttons were pressed together.
+    void PlayMoves(std::span<const Move> moves);
+    void PlayMove(Move move) { PlayMoves(std::span<const Move>(&move, 1)); }
     void UndoMove();
     void RedoMove();
     void TickStopwatch();
@@ -123,7 +133,6 @@ private:
     Clock& clock_;
     RandomSource& random_;
     std::vector<SessionObserver*> observers_;
-    WinHandOver* handOver_ = nullptr;
 
     engine::Board board_{};
     engine::GameHistory history_{};
@@ -131,6 +140,7 @@ private:
     std::int32_t redoFlag_ = 0;
     std::int32_t level_ = MaxLevel;
     std::int32_t challengeSlot_ = -1;
+    int challengeTarget_ = 0;
     DayFraction stopwatchBase_ = 0.0;
     int moveCounter_ = 0;
     std::int64_t stopwatchSeconds_ = 0;

@@ -1,7 +1,7 @@
 #pragma once
-// The session under test with a fake clock, a scripted random source, an
-// observer that records what a window would be told, and a win hand-over
-// that checks what the records code relies on at the moment of a win.
+// The session under test with a fake clock, a scripted random source, and an
+// observer that records what a window would be told and checks, at each win,
+// what the records code relies on.
 
 #include <gtest/gtest.h>
 
@@ -38,7 +38,7 @@ std::vector<std::uint8_t> ImageOf(const T& value) {
     return testsupport::BytesOf(value);
 }
 
-enum class Ev { Tile, MoveApplied, BoardReplaced, Counter, Stopwatch, Lose, Pause, Timer, Level, Challenge, AssistedWin };
+enum class Ev { Tile, MoveApplied, BoardReplaced, Counter, Stopwatch, Lose, Pause, Timer, Level, Challenge, AssistedWin, Won };
 
 struct Event {
     Ev kind;
@@ -49,9 +49,12 @@ struct Event {
 class Recorder : public SessionObserver {
 public:
     GameSession* session = nullptr;
+    const FakeClock* clock = nullptr;
     std::vector<Event> events;
     std::function<void(int, int, ColourIndex)> onTile;
     std::function<void()> onBoardReplaced;
+    std::function<void()> onMoveApplied;
+    std::function<void(const WonGame&)> onWon;
 
     void TileDealt(int col, int row, ColourIndex colour) override {
         events.push_back({Ev::Tile, col, row, colour, {}});
@@ -59,6 +62,7 @@ public:
     }
     void MoveApplied(Move move) override {
         events.push_back({Ev::MoveApplied, static_cast<int>(move.kind), move.col, move.row, {}});
+        if (onMoveApplied) onMoveApplied();
     }
     void BoardReplaced() override {
         events.push_back({Ev::BoardReplaced, 0, 0, 0, {}});
@@ -78,6 +82,22 @@ public:
     void LevelChanged(int level) override { events.push_back({Ev::Level, level, 0, 0, {}}); }
     void ChallengeChanged(int slot) override { events.push_back({Ev::Challenge, slot, 0, 0, {}}); }
     void AssistedWin() override { events.push_back({Ev::AssistedWin, 0, 0, 0, {}}); }
+    // A win: a = the move count, b = the challenge slot, c = the last index.
+    void GameWon(const WonGame& won) override {
+        events.push_back({Ev::Won, won.moves, won.challengeSlot, won.lastIndex, {}});
+        if (session) CheckWin(won);
+        if (onWon) onWon(won);
+    }
+
+    // Wins of a normal game and of a challenge, and the move counts of all wins.
+    int Placed() const { return CountWins([](const Event& e) { return e.b < 0; }); }
+    int Finished() const { return CountWins([](const Event& e) { return e.b >= 0; }); }
+    std::vector<int> WinningMoves() const {
+        std::vector<int> moves;
+        for (const Event& e : events)
+            if (e.kind == Ev::Won) moves.push_back(e.a);
+        return moves;
+    }
 
     int Count(Ev kind) const {
         return static_cast<int>(std::count_if(events.begin(), events.end(), [kind](const Event& e) { return e.kind == kind; }));
@@ -90,51 +110,34 @@ public:
             if (it->kind == kind) return &*it;
         return nullptr;
     }
-};
-
-class FakeHandOver : public WinHandOver {
-public:
-    FakeHandOver(GameSession& session, FakeClock& clock, Recorder& recorder)
-        : session_(session), clock_(clock), recorder_(recorder) {}
-
-    int placed = 0;
-    int finished = 0;
-    int recordMoves = 40;
-    std::vector<int> slotsAsked;
-    std::vector<int> winningMoves;
-
-    void PlaceWonGame() override {
-        ++placed;
-        CheckWinningState();
-    }
-    void FinishChallenge() override {
-        ++finished;
-        CheckWinningState();
-    }
-    int ChallengedRecordMoves(int slot) override {
-        slotsAsked.push_back(slot);
-        return recordMoves;
-    }
 
 private:
-    GameSession& session_;
-    FakeClock& clock_;
-    Recorder& recorder_;
+    template <class Pred>
+    int CountWins(Pred pred) const {
+        return static_cast<int>(
+            std::count_if(events.begin(), events.end(), [&](const Event& e) { return e.kind == Ev::Won && pred(e); }));
+    }
 
-    void CheckWinningState() {
-        EXPECT_FALSE(session_.StopwatchRunning()) << "timer still on at the hand-over";
-        const Event* timer = recorder_.Last(Ev::Timer);
+    // The won game is the session's game at its winning move, whole, and the
+    // session is settled when it is told.
+    void CheckWin(const WonGame& won) {
+        EXPECT_FALSE(session->StopwatchRunning()) << "timer still on at the win";
+        const Event* timer = Last(Ev::Timer);
         ASSERT_NE(timer, nullptr);
         EXPECT_EQ(timer->a, 0) << "window not told the timer stopped";
-        ASSERT_GE(session_.MoveIndex(), 1);
-        ASSERT_LE(session_.MoveIndex(), MaxMoveIndex);
-        const Snapshot& last = session_.History()[static_cast<std::size_t>(session_.MoveIndex())];
-        EXPECT_EQ(last.Board, session_.Board());
+        ASSERT_GE(won.lastIndex, 1);
+        ASSERT_LE(won.lastIndex, MaxMoveIndex);
+        EXPECT_EQ(won.lastIndex, session->MoveIndex());
+        EXPECT_EQ(std::memcmp(won.history.data(), session->History().data(), sizeof(GameHistory)), 0);
+        EXPECT_EQ(won.level, session->Level());
+        EXPECT_EQ(won.challengeSlot, session->ChallengeSlot());
+        const Snapshot& last = won.history[static_cast<std::size_t>(won.lastIndex)];
+        EXPECT_EQ(last.Board, session->Board());
         EXPECT_TRUE(IsSolved(last.Board));
-        EXPECT_EQ(last.Moves, session_.MoveCounter());
-        EXPECT_EQ(ClockTimeOf(last), clock_.now);
-        EXPECT_EQ(ElapsedOf(last), session_.StopwatchShown());
-        winningMoves.push_back(last.Moves);
+        EXPECT_EQ(last.Moves, won.moves);
+        EXPECT_EQ(won.moves, session->MoveCounter());
+        if (clock) EXPECT_EQ(ClockTimeOf(last), clock->now);
+        EXPECT_EQ(ElapsedOf(last), session->StopwatchShown());
     }
 };
 
@@ -148,12 +151,11 @@ protected:
     ScriptedRandom random{2024};
     Recorder observer;
     std::unique_ptr<GameSession> s = std::make_unique<GameSession>(clock, random);
-    std::unique_ptr<FakeHandOver> handOver = std::make_unique<FakeHandOver>(*s, clock, observer);
 
     void SetUp() override {
         observer.session = s.get();
+        observer.clock = &clock;
         s->AddObserver(&observer);
-        s->SetWinHandOver(handOver.get());
     }
 
     void DealSolved() {
@@ -167,22 +169,15 @@ protected:
     // A deal and one recorded move that leaves it unsolved.
     void DealSolvedAndScramble() {
         DealSolved();
-        s->ApplyMove(kScramble);
+        s->PlayMove(kScramble);
         ASSERT_FALSE(IsSolved(s->Board()));
-        s->RecordMove();
         ASSERT_EQ(s->MoveIndex(), 1);
     }
 
-    void Play(Move move) {
-        s->ApplyMove(move);
-        s->RecordMove();
-    }
+    void Play(Move move) { s->PlayMove(move); }
 
     // A release after a press on a border cell: a move with no change.
-    void BorderRelease() {
-        EXPECT_FALSE(s->PressCell(0, 0, Turn::Clockwise));
-        s->RecordMove();
-    }
+    void BorderRelease() { s->PlayMoves({}); }
 
     // Installs a copy of the history with `edit` applied, at `index`: the way
     // a loaded game brings in snapshots the session did not write itself.

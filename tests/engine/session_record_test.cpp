@@ -11,9 +11,8 @@ namespace {
 TEST_F(SessionTest, FirstMoveBeforeAnyTickRecordsZeroElapsed) {
     s->NewDeal();
     clock.Advance(5.7);  // time passes, but no tick has shown it
-    s->ApplyMove(Distinct(3));
-    const Board moved = s->Board();
-    s->RecordMove();
+    const Board moved = Applied(s->Board(), Distinct(3));
+    s->PlayMove(Distinct(3));
 
     EXPECT_EQ(s->MoveIndex(), 1);
     EXPECT_EQ(s->MoveCounter(), 1);
@@ -54,41 +53,43 @@ TEST_F(SessionTest, MoveCountComesFromTheCounterAsShown) {
     EXPECT_EQ(s->MoveCounter(), 42);
 }
 
-TEST_F(SessionTest, ReleaseAfterBorderPressRecordsAnUnchangedBoard) {
+TEST_F(SessionTest, APlayOfNoMoveRecordsAnUnchangedBoard) {
     s->NewDeal();
     const Board deal = s->Board();
     observer.events.clear();
-    for (auto [col, row] : std::vector<std::pair<int, int>>{{0, 0}, {8, 4}, {4, 8}, {-1, 1}, {12, 12}})
-        EXPECT_FALSE(s->PressCell(col, row, Turn::Clockwise)) << col << "," << row;
+    s->PlayMoves({});
     EXPECT_EQ(observer.Count(Ev::MoveApplied), 0);
-    EXPECT_EQ(s->Board(), deal);
-    s->RecordMove();
     EXPECT_EQ(s->MoveIndex(), 1);
     EXPECT_EQ(s->MoveCounter(), 1);
     EXPECT_EQ(s->History()[1].Board, deal);
     EXPECT_EQ(s->History()[1].Moves, 1);
 }
 
-TEST_F(SessionTest, PressOnAnInteriorCellTurnsItsRing) {
+TEST_F(SessionTest, SeveralMovesOfOnePlayAreOneRecordedMoveToldAfterTheSnapshot) {
     s->NewDeal();
-    struct Case { int col, row; Turn turn; Move move; };
-    const Case cases[] = {
-        {1, 1, Turn::Clockwise, Move::Clockwise(1, 1)},
-        {1, 1, Turn::CounterClockwise, Move::CounterClockwise(1, 1)},
-        {3, 5, Turn::Clockwise, Move::Clockwise(3, 5)},
-        {7, 7, Turn::CounterClockwise, Move::CounterClockwise(7, 7)},
+    const Board before = s->Board();
+    const Move moves[] = {Move::Clockwise(3, 5), Move::RowLeft(2), Move::CounterClockwise(7, 7)};
+    Board expected = before;
+    for (const Move& m : moves) expected = Applied(expected, m);
+    observer.events.clear();
+    int settled = 0;
+    observer.onMoveApplied = [&] {
+        // Whoever redraws reads the session now: the move is recorded already.
+        EXPECT_EQ(s->MoveIndex(), 1);
+        EXPECT_EQ(s->History()[1].Board, expected);
+        EXPECT_EQ(s->Board(), expected);
+        ++settled;
     };
-    for (const Case& c : cases) {
-        const Board before = s->Board();
-        observer.events.clear();
-        EXPECT_TRUE(s->PressCell(c.col, c.row, c.turn));
-        EXPECT_EQ(s->Board(), Applied(before, c.move));
-        ASSERT_EQ(observer.Count(Ev::MoveApplied), 1);
-        EXPECT_EQ(observer.events.back().a, static_cast<int>(c.move.kind));
-        EXPECT_EQ(observer.events.back().b, c.move.col);
-        EXPECT_EQ(observer.events.back().c, c.move.row);
-        EXPECT_EQ(s->MoveIndex(), 0) << "a press alone records nothing";
-    }
+    s->PlayMoves(moves);
+    EXPECT_EQ(settled, 3);
+    EXPECT_EQ(s->MoveCounter(), 1);
+    std::vector<int> told;
+    for (const Event& e : observer.events)
+        if (e.kind == Ev::MoveApplied) told.push_back(e.a * 100 + e.b * 10 + e.c);
+    std::vector<int> played;
+    for (const Move& m : moves) played.push_back(static_cast<int>(m.kind) * 100 + m.col * 10 + m.row);
+    EXPECT_EQ(told, played);
+    EXPECT_EQ(observer.Count(Ev::Counter), 1);
 }
 
 TEST_F(SessionTest, SpareBoardBytesTravelThroughSnapshots) {
@@ -130,28 +131,26 @@ TEST_F(SessionTest, SpareBoardBytesTravelThroughSnapshots) {
 TEST_F(SessionTest, WinOnRecordedMoveStopsTimerThenPlacesTheGame) {
     DealSolvedAndScramble();
     Tick(17);
-    EXPECT_EQ(handOver->placed, 0);
-    s->ApplyMove(kUnscramble);
-    EXPECT_EQ(handOver->placed, 0) << "a press alone is not a win";
-    s->RecordMove();
-    EXPECT_EQ(handOver->placed, 1);
-    EXPECT_EQ(handOver->finished, 0);
-    EXPECT_EQ(handOver->winningMoves, std::vector<int>{2});
+    EXPECT_EQ(observer.Placed(), 0);
+    Play(kUnscramble);
+    EXPECT_EQ(observer.Placed(), 1);
+    EXPECT_EQ(observer.Finished(), 0);
+    EXPECT_EQ(observer.WinningMoves(), std::vector<int>{2});
     EXPECT_FALSE(s->StopwatchRunning());
     EXPECT_EQ(observer.Count(Ev::Lose), 0);
-    EXPECT_TRUE(handOver->slotsAsked.empty());
 }
 
 TEST_F(SessionTest, WinInAChallengeFinishesIt) {
     for (int slot : {0, 5, 9}) {
         SCOPED_TRACE(::testing::Message() << "slot " << slot);
-        handOver->placed = handOver->finished = 0;
+        observer.events.clear();
         DealSolved();
-        ASSERT_TRUE(s->StartChallenge(slot, s->Board()));
+        ASSERT_TRUE(s->StartChallenge(slot, s->Board(), 40));
         Play(kScramble);
         Play(kUnscramble);
-        EXPECT_EQ(handOver->finished, 1);
-        EXPECT_EQ(handOver->placed, 0);
+        EXPECT_EQ(observer.Finished(), 1);
+        EXPECT_EQ(observer.Placed(), 0);
+        EXPECT_EQ(observer.Last(Ev::Won)->b, slot);
     }
 }
 
@@ -161,34 +160,42 @@ TEST_F(SessionTest, UndoOrRedoIntoASolvedPositionIsNoWin) {
     EXPECT_TRUE(IsSolved(s->Board()));
     s->RedoMove();
     Play(kUnscramble);  // a real win
-    ASSERT_EQ(handOver->placed, 1);
+    ASSERT_EQ(observer.Placed(), 1);
     s->UndoMove();
     s->RedoMove();  // into the solved snapshot again
     EXPECT_TRUE(IsSolved(s->Board()));
     s->UndoMove();
     s->UndoMove();
-    EXPECT_EQ(handOver->placed, 1);
-    EXPECT_EQ(handOver->finished, 0);
+    EXPECT_EQ(observer.Placed(), 1);
+    EXPECT_EQ(observer.Finished(), 0);
 }
 
 TEST_F(SessionTest, PlayGoesOnAfterAWinAndASolvedMoveWinsAgain) {
     DealSolvedAndScramble();
     Play(kUnscramble);
-    ASSERT_EQ(handOver->placed, 1);
+    ASSERT_EQ(observer.Placed(), 1);
     Play(Move::ColumnDown(0));  // a solved column shifted by three stays solved
-    EXPECT_EQ(handOver->placed, 2);
+    EXPECT_EQ(observer.Placed(), 2);
     EXPECT_EQ(s->MoveIndex(), 3);
     Play(kScramble);
-    EXPECT_EQ(handOver->placed, 2);
-    EXPECT_EQ(handOver->winningMoves, (std::vector<int>{2, 3}));
+    EXPECT_EQ(observer.Placed(), 2);
+    EXPECT_EQ(observer.WinningMoves(), (std::vector<int>{2, 3}));
 }
 
-TEST_F(SessionTest, WithoutHandOverAWinStillStopsTheTimer) {
-    s->SetWinHandOver(nullptr);
-    DealSolvedAndScramble();
+TEST_F(SessionTest, TheWonGameCarriesTheLevelSelectedAtTheWinAndOutlivesTheSession) {
+    DealSolvedAndScramble();  // dealt at level 3
+    s->SetLevel(5);
+    std::unique_ptr<WonGame> kept;
+    observer.onWon = [&](const WonGame& won) { kept = std::make_unique<WonGame>(won); };
     Play(kUnscramble);
-    EXPECT_FALSE(s->StopwatchRunning());
-    EXPECT_EQ(s->MoveIndex(), 2);
+    ASSERT_NE(kept, nullptr);
+    EXPECT_EQ(kept->level, 5);
+    const auto atTheWin = ImageOf(kept->history);
+    s->NewDeal();
+    Play(Distinct(1));
+    EXPECT_EQ(ImageOf(kept->history), atTheWin) << "the value told is the game's, not a view of the session";
+    EXPECT_EQ(kept->lastIndex, 2);
+    EXPECT_TRUE(IsSolved(kept->history[2].Board));
 }
 
 struct ChallengeCase {
@@ -205,9 +212,8 @@ class ChallengeRule : public SessionTest, public ::testing::WithParamInterface<C
 
 TEST_P(ChallengeRule, AgainstARecordOfForty) {
     const ChallengeCase c = GetParam();
-    handOver->recordMoves = 40;
     DealSolved();
-    ASSERT_TRUE(s->StartChallenge(3, s->Board()));
+    ASSERT_TRUE(s->StartChallenge(3, s->Board(), 40));
     Play(kScramble);  // move 1
     for (int n = 2; n < c.lastMove; ++n) BorderRelease();
     ASSERT_EQ(s->MoveCounter(), c.lastMove - 1);
@@ -217,9 +223,18 @@ TEST_P(ChallengeRule, AgainstARecordOfForty) {
         BorderRelease();
     EXPECT_EQ(s->MoveCounter(), c.lastMove);
     EXPECT_EQ(observer.Count(Ev::Lose), c.loseShown);
-    EXPECT_EQ(handOver->finished, c.finished);
-    EXPECT_EQ(handOver->placed, 0);
-    for (int slot : handOver->slotsAsked) EXPECT_EQ(slot, 3);
+    EXPECT_EQ(observer.Finished(), c.finished);
+    EXPECT_EQ(observer.Placed(), 0);
+}
+
+TEST_F(SessionTest, AChallengeIsMeasuredAgainstTheTargetAsItNowStands) {
+    DealSolved();
+    ASSERT_TRUE(s->StartChallenge(3, s->Board(), 40));
+    s->SetChallengeTarget(2);  // the record in the slot was replaced by a better one
+    Play(kScramble);
+    EXPECT_EQ(observer.Count(Ev::Lose), 0);
+    BorderRelease();
+    EXPECT_EQ(observer.Count(Ev::Lose), 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ChallengeRule,
@@ -235,7 +250,6 @@ TEST_F(SessionTest, OrdinaryGameNeverShowsLoseBeforeTheLimit) {
     s->NewDeal();
     for (int n = 0; n < 100; ++n) BorderRelease();
     EXPECT_EQ(observer.Count(Ev::Lose), 0);
-    EXPECT_TRUE(handOver->slotsAsked.empty());
 }
 
 // ---- the 1000-move limit ----------------------------------------------------
@@ -248,22 +262,21 @@ TEST_F(SessionTest, MoveThousandWinsAndTheNextReleaseRecordsNothing) {
     ASSERT_EQ(s->MoveIndex(), 1000);
     EXPECT_EQ(s->MoveCounter(), 1000);
     EXPECT_EQ(s->History()[1000].Moves, 1000);
-    EXPECT_EQ(handOver->placed, 1);
-    EXPECT_EQ(handOver->winningMoves, std::vector<int>{1000});
+    EXPECT_EQ(observer.Placed(), 1);
+    EXPECT_EQ(observer.WinningMoves(), std::vector<int>{1000});
     EXPECT_EQ(observer.Count(Ev::Lose), 0);
 
     const auto history = ImageOf(s->History());
-    s->ApplyMove(Move::ColumnDown(0));  // moves still change the board; still solved
-    const Board beyond = s->Board();
+    const Board beyond = Applied(s->Board(), Move::ColumnDown(0));  // still solved
     EXPECT_NE(beyond, s->History()[1000].Board);
     observer.events.clear();
-    s->RecordMove();  // release 1001
+    s->PlayMove(Move::ColumnDown(0));  // move 1001 still changes the board
     EXPECT_EQ(observer.Count(Ev::Lose), 1);
     EXPECT_EQ(observer.Count(Ev::Counter), 0);
     EXPECT_EQ(s->MoveCounter(), 1000);
     EXPECT_EQ(s->MoveIndex(), GameSession::BeyondLimit);
     EXPECT_EQ(ImageOf(s->History()), history);
-    EXPECT_EQ(handOver->placed, 1) << "no win test beyond the limit, solved or not";
+    EXPECT_EQ(observer.Placed(), 0) << "no win test beyond the limit, solved or not";
     EXPECT_EQ(s->Board(), beyond);
 
     for (int k = 0; k < 5; ++k) {
@@ -278,7 +291,7 @@ TEST_F(SessionTest, MoveThousandWinsAndTheNextReleaseRecordsNothing) {
     EXPECT_EQ(s->MoveIndex(), 1000);
     EXPECT_EQ(s->Board(), s->History()[1000].Board);
     EXPECT_EQ(s->MoveCounter(), 1000);
-    EXPECT_EQ(handOver->placed, 1);
+    EXPECT_EQ(observer.Placed(), 0);
     s->RedoMove();  // nothing above 1000 to go to
     EXPECT_EQ(s->MoveIndex(), 1000);
     s->UndoMove();
@@ -286,7 +299,7 @@ TEST_F(SessionTest, MoveThousandWinsAndTheNextReleaseRecordsNothing) {
     EXPECT_EQ(s->Board(), s->History()[999].Board);
     s->RedoMove();
     EXPECT_EQ(s->MoveIndex(), 1000);
-    s->RecordMove();
+    BorderRelease();
     EXPECT_EQ(s->MoveIndex(), 1001);
     EXPECT_EQ(ImageOf(s->History()), history);
 }
@@ -298,7 +311,7 @@ TEST_F(SessionTest, UnwonMoveThousandIsRecordedNormally) {
     EXPECT_EQ(s->History()[1000].Moves, 1000);
     EXPECT_EQ(s->History()[1000].Board, s->Board());
     EXPECT_EQ(observer.Count(Ev::Lose), 0);
-    s->RecordMove();
+    BorderRelease();
     EXPECT_EQ(observer.Count(Ev::Lose), 1);
     EXPECT_EQ(s->MoveIndex(), 1001);
 }
@@ -353,9 +366,8 @@ TEST_P(LimitMix, NeverLeavesTheHistoryAndMatchesTheReference) {
     ref.board = s->Board();
     for (int n = 0; n < 990; ++n) {
         const Move m = Distinct(n);
-        s->ApplyMove(m);
+        s->PlayMove(m);
         ref.board = Applied(ref.board, m);
-        s->RecordMove();
         ref.Record(clock.now, s->StopwatchShown());
     }
 
@@ -366,10 +378,11 @@ TEST_P(LimitMix, NeverLeavesTheHistoryAndMatchesTheReference) {
         if (r < recordWeight) {
             const Move m = Distinct(static_cast<int>(pick() % 49));
             if (pick() % 4 != 0) {
-                s->ApplyMove(m);
+                s->PlayMove(m);
                 ref.board = Applied(ref.board, m);
+            } else {
+                BorderRelease();
             }
-            s->RecordMove();
             ref.Record(clock.now, s->StopwatchShown());
             if (ref.index == GameSession::BeyondLimit) ++parked;
         } else if (r < recordWeight + (100 - recordWeight) / 2) {
@@ -414,15 +427,14 @@ INSTANTIATE_TEST_SUITE_P(Seeds, LimitMix, ::testing::Values(1u, 2u, 3u, 4u, 5u, 
 TEST_F(SessionTest, AnAssistedWinGoesNeitherToTheRecordsNorToAChallenge) {
     for (const bool challenge : {false, true}) {
         SCOPED_TRACE(challenge ? "challenge" : "normal game");
-        handOver->placed = handOver->finished = 0;
         observer.events.clear();
         DealSolved();
-        if (challenge) ASSERT_TRUE(s->StartChallenge(2, s->Board()));
+        if (challenge) ASSERT_TRUE(s->StartChallenge(2, s->Board(), 40));
         Play(kScramble);
         s->MarkAssisted();
         Play(kUnscramble);
-        EXPECT_EQ(handOver->placed, 0);
-        EXPECT_EQ(handOver->finished, 0);
+        EXPECT_EQ(observer.Placed(), 0);
+        EXPECT_EQ(observer.Finished(), 0);
         EXPECT_EQ(observer.Count(Ev::AssistedWin), 1);
         EXPECT_FALSE(s->StopwatchRunning()) << "still a win: the stopwatch stops";
         EXPECT_EQ(s->MoveIndex(), 2);
@@ -435,7 +447,7 @@ TEST_F(SessionTest, TheAssistedMarkLastsForTheDealOnly) {
         {"restart of the same deal", [](GameSession& g) { g.RestartDeal(); }, true},
         {"undo", [](GameSession& g) { g.UndoMove(); }, true},
         {"new deal", [](GameSession& g) { g.NewDeal(); }, false},
-        {"challenge", [](GameSession& g) { ASSERT_TRUE(g.StartChallenge(0, g.Board())); }, false},
+        {"challenge", [](GameSession& g) { ASSERT_TRUE(g.StartChallenge(0, g.Board(), 40)); }, false},
         {"loaded game", [](GameSession& g) { ASSERT_TRUE(g.Install(g.History(), 0, 9)); }, false},
     };
     for (const Case& c : cases) {

@@ -12,7 +12,7 @@ TEST_F(SessionTest, NewGameDealsAndFillsSnapshotZero) {
             history[static_cast<std::size_t>(k)].ClockTime = 0.25;
         }
     });
-    ASSERT_TRUE(s->StartChallenge(4, s->Board()));
+    ASSERT_TRUE(s->StartChallenge(4, s->Board(), 40));
     clock.Advance(33);
     s->TickStopwatch();
     ASSERT_EQ(s->StopwatchText(), "0:00:33");
@@ -117,15 +117,15 @@ TEST_F(SessionTest, RestartKeepsTheDealAndResetsTheTurnState) {
 
 TEST_F(SessionTest, RestartDuringAChallengeEndsIt) {
     DealSolved();
-    ASSERT_TRUE(s->StartChallenge(2, s->Board()));
+    ASSERT_TRUE(s->StartChallenge(2, s->Board(), 40));
     Play(kScramble);
     s->RestartDeal();
     EXPECT_EQ(s->ChallengeSlot(), -1);
     EXPECT_TRUE(IsSolved(s->Board()));  // the challenged deal is kept
     Play(kScramble);
     Play(kUnscramble);
-    EXPECT_EQ(handOver->placed, 1);
-    EXPECT_EQ(handOver->finished, 0);
+    EXPECT_EQ(observer.Placed(), 1);
+    EXPECT_EQ(observer.Finished(), 0);
 }
 
 TEST_F(SessionTest, NewGameWhilePausedRunsTheTimerUnderTheOverlay) {
@@ -183,7 +183,7 @@ TEST_F(SessionTest, ChallengeStartsOnTheRecordsDealWithAFreshStopwatch) {
     clock.now = Hms(9, 15, 0);
     observer.events.clear();
 
-    ASSERT_TRUE(s->StartChallenge(6, deal));
+    ASSERT_TRUE(s->StartChallenge(6, deal, 40));
 
     EXPECT_EQ(s->ChallengeSlot(), 6);
     EXPECT_EQ(s->Board(), deal);
@@ -210,7 +210,7 @@ TEST_F(SessionTest, ChallengeOutsideTheTenSlotsIsRefused) {
     const Board board = s->Board();
     observer.events.clear();
     for (int slot : {-1, 10, 1000, -5}) {
-        EXPECT_FALSE(s->StartChallenge(slot, testsupport::SolvedBoard())) << slot;
+        EXPECT_FALSE(s->StartChallenge(slot, testsupport::SolvedBoard(), 40)) << slot;
     }
     EXPECT_EQ(s->ChallengeSlot(), -1);
     EXPECT_EQ(s->Board(), board);
@@ -226,7 +226,7 @@ TEST_F(SessionTest, InstallingALoadedGameRestoresItsPosition) {
     auto saved = std::make_unique<GameHistory>(s->History());
     (*saved)[4].Elapsed = SecondsToDayFraction(42);
     DealSolved();
-    ASSERT_TRUE(s->StartChallenge(1, s->Board()));
+    ASSERT_TRUE(s->StartChallenge(1, s->Board(), 40));
     const std::string shown = s->StopwatchText();
     clock.now = Hms(14, 0, 0);
     observer.events.clear();

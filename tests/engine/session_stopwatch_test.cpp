@@ -80,7 +80,7 @@ TEST_F(SessionTest, StopwatchFrozenAfterAWinUntilPauseAndResume) {
     DealSolvedAndScramble();
     Tick(20.2);
     Play(kUnscramble);
-    ASSERT_EQ(handOver->placed, 1);
+    ASSERT_EQ(observer.Placed(), 1);
     ASSERT_FALSE(s->StopwatchRunning());
     const DayFraction base = s->StopwatchBase();
 

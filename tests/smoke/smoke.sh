@@ -39,11 +39,14 @@ kill -0 "$pid" 2>/dev/null || fail "the program ended after the click"
 xdotool mousemove --window "$window" 244 14 click 1
 records=$(timeout 20 xdotool search --sync --onlyvisible --name '^Лидеры$' | head -n 1) || fail "no window titled exactly Лидеры"
 [ -n "$records" ] || fail "no window titled exactly Лидеры"
-xdotool key --window "$records" Escape
+# The modal window has the keyboard; Escape closes it.
+xdotool key Escape
+closed=
 for _ in $(seq 1 50); do
-  xdotool search --onlyvisible --name '^Лидеры$' >/dev/null 2>&1 || break
+  if ! xdotool search --onlyvisible --name '^Лидеры$' >/dev/null 2>&1; then closed=1; break; fi
   sleep 0.2
 done
+[ -n "$closed" ] || fail "Escape did not close the records window"
 
 "$XPROBE" close "$window"
 for _ in $(seq 1 50); do

@@ -1,8 +1,8 @@
 #pragma once
 // What the records widget tests share: a main window opened in a scratch
 // folder after its "Result.ini" has been put there, a script of steps run
-// while a modal window or the name entry waits, typing one key event per
-// character, and records files read back.
+// while a modal window waits, typing one key event per character, and
+// records files read back.
 
 #include <gtest/gtest.h>
 
@@ -30,7 +30,7 @@
 namespace recordstest {
 
 // Steps tried every few milliseconds, in order, while the test is blocked
-// in a modal window or in the name entry's wait. A step answers true once done.
+// in a modal window. A step answers true once done.
 class UiScript : public QObject {
 public:
     explicit UiScript(std::initializer_list<std::function<bool()>> steps) : steps_(steps) {
@@ -179,19 +179,18 @@ protected:
         ASSERT_NE(arrow, nullptr);
         QTest::mouseClick(arrow, Qt::LeftButton, Qt::NoModifier, QPoint(12, 12));
     }
-    // A step that types `name` into the name entry once it is shown and releases Enter.
-    // With `offered`, the text the field showed first is noted there.
-    std::function<bool()> EnterName(const QString& name, QString* offered = nullptr) {
-        return [this, name, offered] {
-            CentredEdit* field = window_->findChild<CentredEdit*>(QStringLiteral("nameme"));
-            if (!field || !field->isVisible()) return false;
-            if (offered) *offered = field->text();
-            field->selectAll();
-            QTest::keyClick(field, Qt::Key_Backspace);
-            TypeText(field, name);
-            PressAndReleaseEnter(field);
-            return true;
-        };
+    // Types `name` over what the shown name entry offers and presses Enter;
+    // returns what it offered.
+    QString GiveName(const QString& name) {
+        CentredEdit* field = NameField();
+        EXPECT_TRUE(field && field->isVisible()) << "no name entry shown";
+        if (!field || !field->isVisible()) return {};
+        const QString offered = field->text();
+        field->selectAll();
+        QTest::keyClick(field, Qt::Key_Backspace);
+        TypeText(field, name);
+        PressAndReleaseEnter(field);
+        return offered;
     }
 
     testsupport::FakeClock clock_{testsupport::Hms(10, 0, 0)};

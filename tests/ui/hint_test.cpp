@@ -4,7 +4,9 @@
 
 #include <QLabel>
 #include <QSignalSpy>
+#include <QTimer>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <thread>
@@ -69,6 +71,14 @@ protected:
         return QTest::qWaitFor([&] { return W().hint().Shown().has_value(); }, 10000);
     }
 
+    // The mark is still alternating between its two looks.
+    bool Flashing() {
+        const auto timers = W().hint().findChildren<QTimer*>();
+        return std::any_of(timers.begin(), timers.end(), [](QTimer* t) {
+            return t->isActive() && t->interval() == ui::HintController::FlashPeriodMs;
+        });
+    }
+
     QStringList notices_;
 };
 
@@ -92,9 +102,32 @@ TEST_F(HintTest, ShiftHintFlashesTheArrowToClick) {
     EXPECT_EQ(S().Board(), engine::Applied(SolvedBoard(), Move::RowRight(3)));
     EXPECT_TRUE(std::memcmp(history.get(), &S().History(), sizeof(engine::GameHistory)) == 0);
 
-    // About a second later the arrow is itself again.
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !W().hint().Shown().has_value(); }, 3000));
+    // After flashing, the mark stays lit for a player who looked away...
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !Flashing(); }, 10000));
+    ASSERT_TRUE(W().hint().Shown().has_value());
+    EXPECT_EQ(arrow->Picture().toImage(), ui::BuiltInPicture(QStringLiteral("hover")).toImage());
+    // ...until the player's next key, and the arrow is itself again.
+    QTest::keyClick(&W(), Qt::Key_Left);
+    EXPECT_FALSE(W().hint().Shown().has_value());
     EXPECT_EQ(arrow->Picture().cacheKey(), ownPicture);
+}
+
+TEST_F(HintTest, TheMarkEndsAtTheNextClickOrAfterTenSeconds) {
+    InstallOneMoveFromWon(Move::Clockwise(3, 6));
+    QTest::keyClick(&W(), Qt::Key_H);
+    ASSERT_TRUE(WaitForHint());
+    EXPECT_TRUE(Find<QWidget>("hintCell")->isVisible());
+    const auto timers = W().hint().findChildren<QTimer*>();
+    const bool tenSeconds = std::any_of(timers.begin(), timers.end(), [](QTimer* t) {
+        return t->isActive() && t->isSingleShot() && t->interval() == ui::HintController::MarkMs;
+    });
+    EXPECT_TRUE(tenSeconds) << "a running 10 s limit on the mark";
+    // A click anywhere in the window, here on the counter, ends it.
+    QTest::mouseClick(Control("stg"), Qt::LeftButton);
+    EXPECT_FALSE(W().hint().Shown().has_value());
+    EXPECT_FALSE(Find<QWidget>("hintCell")->isVisible());
+    EXPECT_FALSE(Find<QWidget>("hintButton")->isVisible());
+    EXPECT_EQ(S().MoveIndex(), 0) << "the click plays nothing";
 }
 
 TEST_F(HintTest, TurnHintMarksTheCellAndNamesTheButton) {

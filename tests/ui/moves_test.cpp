@@ -5,6 +5,8 @@
 
 #include <QLabel>
 
+#include <functional>
+
 namespace {
 
 using engine::Move;
@@ -34,6 +36,12 @@ protected:
     void ExpectNothingRecorded(const Before& before) {
         EXPECT_EQ(S().MoveIndex(), before.index);
         EXPECT_EQ(Counter(), QString::number(before.counter));
+        EXPECT_EQ(S().Board(), before.board) << "the game plays a press's move at the release";
+    }
+    // What the board view shows, and that its picture shows it.
+    void ExpectShown(const engine::Board& board) {
+        EXPECT_EQ(P()->Shown(), board);
+        EXPECT_TRUE(uitest::ShowsBoard(P()->Canvas().Image(), Scale(), board, W().tileSheet()));
     }
 };
 
@@ -81,7 +89,7 @@ TEST_F(MainWindowMoves, BoardPressTurnsAtOnceAndTheReleaseRecords) {
         SCOPED_TRACE(c.name);
         const Before before = Take();
         SendMouse(P(), QEvent::MouseButtonPress, c.button, c.held, c.at);
-        EXPECT_EQ(S().Board(), engine::Applied(before.board, c.move)) << "the press turns the ring";
+        ExpectShown(engine::Applied(before.board, c.move));  // the press turns the ring at once
         ExpectNothingRecorded(before);
         SendMouse(P(), QEvent::MouseButtonRelease, c.button, c.held & ~Qt::MouseButtons(c.button), c.at);
         ExpectRecorded(before, engine::Applied(before.board, c.move));
@@ -93,9 +101,9 @@ TEST_F(MainWindowMoves, RightPressWhileLeftIsHeldTurnsClockwiseAndEachReleaseRec
     const engine::Board once = engine::Applied(before.board, Move::Clockwise(3, 2));
     const engine::Board twice = engine::Applied(once, Move::Clockwise(3, 2));
     QTest::mousePress(P(), Qt::LeftButton, {}, CellCentre(3, 2));
-    EXPECT_EQ(S().Board(), once);
+    ExpectShown(once);
     QTest::mousePress(P(), Qt::RightButton, {}, CellCentre(3, 2));
-    EXPECT_EQ(S().Board(), twice);
+    ExpectShown(twice);
     ExpectNothingRecorded(before);
     QTest::mouseRelease(P(), Qt::RightButton, {}, CellCentre(3, 2));
     QTest::mouseRelease(P(), Qt::LeftButton, {}, CellCentre(3, 2));
@@ -105,6 +113,38 @@ TEST_F(MainWindowMoves, RightPressWhileLeftIsHeldTurnsClockwiseAndEachReleaseRec
     EXPECT_EQ(S().History()[static_cast<std::size_t>(before.index + 2)].Board, twice);
 }
 
+// While a button is held, the game may change under it by other means; what
+// the press drew then goes, and its release records the position as it stands.
+TEST_F(MainWindowMoves, APressOvertakenByAnotherChangeRecordsThePositionAsItStands) {
+    struct Case {
+        const char* name;
+        std::function<void()> meanwhile;
+        bool recorded;  // the release records a move
+    };
+    const Case cases[] = {
+        {"new deal by key", [this] { QTest::keyClick(&W(), Qt::Key_F2); }, true},
+        {"undo by key", [this] { QTest::keyClick(&W(), Qt::Key_Z, Qt::ControlModifier); }, true},
+        {"a key's move", [this] { QTest::keyClick(&W(), Qt::Key_Right, Qt::ControlModifier); }, true},
+        {"pause", [this] { QTest::keyClick(&W(), Qt::Key_Pause); }, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (S().Paused()) S().TogglePause();
+        QTest::mouseClick(Arrow(Side::Top, 1), Qt::LeftButton);  // something to undo
+        W().setFocus();
+        QTest::mousePress(P(), Qt::LeftButton, {}, CellCentre(5, 5));
+        c.meanwhile();
+        const Before meanwhile = Take();
+        ExpectShown(meanwhile.board);
+        QTest::mouseRelease(P(), Qt::LeftButton, {}, CellCentre(5, 5));
+        if (c.recorded)
+            ExpectRecorded(meanwhile, meanwhile.board);
+        else
+            ExpectNothingRecorded(meanwhile);
+        ExpectShown(S().Board());
+    }
+}
+
 TEST_F(MainWindowMoves, PressOnABorderCellChangesNothingButItsReleaseRecords) {
     const QPoint points[] = {{224, 100}, {0, 0}, {112, 0}, {0, 112}, {224, 224}, {112, 224}, {24, 24}, {200, 100}};
     for (const QPoint at : points)
@@ -112,7 +152,7 @@ TEST_F(MainWindowMoves, PressOnABorderCellChangesNothingButItsReleaseRecords) {
             SCOPED_TRACE(testing::Message() << "(" << at.x() << ", " << at.y() << ") button " << button);
             const Before before = Take();
             SendMouse(P(), QEvent::MouseButtonPress, button, button, at);
-            EXPECT_EQ(S().Board(), before.board);
+            ExpectShown(before.board);
             ExpectNothingRecorded(before);
             SendMouse(P(), QEvent::MouseButtonRelease, button, Qt::NoButton, at);
             ExpectRecorded(before, before.board);
@@ -203,7 +243,7 @@ TEST_F(MainWindowHover, PressOnTheHoverImageTurnsAroundItsCellAndItsReleaseRecor
         for (QPoint at : {QPoint(0, 1), QPoint(24, 24)}) {
             const Before each = Take();
             QTest::mousePress(Hover(), c.button, {}, at);
-            EXPECT_EQ(S().Board(), engine::Applied(each.board, c.move));
+            ExpectShown(engine::Applied(each.board, c.move));
             ExpectNothingRecorded(each);
             QTest::mouseRelease(Hover(), c.button, {}, at);
             ExpectRecorded(each, engine::Applied(each.board, c.move));

@@ -50,9 +50,8 @@ TEST_F(RecordsEndToEnd, ChallengeFromTheRecordsWindowIsStoredInItsSlot) {
     EXPECT_EQ(S().ChallengeSlot(), 2);
     EXPECT_EQ(S().Board(), OneShiftFromSolved());
 
-    UiScript name{EnterName(QStringLiteral("Ярослава"))};
     ClickWinningArrow();
-    EXPECT_TRUE(name.Done());
+    GiveName(QStringLiteral("Ярослава"));
     EXPECT_EQ(S().MoveCounter(), 1);
 
     auto saved = storage::NewRecordsTable();

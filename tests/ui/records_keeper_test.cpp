@@ -81,9 +81,8 @@ TEST_F(Records, AWonGameIsPlacedWithItsNameLevelAndHistory) {
     Open();
     S().SetLevel(4);
     OneMoveFromWinning(20, 4);
-    UiScript script{EnterName(QStringLiteral("Пётр Ёлкин"))};
     ClickWinningArrow();
-    EXPECT_TRUE(script.Done());
+    GiveName(QStringLiteral("Пётр Ёлкин"));
     EXPECT_FALSE(NameField()->isVisible());
 
     auto saved = LoadedFile();
@@ -115,26 +114,20 @@ TEST_F(Records, AGameNotBetterThanSlotNineIsLostAndNothingIsWritten) {
 TEST_F(Records, AnEmptyNameLeavesABlankSlotThatIsPassedOverAndTheNameIsOfferedAgain) {
     Open();
     OneMoveFromWinning(30);
-    UiScript first{EnterName(QString())};
     ClickWinningArrow();
-    EXPECT_TRUE(first.Done());
+    GiveName(QString());
     EXPECT_TRUE(storage::IsFree(LoadedFile()->Entries[0]));
 
     OneMoveFromWinning(40);
-    UiScript second{EnterName(QStringLiteral("Аня"))};
     ClickWinningArrow();
+    GiveName(QStringLiteral("Аня"));
     EXPECT_EQ(storage::TextOf(LoadedFile()->Entries[0].Name), QStringLiteral("Аня"));
 
-    QString offered;
     OneMoveFromWinning(50);
-    UiScript third{[this, &offered] {
-        if (!NameField()->isVisible()) return false;
-        offered = NameField()->text();
-        PressAndReleaseEnter(NameField());
-        return true;
-    }};
     ClickWinningArrow();
-    EXPECT_EQ(offered, QStringLiteral("Аня"));
+    ASSERT_TRUE(NameField()->isVisible());
+    EXPECT_EQ(NameField()->text(), QStringLiteral("Аня"));
+    PressAndReleaseEnter(NameField());
     EXPECT_EQ(storage::TextOf(LoadedFile()->Entries[1].Name), QStringLiteral("Аня"));
 }
 
@@ -160,9 +153,9 @@ TEST_F(Records, AChallengeIsWonOnlyWithFewerMovesAndStaysInItsSlot) {
         (*history)[0].Board = OneShiftFromSolved();
         (*history)[0].Moves = c.moves - 1;
         ASSERT_TRUE(S().Install(*history, 0, 9));
-        UiScript name{EnterName(QStringLiteral("Лев"))};
         ClickWinningArrow();
         if (c.won) {
+            GiveName(QStringLiteral("Лев"));
             auto saved = LoadedFile();
             EXPECT_EQ(storage::TextOf(saved->Entries[1].Name), QStringLiteral("Лев"));
             EXPECT_EQ(storage::RecordMoves(saved->Entries[1]), 4);
@@ -198,53 +191,21 @@ TEST_F(Records, CancellingTheChallengeChangesNothing) {
     EXPECT_FALSE(K().StartChallenge(5));  // a free slot asks nothing
 }
 
-TEST_F(Records, ClosingTheWindowDuringTheNameEntryWritesNothing) {
+TEST_F(Records, ClosingTheWindowDuringTheNameEntryPutsTheEntriesBackAndWritesNothing) {
     auto table = storage::NewRecordsTable();
     PutRecord(*table, 0, "ten", 10);
     PutRecord(*table, 1, "thirty", 30);
     const QByteArray bytes = WriteRecordsFile(*table);
     Open();
     OneMoveFromWinning(20);
-    UiScript script{[this] {
-        if (!NameField()->isVisible()) return false;
-        TypeText(NameField(), QStringLiteral("Half"));
-        W().close();
-        return true;
-    }};
     ClickWinningArrow();
-    EXPECT_TRUE(script.Done());
+    ASSERT_TRUE(K().WaitingForName());
+    EXPECT_EQ(K().Table().Entries[2].Name.Bytes(), "thirty") << "moved down before the wait";
+    TypeText(NameField(), QStringLiteral("Half"));
+    W().close();
     EXPECT_FALSE(K().WaitingForName());
     EXPECT_EQ(ReadFile("Result.ini"), bytes);
     EXPECT_EQ(BytesOfTable(K().Table()), bytes);  // the moved entries are back in place
-}
-
-TEST_F(Records, ASecondWinDuringTheNameEntryIsNotPlacedAgain) {
-    auto table = storage::NewRecordsTable();
-    PutRecord(*table, 0, "ten", 10);
-    PutRecord(*table, 1, "thirty", 30);
-    WriteRecordsFile(*table);
-    Open();
-    OneMoveFromWinning(20);
-    bool secondWinSeen = false;
-    UiScript script{[this, &secondWinSeen] {
-                        if (!NameField()->isVisible()) return false;
-                        // Column 0 shifted by three stays solved: a second win at 21 moves.
-                        S().ApplyMove(engine::Move::ColumnDown(0));
-                        S().RecordMove();
-                        secondWinSeen = engine::IsSolved(S().Board()) && S().MoveCounter() == 21;
-                        return true;
-                    },
-                    EnterName(QStringLiteral("Ира"))};
-    ClickWinningArrow();
-    EXPECT_TRUE(script.Done());
-    EXPECT_TRUE(secondWinSeen);
-    auto saved = LoadedFile();
-    std::vector<std::string> names;
-    for (const auto& e : saved->Entries) names.push_back(e.Name.Bytes());
-    EXPECT_EQ(names, (std::vector<std::string>{"ten", "\xC8\xF0\xE0", "thirty", "", "", "", "", "", "", ""}));
-    // The entry takes the game as it stands when Enter comes.
-    EXPECT_EQ(saved->Entries[1].LastIndex, 2);
-    EXPECT_EQ(storage::RecordMoves(saved->Entries[1]), 21);
 }
 
 }  // namespace

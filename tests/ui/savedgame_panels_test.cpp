@@ -51,8 +51,7 @@ protected:
     void Play(int moves) {
         for (int i = 0; i < moves; ++i) {
             clock_.Advance(3);
-            session_.ApplyMove(engine::Move::RowRight(i % 9));
-            session_.RecordMove();
+            session_.PlayMove(engine::Move::RowRight(i % 9));
         }
     }
     void Type(const QString& text) {
@@ -193,7 +192,7 @@ TEST_F(SavedGamePanels, ALoadPutsTheSavedPositionBackAndLeavesTheRest) {
     session_.SetLevel(9);
     session_.NewDeal();
     Play(2);
-    ASSERT_TRUE(session_.StartChallenge(3, session_.Board()));
+    ASSERT_TRUE(session_.StartChallenge(3, session_.Board(), 40));
     const std::int32_t redo = session_.RedoFlag();
     clock_.Advance(100);
 

@@ -24,8 +24,7 @@ protected:
     void Play(int moves) {
         for (int i = 0; i < moves; ++i) {
             clock_.Advance(2);
-            S().ApplyMove(engine::Move::ColumnDown(i % 9));
-            S().RecordMove();
+            S().PlayMove(engine::Move::ColumnDown(i % 9));
         }
     }
     QString folder_;

@@ -38,6 +38,14 @@ void BoardView::RedrawMove(engine::Move move) {
     update(canvas_.RedrawMove(move));
 }
 
+void BoardView::FollowMove(engine::Move move, const engine::Board& result) {
+    if (shown_ == result) return;
+    if (engine::Applied(shown_, move) == result)
+        RedrawMove(move);
+    else
+        PaintAll(result);
+}
+
 void BoardView::RepaintFromSheet() {
     canvas_.Resize();
     update(canvas_.PaintAll(shown_));

@@ -31,6 +31,13 @@ public:
     void PaintAll(const engine::Board& board);
     void DrawTile(int col, int row, engine::ColourIndex colour);
     void RedrawMove(engine::Move move);
+    // The game made `move` and its board is now `result`. Only the move's
+    // cells are redrawn when the picture showed the board before it; nothing
+    // when it already shows `result` (the press drew the move); otherwise
+    // the whole board.
+    void FollowMove(engine::Move move, const engine::Board& result);
+    // What the picture shows.
+    const engine::Board& Shown() const { return shown_; }
 
     const BoardCanvas& Canvas() const { return canvas_; }
 

@@ -1,8 +1,12 @@
 #include "Controls.h"
 
+#include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionToolButton>
+
+#include <algorithm>
+#include <cmath>
 
 #include "Pictures.h"
 
@@ -108,6 +112,58 @@ void SpeedButton::paintEvent(QPaintEvent*) {
         painter.drawLine(width() - 1, 0, width() - 1, height() - 1);
         painter.drawLine(0, height() - 1, width() - 1, height() - 1);
     }
+}
+
+// ---- CounterLabel ----------------------------------------------------------------
+
+namespace {
+
+// The font `scale` times as large, in pixels, never below one pixel.
+QFont Scaled(const QFont& font, qreal scale) {
+    QFont smaller = font;
+    const qreal pixels = font.pixelSize() > 0 ? font.pixelSize() : QFontMetricsF(font).height();
+    smaller.setPixelSize(std::max(1, static_cast<int>(std::floor(pixels * scale))));
+    return smaller;
+}
+
+}  // namespace
+
+CounterLabel::Layout CounterLabel::TextLayout() const {
+    const QRectF box = contentsRect();
+    const QString shown = text();
+    QFont face = font();
+    QRectF ink = QFontMetricsF(face).boundingRect(shown);
+    // Too big for the box: smaller in steps, since the ink does not scale exactly.
+    for (int step = 0; step < 16 && (ink.width() > box.width() || ink.height() > box.height()); ++step) {
+        face = Scaled(face, std::min(box.width() / ink.width(), box.height() / ink.height()) * 0.97);
+        ink = QFontMetricsF(face).boundingRect(shown);
+    }
+    const QFontMetricsF metrics(face);
+    const Qt::Alignment align = alignment();
+    const qreal advance = metrics.horizontalAdvance(shown);
+    qreal x = box.left();
+    if (align & Qt::AlignRight)
+        x = box.right() + 1 - advance;
+    else if (align & Qt::AlignHCenter)
+        x = box.left() + (box.width() - advance) / 2;
+    qreal y = box.top() + metrics.ascent();
+    if (align & Qt::AlignBottom)
+        y = box.bottom() + 1 - metrics.descent();
+    else if (align & Qt::AlignVCenter)
+        y = box.top() + (box.height() - metrics.height()) / 2 + metrics.ascent();
+    // Where a plain label would draw it, moved just enough to keep every pixel inside.
+    x = std::max(std::min(x, box.right() + 1 - ink.right()), box.left() - ink.left());
+    y = std::max(std::min(y, box.bottom() + 1 - ink.bottom()), box.top() - ink.top());
+    return {face, QPointF(x, y), ink.translated(x, y)};
+}
+
+void CounterLabel::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    drawFrame(&painter);
+    const Layout layout = TextLayout();
+    painter.setFont(layout.font);
+    painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, foregroundRole()));
+    painter.drawText(layout.baseline, text());
 }
 
 }  // namespace ui

@@ -2,8 +2,11 @@
 // Small controls of the main window: pictures, rounded frames, flat toolbar
 // buttons and labels that report a mouse release.
 
+#include <QFont>
 #include <QLabel>
 #include <QPixmap>
+#include <QPointF>
+#include <QRectF>
 #include <QToolButton>
 #include <QWidget>
 
@@ -75,6 +78,26 @@ signals:
 
 protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+// A label for a count or a time shown in the player's choice of font. All of
+// its ink is drawn inside the box: an italic last digit's overhang moves the
+// text in just enough, and a face too big for the box is drawn smaller. Text
+// that fits stands where a plain label would put it.
+class CounterLabel : public QLabel {
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+    // The font and the place the text is drawn with, in the label's coordinates.
+    struct Layout {
+        QFont font;
+        QPointF baseline;
+        QRectF ink;  // where the text's pixels fall
+    };
+    Layout TextLayout() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };
 
 // A flat toolbar button showing its glyph unscaled; it never takes the

@@ -1,5 +1,7 @@
 #include "HintController.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QTimer>
@@ -52,6 +54,10 @@ HintController::HintController(engine::GameSession& session, QWidget& window, co
     flashTimer_ = new QTimer(this);
     flashTimer_->setInterval(FlashPeriodMs);
     connect(flashTimer_, &QTimer::timeout, this, &HintController::FlashStep);
+    markTimer_ = new QTimer(this);
+    markTimer_->setSingleShot(true);
+    markTimer_->setInterval(MarkMs);
+    connect(markTimer_, &QTimer::timeout, this, &HintController::StopFlash);
     session_.AddObserver(this);
 }
 
@@ -156,23 +162,40 @@ void HintController::StartFlash(engine::Move move) {
         if (arrow_) arrowPicture_ = arrow_->Picture();
     }
     flashTimer_->start();
+    markTimer_->start();
+    qApp->installEventFilter(this);
     FlashStep();
     emit hintShown(move);
 }
 
 void HintController::FlashStep() {
-    // Even steps show the highlighted look, odd ones the plain picture.
-    const bool lit = flashStep_ % 2 == 0;
     if (flashStep_ >= FlashSteps) {
-        StopFlash();
+        flashTimer_->stop();
+        ShowLit(true);
         return;
     }
-    if (cellMark_ && shown_ && shown_->IsRotation()) cellMark_->setVisible(lit);
-    if (arrow_) arrow_->SetPicture(lit ? BuiltInPicture(QStringLiteral("hover")) : arrowPicture_);
+    // Even steps show the highlighted look, odd ones the plain picture.
+    ShowLit(flashStep_ % 2 == 0);
     ++flashStep_;
 }
 
+void HintController::ShowLit(bool lit) {
+    if (cellMark_ && shown_ && shown_->IsRotation()) cellMark_->setVisible(lit);
+    if (arrow_) arrow_->SetPicture(lit ? BuiltInPicture(QStringLiteral("hover")) : arrowPicture_);
+}
+
+bool HintController::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    const bool action = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick ||
+                        (type == QEvent::KeyPress && !static_cast<QKeyEvent*>(event)->isAutoRepeat());
+    if (action && shown_ && watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == &window_)
+        StopFlash();
+    return QObject::eventFilter(watched, event);
+}
+
 void HintController::StopFlash() {
+    if (qApp) qApp->removeEventFilter(this);
+    markTimer_->stop();
     flashTimer_->stop();
     if (arrow_) arrow_->SetPicture(arrowPicture_);
     arrow_ = nullptr;

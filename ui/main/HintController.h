@@ -1,13 +1,15 @@
 #pragma once
 // The hint (key H): a solution is searched for off the event thread from the
-// position on the board, and its first move flashes for about a second with
-// the game's own pictures - the arrow to click, or the cell to press with a
-// small label naming the button. The counter and the history stay as they
+// position on the board, and its first move is marked with the game's own
+// pictures - the arrow to click, or the cell to press with a small label
+// naming the button. The mark flashes for about a second, then stays lit
+// until the player's next key or click in the window, or for 10 s, so a
+// player who looked away still finds it. The counter and the history stay as they
 // are; the game is marked as assisted, so its win reaches neither the records
 // nor a challenge, and the player is told so when it comes.
 //
 // Any change of the board (a move, undo, a deal, a loaded game) or a pause
-// cancels a search under way and ends a flash: the hint would be stale.
+// cancels a search under way and ends the mark: the hint would be stale.
 
 #include <QObject>
 #include <QPixmap>
@@ -41,7 +43,8 @@ public:
     using NoticeFunction = std::function<void(QWidget* parent, const QString& text)>;
 
     static constexpr int FlashPeriodMs = 150;
-    static constexpr int FlashSteps = 8;  // 1.2 s in all; the last step shows the plain picture again
+    static constexpr int FlashSteps = 8;  // 1.2 s of flashing, then the mark stays lit
+    static constexpr int MarkMs = 10000;  // how long the mark stays at most
 
     // `window` holds the board and the arrows (the main window). A missing
     // solve function is the game's solver; a missing notice, a message box.
@@ -57,7 +60,7 @@ public:
     // The key H: starts a search unless one is under way or the game is paused.
     void Request();
     bool Searching() const { return searching_; }
-    // The move flashing now, if any.
+    // The move marked now, if any.
     std::optional<engine::Move> Shown() const { return shown_; }
 
     static QString AssistedWinText();
@@ -65,6 +68,10 @@ public:
 signals:
     // A hint was found and its flash began.
     void hintShown(engine::Move move);
+
+protected:
+    // The player's next key or click in the window ends the mark.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     engine::GameSession& session_;
@@ -80,6 +87,7 @@ private:
 
     std::optional<engine::Move> shown_;
     QTimer* flashTimer_ = nullptr;
+    QTimer* markTimer_ = nullptr;
     int flashStep_ = 0;
     QPointer<ImageControl> arrow_;  // the arrow flashing, with its own picture kept here
     QPixmap arrowPicture_;
@@ -90,6 +98,7 @@ private:
     void Finished(std::uint64_t ticket, const engine::SolveResult& result);
     void StartFlash(engine::Move move);
     void FlashStep();
+    void ShowLit(bool lit);
     void StopFlash();
     ImageControl* ArrowFor(engine::Move shift) const;
     void PlaceAboveBoard(QWidget* widget) const;

@@ -89,13 +89,7 @@ bool KeyboardPlay::HandleKey(const QKeyEvent& event) {
         case Kind::PlayMove:
             // The cursor shows where the player plays, from the first key on.
             board_.SetCursorCell(cursor_);
-            if (command.move.IsRotation())
-                session_.PressCell(command.move.col, command.move.row,
-                                   command.move.kind == engine::MoveKind::RotateClockwise ? engine::Turn::Clockwise
-                                                                                          : engine::Turn::CounterClockwise);
-            else
-                session_.ApplyMove(command.move);
-            session_.RecordMove();
+            session_.PlayMove(command.move);
             break;
         case Kind::Undo: session_.UndoMove(); break;
         case Kind::Redo: session_.RedoMove(); break;

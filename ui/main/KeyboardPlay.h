@@ -3,8 +3,8 @@
 // row/column shifts at the cursor, undo, redo, a new deal and a restart.
 //
 // CommandForKey is the whole key mapping as a pure function (tested as a
-// table); KeyboardPlay carries a command out through the session's intents,
-// exactly as the mouse does (the move at once, then the release records it).
+// table); KeyboardPlay carries a command out through the session's intents:
+// a key plays its move and records it at once, on the press.
 
 #include <QPoint>
 #include <Qt>

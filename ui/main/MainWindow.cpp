@@ -29,6 +29,7 @@
 #include "LoseOverlay.h"
 #include "NameEntryOverlay.h"
 #include "PauseLabel.h"
+#include "PointerPlay.h"
 #include "RecordKeeper.h"
 #include "Pictures.h"
 #include "Settings.h"
@@ -73,6 +74,7 @@ MainWindow::MainWindow(engine::Clock* clock, engine::RandomSource* random, QWidg
     startUp();
     hint_ = std::make_unique<HintController>(*session_, *this, *tileSheet_);
     keyboard_ = std::make_unique<KeyboardPlay>(*session_, *board_, *hint_);
+    pointer_ = std::make_unique<PointerPlay>(*session_, *board_);
 }
 
 MainWindow::~MainWindow() { session_->RemoveObserver(this); }
@@ -85,7 +87,6 @@ void MainWindow::startUp() {
     // Records: loaded (or converted) before the record label shows slot 0.
     records_ = std::make_unique<RecordKeeper>(this, *session_, *nameEntry_, *loseOverlay_,
                                               [this](int moves) { setRecordCaption(moves); });
-    session_->SetWinHandOver(records_.get());
     records_->LoadAtStart();
     surface_.SetPen(QPen(QColor(0, 0, 255), 2));
     // ---- Options: apply the options file here, before the first deal, so
@@ -165,15 +166,15 @@ void MainWindow::onAboutClicked() {
 // reaches: the pause label does not quite cover the bottom strip.
 
 void MainWindow::onBoardPressed(int col, int row, engine::Turn turn) {
-    if (!session_->Paused()) session_->PressCell(col, row, turn);
+    if (!session_->Paused()) pointer_->Press(engine::RotationAt(col, row, turn));
 }
 
 void MainWindow::onArrowClicked(Move shift) {
-    if (!session_->Paused()) session_->ApplyMove(shift);
+    if (!session_->Paused()) pointer_->Press(shift);
 }
 
 void MainWindow::onPlayReleased() {
-    if (!session_->Paused()) session_->RecordMove();
+    if (!session_->Paused()) pointer_->Release();
 }
 
 void MainWindow::onBoardHovered(int col, int row) {
@@ -181,7 +182,8 @@ void MainWindow::onBoardHovered(int col, int row) {
     if (engine::IsInteriorCell(col, row)) {
         hoverCell_ = QPoint(col, row);
         hoverImage_->move(BoardOrigin + hoverCell_ * CellPixels);
-        const engine::ColourIndex colour = session_->Board()(col, row);
+        // The colour the player sees, also while a press's turn is not yet played.
+        const engine::ColourIndex colour = board_->Shown()(col, row);
         hoverImage_->SetPicture(QPixmap::fromImage(tileSheet_->TileImage(colour, TileSheet::Highlighted)));
     } else {
         hoverImage_->move(ParkedLeft, hoverImage_->y());
@@ -227,7 +229,7 @@ void MainWindow::paintEvent(QPaintEvent*) {
 // ---- What the session reports ------------------------------------------------
 
 void MainWindow::TileDealt(int col, int row, engine::ColourIndex colour) { board_->DrawTile(col, row, colour); }
-void MainWindow::MoveApplied(Move move) { board_->RedrawMove(move); }
+void MainWindow::MoveApplied(Move move) { board_->FollowMove(move, session_->Board()); }
 void MainWindow::BoardReplaced() { board_->PaintAll(session_->Board()); }
 void MainWindow::CounterChanged(int moves) { moveCounterLabel_->setText(QString::number(moves)); }
 void MainWindow::StopwatchChanged(const std::string& text) { stopwatchLabel_->setText(QString::fromStdString(text)); }

@@ -38,6 +38,7 @@ class OptionsDialog;
 class ImageControl;
 class LoseOverlay;
 class NameEntryOverlay;
+class PointerPlay;
 class RecordKeeper;
 class PauseLabel;
 
@@ -163,6 +164,7 @@ private:
     // Last, so they go before the session and the controls they use.
     std::unique_ptr<HintController> hint_;
     std::unique_ptr<KeyboardPlay> keyboard_;
+    std::unique_ptr<PointerPlay> pointer_;
 
     void startUp();  // FormCreate
 

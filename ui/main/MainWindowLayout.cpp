@@ -173,18 +173,18 @@ void MainWindow::createCounters() {
     MakeImage(this, QStringLiteral("Image37"), QPoint(8, 38), QStringLiteral("star"), true);
     MakeImage(this, QStringLiteral("Image38"), QPoint(120, 38), QStringLiteral("star_mirrored"), true);
     recordLabel_ = MakeLabel(this, QStringLiteral("strec"), QStringLiteral("0"), QRect(32, 39, 89, 22),
-                             DigitsFont(Bold), colours::Yellow, Qt::AlignHCenter | Qt::AlignTop, nullptr,
+                             DigitsFont(Bold), colours::Yellow, Qt::AlignHCenter | Qt::AlignTop, new CounterLabel(this),
                              TextFit::AsDesigned);
     recordLabel_->setToolTip(QStringLiteral("Рекорд"));
 
     moveCounterLabel_ = MakeLabel(this, QStringLiteral("stg"), QStringLiteral("0"), QRect(187, 40, 129, 22),
-                                  DigitsFont(Bold | Italic), colours::Blue, Qt::AlignRight | Qt::AlignTop, nullptr,
+                                  DigitsFont(Bold | Italic), colours::Blue, Qt::AlignRight | Qt::AlignTop, new CounterLabel(this),
                                   TextFit::AsDesigned);
     moveCounterLabel_->setAutoFillBackground(true);  // opaque: paints the window colour behind its text
 
     MakeShape(this, QStringLiteral("shtm"), QRect(-8, 346, 121, 28), colours::Blue);
     stopwatchLabel_ = MakeLabel(this, QStringLiteral("sttm"), QStringLiteral("0:00:00"), QRect(8, 349, 97, 22),
-                                DigitsFont(Bold | Italic), colours::Blue, Qt::AlignHCenter | Qt::AlignTop, nullptr,
+                                DigitsFont(Bold | Italic), colours::Blue, Qt::AlignHCenter | Qt::AlignTop, new CounterLabel(this),
                                 TextFit::AsDesigned);
 
     stopwatchTimer_ = new QTimer(this);

@@ -40,6 +40,7 @@ void NameEntryOverlay::Make() {
 
 void NameEntryOverlay::Show() {
     Make();
+    enterDown_ = false;
     for (QWidget* control : std::initializer_list<QWidget*>{frame_, wonCaption_, prompt_, nameField_, fieldFrame_,
                                                             rosette_})
         control->show();
@@ -59,12 +60,17 @@ QString NameEntryOverlay::Text() const { return IsMade() ? nameField_->text() : 
 
 bool NameEntryOverlay::eventFilter(QObject* watched, QEvent* event) {
     // namemeKeyUp: the entry ends when Enter comes up, not when it goes down.
-    if (IsMade() && watched == nameField_ && event->type() == QEvent::KeyRelease) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            Hide();
-            emit entered();
-        }
+    const bool key = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
+    if (!IsMade() || watched != nameField_ || !key) return QObject::eventFilter(watched, event);
+    const auto* keyEvent = static_cast<QKeyEvent*>(event);
+    const bool enter = keyEvent->key() == Qt::Key_Return || keyEvent->key() == Qt::Key_Enter;
+    if (!enter || keyEvent->isAutoRepeat() || !nameField_->isVisible()) return QObject::eventFilter(watched, event);
+    if (event->type() == QEvent::KeyPress) {
+        enterDown_ = true;
+    } else if (enterDown_) {
+        enterDown_ = false;
+        Hide();
+        emit entered();
     }
     return QObject::eventFilter(watched, event);
 }

@@ -2,8 +2,11 @@
 // The name entry after a won game (`namesh`, `namelb`, `namelb1`, `nameme`,
 // `namesh1`, `nameic`): six controls made children of the main window at
 // their design places, shown and hidden together. Releasing Enter in the
-// name field ends the entry. The controls are made at the first Show(): a
-// window that never sees a win never builds them.
+// name field ends the entry, but only an Enter that also went down there
+// while the entry was shown: the key that won the game (keyboard play turns
+// on the press), a held key or its auto-repeat never ends it. The controls
+// are made at the first Show(): a window that never sees a win never builds
+// them.
 
 #include <QObject>
 #include <QString>
@@ -36,8 +39,8 @@ public:
     QString Text() const;
 
 signals:
-    // Enter (either key) was released in the name field; the six are hidden
-    // by then.
+    // Enter (either key) went down and came up in the name field while it was
+    // shown; the six are hidden by then.
     void entered();
     // The six controls were just made, hidden; the window places them.
     void made();
@@ -53,6 +56,7 @@ private:
     CentredEdit* nameField_ = nullptr;    // nameme
     ShapeControl* fieldFrame_ = nullptr;  // namesh1
     ImageControl* rosette_ = nullptr;     // nameic
+    bool enterDown_ = false;              // Enter went down in the field since it was shown
 };
 
 }  // namespace ui

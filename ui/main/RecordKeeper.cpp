@@ -1,7 +1,6 @@
 #include "RecordKeeper.h"
 
 #include <QCloseEvent>
-#include <QEventLoop>
 #include <QMessageBox>
 #include <QStringList>
 #include <QWidget>
@@ -29,15 +28,13 @@ RecordKeeper::RecordKeeper(QWidget* window, engine::GameSession& session, NameEn
       showRecord_(std::move(showRecord)),
       table_(static_cast<storage::RecordsTable*>(std::calloc(1, sizeof(storage::RecordsTable)))) {
     if (!table_) throw std::bad_alloc();
-    connect(&nameEntry_, &NameEntryOverlay::entered, this, [this] {
-        entered_ = true;
-        if (nameLoop_) nameLoop_->quit();
-    });
+    connect(&nameEntry_, &NameEntryOverlay::entered, this, &RecordKeeper::nameEntered);
     if (window_) window_->installEventFilter(this);
+    session_.AddObserver(this);
 }
 
 RecordKeeper::~RecordKeeper() {
-    if (nameLoop_) nameLoop_->quit();
+    session_.RemoveObserver(this);
     if (window_) window_->removeEventFilter(this);
     delete recordsWindow_.data();
 }
@@ -87,88 +84,85 @@ bool RecordKeeper::StartChallenge(int slot, QWidget* boxParent) {
     box.setEscapeButton(QMessageBox::Cancel);
     if (box.exec() != QMessageBox::Ok) return false;
     if (storage::IsFree(entry)) return false;  // the slot changed while the box was open
-    if (showRecord_) showRecord_(storage::RecordMoves(entry));
-    return session_.StartChallenge(slot, storage::RecordDeal(entry));
-}
-
-std::optional<QString> RecordKeeper::AskPlayerName() {
-    if (waiting_) return std::nullopt;
-    waiting_ = true;
-    entered_ = false;
-    nameEntry_.Show();
-    QEventLoop loop;
-    nameLoop_ = &loop;
-    // Ends on Enter in the name field, on the main window closing, or when
-    // the program quits (which ends every running loop).
-    loop.exec();
-    nameLoop_ = nullptr;
-    waiting_ = false;
-    if (!entered_) {
-        nameEntry_.Hide();
-        return std::nullopt;
-    }
-    return nameEntry_.Text();
+    const int moves = storage::RecordMoves(entry);
+    if (showRecord_) showRecord_(moves);
+    return session_.StartChallenge(slot, storage::RecordDeal(entry), moves);
 }
 
 bool RecordKeeper::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == window_ && nameLoop_ &&
+    if (watched == window_ && awaiting_ &&
         (event->type() == QEvent::Close || (event->type() == QEvent::Hide && !event->spontaneous())))
-        nameLoop_->quit();
+        abandonName();
     return QObject::eventFilter(watched, event);
 }
 
-void RecordKeeper::PlaceWonGame() {
-    // A further win while a name is being typed is not placed again: the
-    // entry being filled takes the game as it stands when Enter comes.
-    if (waiting_) return;
-    const int place = storage::FindPlace(*table_, session_.MoveCounter());
-    if (place >= storage::NoPlace) {
+// ---- A won game -------------------------------------------------------------------
+
+void RecordKeeper::GameWon(const engine::WonGame& won) {
+    // One name at a time: the game already waiting keeps its place.
+    if (awaiting_) return;
+    const std::optional<int> slot = placeFor(won);
+    if (!slot) {
         loseOverlay_.Show();
         return;
     }
-    // Kept so that a wait that ends without a name leaves the table as it was.
-    auto before = std::make_unique<storage::RecordsTable>();
-    std::memcpy(static_cast<void*>(before.get()), table_.get(), sizeof(storage::RecordsTable));
-    storage::MoveDown(*table_, place);
-    const std::optional<QString> name = AskPlayerName();
-    if (!name) {
-        std::memcpy(static_cast<void*>(table_.get()), before.get(), sizeof(storage::RecordsTable));
-        return;
+    std::unique_ptr<storage::RecordsTable> before;
+    if (won.challengeSlot < 0) {
+        // Kept so that a wait that ends without a name leaves the table as it was.
+        before = std::make_unique<storage::RecordsTable>();
+        std::memcpy(static_cast<void*>(before.get()), table_.get(), sizeof(storage::RecordsTable));
+        storage::MoveDown(*table_, *slot);
     }
-    storeGame(place, *name);
+    askName(won, *slot, std::move(before));
 }
 
-void RecordKeeper::FinishChallenge() {
-    if (waiting_) return;
-    const int slot = session_.ChallengeSlot();
-    if (!storage::BeatsRecord(*table_, slot, session_.MoveCounter())) {
-        loseOverlay_.Show();
-        return;
+std::optional<int> RecordKeeper::placeFor(const engine::WonGame& won) {
+    if (won.challengeSlot >= 0) {
+        if (!storage::BeatsRecord(*table_, won.challengeSlot, won.moves)) return std::nullopt;
+        return won.challengeSlot;
     }
-    const std::optional<QString> name = AskPlayerName();
-    if (!name) return;
-    storeGame(slot, *name);
+    const int place = storage::FindPlace(*table_, won.moves);
+    if (place >= storage::NoPlace) return std::nullopt;
+    return place;
 }
 
-int RecordKeeper::ChallengedRecordMoves(int slot) {
-    if (slot < 0 || slot >= storage::RecordSlots) return 0;
-    return storage::RecordMoves(table_->Entries[static_cast<std::size_t>(slot)]);
+void RecordKeeper::askName(const engine::WonGame& won, int slot, std::unique_ptr<storage::RecordsTable> before) {
+    awaiting_ = std::make_unique<AwaitedName>();
+    awaiting_->game = won;
+    awaiting_->slot = slot;
+    awaiting_->before = std::move(before);
+    nameEntry_.Show();
 }
 
-void RecordKeeper::storeGame(int slot, const QString& name) {
+void RecordKeeper::nameEntered() {
+    if (!awaiting_) return;
+    const std::unique_ptr<AwaitedName> awaited = std::move(awaiting_);
+    const engine::WonGame& game = awaited->game;
     storage::ShortString255 field;
-    storage::AssignText(field, name);
-    // Level, index and history are read now, after the wait.
-    storage::FillSlot(table_->Entries[static_cast<std::size_t>(slot)], field, session_.DifficultyIndex(),
-                      session_.MoveIndex(), session_.History());
+    storage::AssignText(field, nameEntry_.Text());
+    storage::FillSlot(table_->Entries[static_cast<std::size_t>(awaited->slot)], field, engine::DifficultyIndexOf(game.level),
+                      game.lastIndex, game.history);
+    syncChallengeTarget();
     save();
+}
+
+void RecordKeeper::abandonName() {
+    const std::unique_ptr<AwaitedName> awaited = std::move(awaiting_);
+    nameEntry_.Hide();
+    if (awaited->before) std::memcpy(static_cast<void*>(table_.get()), awaited->before.get(), sizeof(storage::RecordsTable));
+    syncChallengeTarget();
+}
+
+void RecordKeeper::syncChallengeTarget() {
+    const int slot = session_.ChallengeSlot();
+    if (slot >= 0 && slot < storage::RecordSlots)
+        session_.SetChallengeTarget(storage::RecordMoves(table_->Entries[static_cast<std::size_t>(slot)]));
 }
 
 void RecordKeeper::save() {
     // A failed write is reported; the table keeps the game, so the next
     // successful write stores it.
     Guarded(window_, [this] { storage::SaveRecords(*table_); });
-    emit recordsChanged();
 }
 
 }  // namespace ui

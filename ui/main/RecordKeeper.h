@@ -2,7 +2,12 @@
 // The records of the running program: the table loaded at start-up, the
 // leaderboard rules at a win (placing the game, the challenge), the name entry
 // that waits for the player, the records window, and the record label.
-// The session hands every win over to it.
+//
+// The session reports each win with the game as won; the keeper places it,
+// shows the name entry and returns. The game stays with the keeper until the
+// player gives a name, so what is stored is the game that was won, whatever
+// is played, dealt or loaded meanwhile. A further win while a name is awaited
+// starts no second entry.
 
 #include <QObject>
 #include <QPointer>
@@ -17,7 +22,6 @@
 #include "RecordsImage.h"
 #include "RecordsWindow.h"
 
-class QEventLoop;
 class QWidget;
 
 namespace ui {
@@ -25,11 +29,11 @@ namespace ui {
 class LoseOverlay;
 class NameEntryOverlay;
 
-class RecordKeeper : public QObject, public engine::WinHandOver {
+class RecordKeeper : public QObject, private engine::SessionObserver {
     Q_OBJECT
 public:
     // `window` is the main window: the parent of the message boxes and of the
-    // records window, and watched so that closing it ends a name entry.
+    // records window, and watched so that closing it abandons a name entry.
     // `showRecord` sets the record label `strec`.
     RecordKeeper(QWidget* window, engine::GameSession& session, NameEntryOverlay& nameEntry, LoseOverlay& loseOverlay,
                  std::function<void(int)> showRecord);
@@ -52,20 +56,8 @@ public:
     // or when the slot holds no record.
     bool StartChallenge(int slot, QWidget* boxParent = nullptr);
 
-    // Shows the name entry and waits, running the event loop, until Enter is
-    // released in the name field. Nothing when the wait ended otherwise (the
-    // main window was closed or the program is quitting).
-    std::optional<QString> AskPlayerName();
-    bool WaitingForName() const { return waiting_; }
-
-    // The session's win hand-over.
-    void PlaceWonGame() override;
-    void FinishChallenge() override;
-    int ChallengedRecordMoves(int slot) override;
-
-signals:
-    // The table changed and was written (or its writing was reported).
-    void recordsChanged();
+    // A won game waits for the player's name in the name entry.
+    bool WaitingForName() const { return awaiting_ != nullptr; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -87,12 +79,26 @@ private:
     bool loaded_ = false;  // LoadAtStart has filled table_ once
     QPointer<RecordsWindow> recordsWindow_;
 
-    bool waiting_ = false;
-    bool entered_ = false;
-    QEventLoop* nameLoop_ = nullptr;
+    // The won game waiting for its name, the slot it goes to, and for a
+    // placed game the table as it was before the entries below were moved
+    // down, to be put back if the wait is abandoned.
+    struct AwaitedName {
+        engine::WonGame game;
+        int slot = 0;
+        std::unique_ptr<storage::RecordsTable> before;
+    };
+    std::unique_ptr<AwaitedName> awaiting_;
 
-    // Fills `slot` with the game as it stands now and writes the file.
-    void storeGame(int slot, const QString& name);
+    void GameWon(const engine::WonGame& won) override;
+    // The leaderboard's answer to a won game: the slot it goes to, or none.
+    std::optional<int> placeFor(const engine::WonGame& won);
+    void askName(const engine::WonGame& won, int slot, std::unique_ptr<storage::RecordsTable> before);
+    // The name was given: the awaited game goes to its slot and the file is written.
+    void nameEntered();
+    // The main window closed before a name was given: the table is as it was.
+    void abandonName();
+    // The session's challenge is measured against its slot as it now stands.
+    void syncChallengeTarget();
     void save();
 };
 

@@ -122,7 +122,7 @@ void DifficultyPanel::onChoiceClicked() { list_->hide(); }
 
 void DifficultyPanel::Confirm() {
     const int index = CurrentIndex();
-    session_.SetLevel(9 - index);
+    session_.SetLevel(engine::LevelOfDifficultyIndex(index));
     storage::TryReadOptions(options_);
     options_.DifficultyIndex = index;
     storage::WriteOptions(options_);

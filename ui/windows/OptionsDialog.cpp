@@ -26,9 +26,9 @@ const QString Arial = QStringLiteral("Arial");
 const QColor Lime(0, 255, 0);
 
 // A static text with a flat one-pixel frame that reports a left click.
-class SampleText : public QLabel {
+class SampleText : public CounterLabel {
 public:
-    using QLabel::QLabel;
+    using CounterLabel::CounterLabel;
     std::function<void()> onClick;
 
 protected:

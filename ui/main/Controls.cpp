@@ -1,5 +1,6 @@
 #include "Controls.h"
 
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
@@ -121,9 +122,15 @@ namespace {
 // The font `scale` times as large, in pixels, never below one pixel.
 QFont Scaled(const QFont& font, qreal scale) {
     QFont smaller = font;
-    const qreal pixels = font.pixelSize() > 0 ? font.pixelSize() : QFontMetricsF(font).height();
+    const int pixels = font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
     smaller.setPixelSize(std::max(1, static_cast<int>(std::floor(pixels * scale))));
     return smaller;
+}
+
+// The pixels `text` covers, from its glyphs' outlines, with a pixel around
+// them for the smoothing of their edges.
+QRectF InkRect(const QFont& font, const QString& text) {
+    return QFontMetricsF(font).tightBoundingRect(text).adjusted(-1, -1, 1, 1);
 }
 
 }  // namespace
@@ -132,11 +139,11 @@ CounterLabel::Layout CounterLabel::TextLayout() const {
     const QRectF box = contentsRect();
     const QString shown = text();
     QFont face = font();
-    QRectF ink = QFontMetricsF(face).boundingRect(shown);
+    QRectF ink = InkRect(face, shown);
     // Too big for the box: smaller in steps, since the ink does not scale exactly.
     for (int step = 0; step < 16 && (ink.width() > box.width() || ink.height() > box.height()); ++step) {
         face = Scaled(face, std::min(box.width() / ink.width(), box.height() / ink.height()) * 0.97);
-        ink = QFontMetricsF(face).boundingRect(shown);
+        ink = InkRect(face, shown);
     }
     const QFontMetricsF metrics(face);
     const Qt::Alignment align = alignment();
@@ -151,9 +158,13 @@ CounterLabel::Layout CounterLabel::TextLayout() const {
         y = box.bottom() + 1 - metrics.descent();
     else if (align & Qt::AlignVCenter)
         y = box.top() + (box.height() - metrics.height()) / 2 + metrics.ascent();
-    // Where a plain label would draw it, moved just enough to keep every pixel inside.
-    x = std::max(std::min(x, box.right() + 1 - ink.right()), box.left() - ink.left());
-    y = std::max(std::min(y, box.bottom() + 1 - ink.bottom()), box.top() - ink.top());
+    // Where a plain label would draw it; moved, where its ink would cross an
+    // edge, just enough to keep every pixel inside.
+    const QRectF glyphs = ink.adjusted(1, 1, -1, -1);
+    if (x + glyphs.right() > box.right() + 1) x = box.right() + 1 - ink.right();
+    if (x + glyphs.left() < box.left()) x = box.left() - ink.left();
+    if (y + glyphs.bottom() > box.bottom() + 1) y = box.bottom() + 1 - ink.bottom();
+    if (y + glyphs.top() < box.top()) y = box.top() - ink.top();
     return {face, QPointF(x, y), ink.translated(x, y)};
 }
 

@@ -161,6 +161,7 @@ TEST_F(Records, AChallengeIsWonOnlyWithFewerMovesAndStaysInItsSlot) {
             EXPECT_EQ(storage::RecordMoves(saved->Entries[1]), 4);
             EXPECT_EQ(saved->Entries[2].Name.Bytes(), "nine");
             EXPECT_FALSE(LoseShown());
+            EXPECT_EQ(S().ChallengeTarget(), 4) << "the challenge goes on against the record now in the slot";
         } else {
             EXPECT_TRUE(LoseShown());
             EXPECT_EQ(ReadFile("Result.ini"), bytes);

@@ -102,6 +102,7 @@ void GameSession::BeginGame(bool deal) {
     }
     stopwatchBase_ = clock_.TimeOfDay();
     StartStopwatch();
+    Notify([](SessionObserver& o) { o.GameBegun(); });
 }
 
 bool GameSession::StartChallenge(int slot, const engine::Board& deal, int recordMoves) {
@@ -118,6 +119,7 @@ bool GameSession::StartChallenge(int slot, const engine::Board& deal, int record
     history_[0] = Snapshot{now, 0.0, 0, board_};
     Notify([](SessionObserver& o) { o.BoardReplaced(); });
     SetChallengeSlot(slot);
+    Notify([](SessionObserver& o) { o.GameBegun(); });
     return true;
 }
 
@@ -133,6 +135,26 @@ bool GameSession::Install(const engine::GameHistory& history, std::int32_t lastI
     board_ = current.Board;
     Notify([](SessionObserver& o) { o.BoardReplaced(); });
     StartStopwatch();
+    Notify([](SessionObserver& o) { o.GameBegun(); });
+    return true;
+}
+
+bool GameSession::PlayDeal(int level, const engine::Board& deal) {
+    if (level < MinLevel || level > MaxLevel) return false;
+    const DayFraction now = clock_.TimeOfDay();
+    SetChallengeSlot(-1);
+    SetLevel(level);
+    assisted_ = false;
+    redoFlag_ = 0;
+    moveIndex_ = 0;
+    board_ = deal;
+    history_[0] = Snapshot{now, 0.0, 0, board_};
+    stopwatchBase_ = now;
+    SetStopwatchSeconds(0);
+    SetMoveCounter(0);
+    Notify([](SessionObserver& o) { o.BoardReplaced(); });
+    StartStopwatch();
+    Notify([](SessionObserver& o) { o.GameBegun(); });
     return true;
 }
 
@@ -162,19 +184,19 @@ void GameSession::PlayMoves(std::span<const Move> moves) {
     if (won) StopStopwatch();
     for (const Move& move : moves) Notify([&](SessionObserver& o) { o.MoveApplied(move); });
     SetMoveCounter(n);
+    Notify([&](SessionObserver& o) { o.MoveRecorded(n); });
 
     if (won) {
-        if (assisted_) {
-            Notify([](SessionObserver& o) { o.AssistedWin(); });
-            return;
-        }
         const auto game = std::make_unique<WonGame>();
         game->history = history_;
         game->lastIndex = moveIndex_;
         game->level = level_;
         game->moves = n;
         game->challengeSlot = challengeSlot_;
-        Notify([&](SessionObserver& o) { o.GameWon(*game); });
+        if (assisted_)
+            Notify([&](SessionObserver& o) { o.AssistedWin(*game); });
+        else
+            Notify([&](SessionObserver& o) { o.GameWon(*game); });
         return;
     }
     if (InChallenge() && n >= challengeTarget_) Notify([](SessionObserver& o) { o.LoseShown(); });

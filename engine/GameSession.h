@@ -51,12 +51,17 @@ public:
     virtual void TimerChanged(bool /*running*/) {}
     virtual void LevelChanged(int /*level*/) {}
     virtual void ChallengeChanged(int /*slot*/) {}
+    // A game began: a deal, a restart, a challenge, a loaded game or a
+    // deal given by the player.
+    virtual void GameBegun() {}
+    // A move was recorded (not past the limit).
+    virtual void MoveRecorded(int /*moves*/) {}
     // A move won the game (the stopwatch has stopped). The value is the game
     // as won; an observer keeps a copy if it needs it later.
     virtual void GameWon(const WonGame& /*won*/) {}
     // A won game in which a hint was shown: it goes neither to the records
     // nor to a challenge.
-    virtual void AssistedWin() {}
+    virtual void AssistedWin(const WonGame& /*won*/) {}
 };
 
 class GameSession {
@@ -108,6 +113,11 @@ public:
     // Refused (false, nothing changes) when the index is outside 0..1000 or the
     // level outside 2..9. The challenge, redo and the stopwatch display stay.
     bool Install(const engine::GameHistory& history, std::int32_t lastIndex, std::int32_t level);
+    // A deal the player gave (a deal code, the deal of the day), started as a
+    // game loaded at its first move: counter and stopwatch from zero, `level`
+    // for this game and the next deals, no challenge, nothing to redo.
+    // Refused (false, nothing changes) for a level outside 2..9.
+    bool PlayDeal(int level, const engine::Board& deal);
     // The level of the next deal, brought into 2..9; the board in play stays.
     void SetLevel(int level);
 

@@ -38,7 +38,7 @@ std::vector<std::uint8_t> ImageOf(const T& value) {
     return testsupport::BytesOf(value);
 }
 
-enum class Ev { Tile, MoveApplied, BoardReplaced, Counter, Stopwatch, Lose, Pause, Timer, Level, Challenge, AssistedWin, Won };
+enum class Ev { Tile, MoveApplied, BoardReplaced, Counter, Stopwatch, Lose, Pause, Timer, Level, Challenge, AssistedWin, Won, Begun, Recorded };
 
 struct Event {
     Ev kind;
@@ -81,7 +81,9 @@ public:
     void TimerChanged(bool running) override { events.push_back({Ev::Timer, running ? 1 : 0, 0, 0, {}}); }
     void LevelChanged(int level) override { events.push_back({Ev::Level, level, 0, 0, {}}); }
     void ChallengeChanged(int slot) override { events.push_back({Ev::Challenge, slot, 0, 0, {}}); }
-    void AssistedWin() override { events.push_back({Ev::AssistedWin, 0, 0, 0, {}}); }
+    void AssistedWin(const WonGame& won) override { events.push_back({Ev::AssistedWin, won.moves, 0, 0, {}}); }
+    void GameBegun() override { events.push_back({Ev::Begun, 0, 0, 0, {}}); }
+    void MoveRecorded(int moves) override { events.push_back({Ev::Recorded, moves, 0, 0, {}}); }
     // A win: a = the move count, b = the challenge slot, c = the last index.
     void GameWon(const WonGame& won) override {
         events.push_back({Ev::Won, won.moves, won.challengeSlot, won.lastIndex, {}});

@@ -319,5 +319,72 @@ TEST_F(SessionTest, ABrokenRandomSourceEndsTheDealAndLeavesTheGame) {
     EXPECT_EQ(ImageOf(s->History()), before);
 }
 
+// ---- a deal the player gives ---------------------------------------------------
+
+TEST_F(SessionTest, AGivenDealStartsLikeAGameLoadedAtItsFirstMove) {
+    s->NewDeal();
+    Play(Distinct(0));
+    s->UndoMove();  // something to redo
+    ASSERT_TRUE(s->StartChallenge(3, s->Board(), 40));
+    Tick(75);
+    s->MarkAssisted();
+    const Board deal = Applied(testsupport::SolvedBoard(), Move::RowRight(2));
+    clock.now = Hms(14, 30, 0);
+    observer.events.clear();
+
+    ASSERT_TRUE(s->PlayDeal(4, deal));
+    EXPECT_EQ(s->Board(), deal);
+    EXPECT_EQ(s->History()[0].Board, deal);
+    EXPECT_EQ(s->History()[0].Moves, 0);
+    EXPECT_EQ(ElapsedOf(s->History()[0]), 0.0);
+    EXPECT_EQ(ClockTimeOf(s->History()[0]), clock.now);
+    EXPECT_EQ(s->MoveIndex(), 0);
+    EXPECT_EQ(s->MoveCounter(), 0);
+    EXPECT_EQ(s->StopwatchText(), "0:00:00");
+    EXPECT_TRUE(s->StopwatchRunning());
+    EXPECT_EQ(s->Level(), 4) << "the level of the given deal, also for the next deals";
+    EXPECT_EQ(s->ChallengeSlot(), -1);
+    EXPECT_EQ(s->RedoFlag(), 0);
+    EXPECT_FALSE(s->Assisted());
+    EXPECT_EQ(observer.Count(Ev::BoardReplaced), 1);
+    EXPECT_EQ(observer.Count(Ev::Begun), 1);
+    Tick(3);
+    EXPECT_EQ(s->StopwatchText(), "0:00:03");
+    Play(Move::RowLeft(2));
+    EXPECT_EQ(observer.Placed(), 1) << "a given deal is won like any other";
+
+    const Board before = s->Board();
+    for (int level : {1, 10, -3}) EXPECT_FALSE(s->PlayDeal(level, deal)) << level;
+    EXPECT_EQ(s->Board(), before);
+    EXPECT_EQ(s->MoveIndex(), 1);
+}
+
+TEST_F(SessionTest, EveryWayOfStartingAGameIsToldOnceAndEveryRecordedMoveToo) {
+    const struct {
+        const char* name;
+        std::function<void(GameSession&)> start;
+    } starts[] = {
+        {"new deal", [](GameSession& g) { g.NewDeal(); }},
+        {"restart", [](GameSession& g) { g.RestartDeal(); }},
+        {"challenge", [](GameSession& g) { ASSERT_TRUE(g.StartChallenge(1, g.Board(), 40)); }},
+        {"loaded game", [](GameSession& g) { ASSERT_TRUE(g.Install(g.History(), 0, 9)); }},
+        {"given deal", [](GameSession& g) { ASSERT_TRUE(g.PlayDeal(9, g.Board())); }},
+    };
+    s->NewDeal();
+    for (const auto& c : starts) {
+        SCOPED_TRACE(c.name);
+        observer.events.clear();
+        c.start(*s);
+        EXPECT_EQ(observer.Count(Ev::Begun), 1);
+        Play(Distinct(1));
+        BorderRelease();
+        s->UndoMove();
+        s->RedoMove();
+        EXPECT_EQ(observer.Count(Ev::Begun), 1) << "moves, undo and redo begin nothing";
+        EXPECT_EQ(observer.Count(Ev::Recorded), 2);
+        EXPECT_EQ(observer.LastValue(Ev::Recorded), 2);
+    }
+}
+
 }  // namespace
 }  // namespace sessiontest

@@ -227,7 +227,7 @@ void HintController::PauseChanged(bool paused) {
     StopFlash();
 }
 
-void HintController::AssistedWin() {
+void HintController::AssistedWin(const engine::WonGame&) {
     // After the release that won has been handled, not inside the session's report.
     QMetaObject::invokeMethod(this, [this] { notice_(&window_, AssistedWinText()); }, Qt::QueuedConnection);
 }

@@ -108,7 +108,7 @@ private:
     void MoveApplied(engine::Move move) override;
     void BoardReplaced() override;
     void PauseChanged(bool paused) override;
-    void AssistedWin() override;
+    void AssistedWin(const engine::WonGame& won) override;
 };
 
 }  // namespace ui

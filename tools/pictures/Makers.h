@@ -12,7 +12,7 @@ void DrawBoardPictures(Output& out);
 // Record stars, win rosette, sponsor banners, difficulty drop-down, panel buttons.
 void DrawMainWindowPictures(Output& out);
 void DrawToolbar(Output& out);
-// The application's window icon.
+// The window icons: the application's and the game viewer's.
 void DrawIcons(Output& out);
 // The about window's title and the credits' portrait.
 void DrawAboutPictures(Output& out);

@@ -1,6 +1,7 @@
 #include "StartupCompare.h"
 
 #include <fcntl.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -9,6 +10,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -31,6 +33,9 @@ namespace {
 
 constexpr double TimeBudget = 1.15;
 constexpr double MemoryBudget = 1.20;
+// A probe still running this long after its idle time is stopped and the
+// platform's figures are dropped: a hang is reported, never waited out.
+constexpr double ProbeSecondsAllowed = 60;
 
 struct Run {
     double ms = 0;          // spawn to the first painted frame
@@ -101,7 +106,17 @@ std::optional<Run> RunProbe(const std::string& probe, const char* mode, const st
     std::string text;
     char buffer[512];
     bool painted = false;
+    bool hung = false;
+    const auto deadline = started + std::chrono::duration<double>(ProbeSecondsAllowed + idleSeconds);
     for (;;) {
+        // The pipe ends when the probe exits.
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+        pollfd readable{fds[0], POLLIN, 0};
+        const int ready = left.count() > 0 ? poll(&readable, 1, static_cast<int>(left.count())) : 0;
+        if (ready < 0 && errno == EINTR) continue;
+        if (ready == 0) hung = true;
+        if (ready <= 0) break;
         const ssize_t n = read(fds[0], buffer, sizeof buffer);
         if (n <= 0) break;
         text.append(buffer, static_cast<std::size_t>(n));
@@ -114,9 +129,13 @@ std::optional<Run> RunProbe(const std::string& probe, const char* mode, const st
         }
     }
     close(fds[0]);
+    if (hung) kill(pid, SIGKILL);
     int status = 0;
     rusage usage{};
     wait4(pid, &status, 0, &usage);
+    if (hung)
+        std::printf("!! startup_probe %s still running after %.0f s: stopped\n", mode,
+                    ProbeSecondsAllowed + idleSeconds);
     if (!painted || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
     run.maxRssMiB = static_cast<double>(usage.ru_maxrss) / 1024.0;  // KiB on Linux
     const std::size_t idleAt = text.find("idle ");

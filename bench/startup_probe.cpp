@@ -7,14 +7,15 @@
 //
 //   startup_probe main|bare|text [idle SECONDS]
 //
-// When descriptor 3 is open, "painted CPU_MS\n" is written to it as soon as
-// the first frame has been painted and flushed, with the CPU time the
-// process had used by then. Without "idle" the process then
-// quits; with it, it stays shown for SECONDS with its timers running and
-// writes one line "idle CPU_MS_PER_S PAINTS X,Y,WxH NAMES" before quitting:
-// the CPU time it used per second while idle, how many paint events reached
-// any widget, the bounding rectangle of everything repainted (window
-// coordinates) and the names of the widgets that painted in it.
+// "painted CPU_MS\n" is written as soon as the first frame has been painted
+// and flushed, with the CPU time the process had used by then: to descriptor
+// 3 when that is a pipe at start (ui_bench gives one), else to standard
+// output. Without "idle" the process then quits; with it, it stays shown for
+// SECONDS with its timers running and writes one line "idle CPU_MS_PER_S
+// PAINTS X,Y,WxH NAMES" before quitting: the CPU time it used per second
+// while idle, how many paint events reached any widget, the bounding
+// rectangle of everything repainted (window coordinates) and the names of
+// the widgets that painted in it.
 
 #include <QApplication>
 #include <QLabel>
@@ -26,6 +27,7 @@
 #include <QWidget>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
@@ -39,12 +41,15 @@
 
 namespace {
 
-constexpr int ReportFd = 3;
+constexpr int BenchFd = 3;
 
-void Report(const QByteArray& line) {
-    if (::write(ReportFd, line.constData(), static_cast<size_t>(line.size())) < 0) {
-        // No reader: run by hand, nothing to tell.
-    }
+// Asked before anything opens a file. Run by hand, descriptor 3 is free and
+// the next file opened takes it: often the connection to the X server, where
+// a report would be read as a request, and the connection would never get
+// the reply it then waits for (at the latest when the window is destroyed).
+int ReportFd() {
+    struct stat info {};
+    return fstat(BenchFd, &info) == 0 && S_ISFIFO(info.st_mode) ? BenchFd : STDOUT_FILENO;
 }
 
 double CpuMs() {
@@ -59,7 +64,7 @@ double CpuMs() {
 // a zero timer started from the paint runs after it.
 class FirstPaint : public QObject {
 public:
-    explicit FirstPaint(double idleSeconds) : idleSeconds_(idleSeconds) {}
+    FirstPaint(double idleSeconds, int reportFd) : idleSeconds_(idleSeconds), reportFd_(reportFd) {}
 
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (event->type() == QEvent::Paint && watched->isWidgetType()) {
@@ -79,6 +84,7 @@ public:
 
 private:
     double idleSeconds_;
+    int reportFd_;
     bool painted_ = false;
     bool counting_ = false;
     int paints_ = 0;
@@ -86,6 +92,12 @@ private:
     QRect repainted_;
     double cpuStart_ = 0;
     QElapsedTimer idleClock_;
+
+    void Report(const QByteArray& line) const {
+        if (::write(reportFd_, line.constData(), static_cast<size_t>(line.size())) < 0) {
+            // The bench stopped reading: nothing more to tell.
+        }
+    }
 
     void FramePainted() {
         Report(QStringLiteral("painted %1\n").arg(CpuMs(), 0, 'f', 3).toUtf8());
@@ -123,6 +135,7 @@ private:
 }  // namespace
 
 int main(int argc, char* argv[]) {
+    const int reportFd = ReportFd();
     const bool game = argc > 1 && std::strcmp(argv[1], "main") == 0;
     const bool text = argc > 1 && std::strcmp(argv[1], "text") == 0;
     const double idleSeconds = argc > 3 && std::strcmp(argv[2], "idle") == 0 ? std::atof(argv[3]) : 0.0;
@@ -131,7 +144,7 @@ int main(int argc, char* argv[]) {
     if (game) fonts.emplace();
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Бимора"));
-    FirstPaint watcher(idleSeconds);
+    FirstPaint watcher(idleSeconds, reportFd);
     // Every widget's paints are seen: the first frame is the window's, and
     // while idle each repainted control is counted.
     application.installEventFilter(&watcher);

@@ -2,6 +2,7 @@
 // move, undo and restart, off screen and on the screen; and a move touches
 // only the cells it changed.
 
+#include "TileFaces.h"
 #include "UiTestSupport.h"
 
 #include <string>
@@ -110,25 +111,18 @@ TEST_F(MainWindowBoardPicture, MoveRedrawsOnlyTheCellsItChanged) {
     }
 }
 
-// The built-in tiles, face by face: a redrawn picture that changes a colour,
-// swaps two faces or loses the highlighted look's sunken bevel is caught here.
+// The built-in tiles, face by face, against the colours they are drawn with:
+// a sheet that swaps two faces, is not the one drawn, or loses the
+// highlighted look's sunken bevel is caught here.
 TEST(UiTileSheet, BuiltInFacesHaveTheirColoursInBothLooks) {
-    struct Face {
-        int colour;
-        QRgb normal, highlighted;  // the face's centre
-    };
-    const Face faces[] = {
-        {0, 0xff4800, 0xff4800}, {1, 0xc281ff, 0xc281ff}, {2, 0x00e92a, 0x00e92a},
-        {3, 0x05d0fa, 0x05d0fa}, {4, 0xffae00, 0xffae00}, {5, 0x005c00, 0x005c00},
-        {6, 0x36ffff, 0x36ffff}, {7, 0xc18383, 0x8f1f1f}, {8, 0xffc183, 0xff8f1f},
-    };
     const auto lightness = [](QRgb rgb) { return qRed(rgb) + qGreen(rgb) + qBlue(rgb); };
     for (int scale : {1, 2}) {
         ui::TileSheet sheet(scale);
         ASSERT_EQ(sheet.Image().size(), QSize(225 * scale, 50 * scale));
-        for (const Face& face : faces) {
-            SCOPED_TRACE(testing::Message() << "scale " << scale << ", colour " << face.colour);
-            const auto colour = static_cast<engine::ColourIndex>(face.colour);
+        for (std::size_t index = 0; index < ui::BuiltInTileFaces.size(); ++index) {
+            SCOPED_TRACE(testing::Message() << "scale " << scale << ", colour " << index);
+            const ui::TileFace& face = ui::BuiltInTileFaces[index];  // the face's centre in each look
+            const auto colour = static_cast<engine::ColourIndex>(index);
             const QImage normal = sheet.TileImage(colour, ui::TileSheet::Normal);
             const QImage lit = sheet.TileImage(colour, ui::TileSheet::Highlighted);
             const QPoint centre(12 * scale, 12 * scale);

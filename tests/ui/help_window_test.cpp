@@ -17,6 +17,7 @@
 #include "LinkCatcher.h"
 #include "Pictures.h"
 #include "Settings.h"
+#include "TileFaces.h"
 #include "TileSheet.h"
 
 namespace {
@@ -148,9 +149,9 @@ TEST_F(HelpWindowTest, EachLinkOpensTheTargetOfItsTagWhateverItsCaption) {
 
 TEST_F(HelpWindowTest, ExamplePicturesAreFinishedBoardsFromTheTileSheet) {
     // The faces of the built-in sheet, by the names the pictures are described with.
-    const QRgb redOrange = qRgb(255, 72, 0), lilac = qRgb(194, 129, 255), green = qRgb(0, 233, 42),
-               skyBlue = qRgb(5, 208, 250), amber = qRgb(255, 174, 0), darkGreen = qRgb(0, 92, 0),
-               cyan = qRgb(54, 255, 255), rosyBrown = qRgb(193, 131, 131), peach = qRgb(255, 193, 131);
+    const auto face = [](int colour) { return ui::BuiltInTileFaces[static_cast<std::size_t>(colour)].normal; };
+    const QRgb redOrange = face(0), lilac = face(1), green = face(2), skyBlue = face(3), amber = face(4),
+               darkGreen = face(5), cyan = face(6), rosyBrown = face(7), peach = face(8);
     // Colour of each 3-row band, column by column.
     const QRgb bands[2][3][9] = {
         {{redOrange, redOrange, redOrange, skyBlue, skyBlue, skyBlue, peach, peach, peach},

@@ -1,17 +1,22 @@
-// The game viewer: its window, stepping at both ends, before anything was
+// The game viewer: its window and icon, stepping at both ends, before anything was
 // loaded, from a record and from a file, a damaged position count, and that
 // it never changes the game, the records or the files.
 
 #include <gtest/gtest.h>
 
+#include <QIcon>
 #include <QListWidget>
 #include <QLocale>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
+#include <algorithm>
+#include <vector>
+
 #include "BoardView.h"
 #include "GameViewer.h"
+#include "Pictures.h"
 #include "RecordsImage.h"
 #include "SavedGameTestSupport.h"
 #include "SavedGames.h"
@@ -108,6 +113,29 @@ TEST_F(Viewer, OpensEmptyWithBothSourcesAqua) {
     EXPECT_EQ(Find("SpeedButton2")->geometry(), QRect(232, 296, 121, 22));
     EXPECT_EQ(Find("SpeedButton3")->geometry(), QRect(352, 296, 113, 22));
     EXPECT_EQ(Find<QToolButton>("SpeedButton1")->text(), QStringLiteral("Загрузить"));
+}
+
+// Its own icon, drawn for each size window managers ask for: a screen with
+// a green wave, not the toolbar button's glyph.
+TEST_F(Viewer, ItsIconIsAScreenWithAGreenWaveInThreeSizes) {
+    const QIcon icon = viewer_->windowIcon();
+    std::vector<int> sides;  // of square sizes; -1 for any other
+    for (const QSize size : icon.availableSizes()) sides.push_back(size.width() == size.height() ? size.width() : -1);
+    std::sort(sides.begin(), sides.end());
+    EXPECT_EQ(sides, (std::vector<int>{16, 32, 48}));
+    for (int size : {16, 32, 48}) {
+        SCOPED_TRACE(size);
+        const QImage shown = icon.pixmap(QSize(size, size), 1.0).toImage().convertToFormat(QImage::Format_ARGB32);
+        const QImage drawn = ui::BuiltInImage(QStringLiteral("viewer_%1").arg(size), 1);
+        EXPECT_TRUE(shown == drawn.convertToFormat(QImage::Format_ARGB32)) << "not the picture drawn for this size";
+        int green = 0;
+        for (int y = 0; y < size; ++y)
+            for (int x = 0; x < size; ++x) {
+                const QRgb pixel = shown.pixel(x, y);
+                green += qGreen(pixel) > 200 && qRed(pixel) < 160 && qBlue(pixel) < 160;
+            }
+        EXPECT_GE(green, size / 2) << "too little of a green wave";
+    }
 }
 
 TEST_F(Viewer, SteppingBeforeAnythingWasLoadedShowsAnAllZeroPosition) {

@@ -64,7 +64,10 @@ GameViewer::GameViewer(ViewedGame& viewed, const TileSheet& tiles, const storage
       folder_(std::move(folder)) {
     setObjectName(QStringLiteral("fmvw"));
     setWindowTitle(QStringLiteral("Просмотр игры"));
-    setWindowIcon(QIcon(BuiltInPicture(QStringLiteral("tb_viewer"))));
+    QIcon icon;  // a screen with a green wave, drawn for each size window managers ask for
+    for (const char* size : {"16", "32", "48"})
+        icon.addPixmap(BuiltInPicture(QStringLiteral("viewer_") + QLatin1String(size)));
+    setWindowIcon(icon);
     setModal(true);
     setFixedSize(ClientWidth, ClientHeight);
     setAutoFillBackground(true);

@@ -7,9 +7,10 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <span>
+#include <string>
 #include <vector>
 
+#include "FileRead.h"
 #include "ShortString.h"
 
 namespace storage {
@@ -65,8 +66,23 @@ inline constexpr std::int32_t DifficultyChoices = 8;
 std::int32_t SoundDifficultyIndex(std::int32_t stored);
 std::int32_t LevelOfDifficulty(std::int32_t stored);
 
-// The block from the first 1,812 bytes; false (block untouched) when shorter.
-bool DecodeOptionsImage(std::span<const std::uint8_t> bytes, OptionsBlock& block);
+// The options file as its one reader found it: the whole block, or why not.
+struct OptionsRead {
+    OptionsBlock block;     // meaningful only when Ok()
+    FileProblem file;       // the file could not be read at all
+    std::size_t size = 0;   // the bytes read: fewer than 1,812 means too short
+    bool Ok() const { return !file && size == OptionsImageSize; }
+};
+
+// The one reader of the options file: the first 1,812 bytes (a longer file
+// is accepted, the rest never read).
+OptionsRead ReadOptionsFrom(ByteSource& source);
+// The same from a file (the name as the system spells it); anything but a
+// regular file is refused unopened.
+OptionsRead ReadOptionsFile(const std::string& path);
+
+// Why a read failed, in Russian, for the player.
+std::string DescribeOptionsRead(const OptionsRead& read);
 // The 1,812 bytes of the block, unused bytes included.
 std::vector<std::uint8_t> EncodeOptionsImage(const OptionsBlock& block);
 

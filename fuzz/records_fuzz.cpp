@@ -20,6 +20,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "FileRead.h"
@@ -55,19 +56,27 @@ private:
     std::size_t at_ = 0;
 };
 
-// The compact slots laid out at their offsets in a zeroed whole file.
+// The compact slots laid out at their offsets in a whole file of zeros.
+// Only what the last input wrote is zeroed again: a memset of the whole
+// 1.2 MB for every input would cost a third of the time.
 void Expand(std::span<const std::uint8_t> input, std::vector<std::uint8_t>& file) {
-    std::memset(file.data(), 0, file.size());
+    static std::vector<std::pair<std::size_t, std::size_t>> written;
+    for (const auto& [at, n] : written) std::memset(file.data() + at, 0, n);
+    written.clear();
+    const auto put = [&](std::size_t at, const std::uint8_t* from, std::size_t n) {
+        std::memcpy(file.data() + at, from, n);
+        written.emplace_back(at, n);
+    };
     for (std::size_t s = 0; s < storage::RecordSlots && input.size() > s * SlotInput; ++s) {
         std::array<std::uint8_t, SlotInput> slot{};
         const auto part = input.subspan(s * SlotInput, std::min(SlotInput, input.size() - s * SlotInput));
         std::copy(part.begin(), part.end(), slot.begin());
-        std::uint8_t* entry = file.data() + s * sizeof(storage::RecordEntry);
-        std::memcpy(entry, slot.data(), 264 + 120);  // name, difficulty, index, snapshot 0
+        const std::size_t entry = s * sizeof(storage::RecordEntry);
+        put(entry, slot.data(), 264 + 120);  // name, difficulty, index, snapshot 0
         std::int32_t last = 0;
         std::memcpy(&last, slot.data() + 260, 4);
         if (last >= 0 && last <= engine::MaxMoveIndex)
-            std::memcpy(entry + 264 + 120 * static_cast<std::size_t>(last), slot.data() + 384, 120);
+            put(entry + 264 + 120 * static_cast<std::size_t>(last), slot.data() + 384, 120);
     }
 }
 

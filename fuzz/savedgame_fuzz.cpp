@@ -4,10 +4,12 @@
 // solver, whose moves must win it), and what the load does (installed in a
 // session, stepped back and forth).
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <set>
 #include <span>
 
 #include "FileRead.h"
@@ -45,14 +47,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         game.Level > engine::MaxLevel)
         std::abort();
 
-    // --solve: the position it was saved at, checked, then solved.
+    // --solve: the position it was saved at, checked, then solved. The
+    // solver is deterministic and takes far longer than the rest, and most
+    // inputs differ from another only outside the saved position: a board
+    // already solved in this run is not solved again.
     engine::Board board = game.GameHistory[static_cast<std::size_t>(game.LastIndex)].Board;
-    const engine::SolveResult result = engine::Solve(board);
-    if (result.status == engine::SolveStatus::Cancelled) std::abort();
-    if ((result.status == engine::SolveStatus::Solved) != engine::IsSolvable(board)) std::abort();
-    if (result.status == engine::SolveStatus::Solved) {
-        for (const engine::Move& move : result.moves) engine::ApplyMove(board, move);
-        if (!engine::IsSolved(board)) std::abort();
+    static std::set<std::array<std::uint8_t, 100>> solved;
+    if (solved.size() > 100000) solved.clear();
+    if (solved.insert(board.bytes).second) {
+        const engine::SolveResult result = engine::Solve(board);
+        if (result.status == engine::SolveStatus::Cancelled) std::abort();
+        if ((result.status == engine::SolveStatus::Solved) != engine::IsSolvable(board)) std::abort();
+        if (result.status == engine::SolveStatus::Solved) {
+            for (const engine::Move& move : result.moves) engine::ApplyMove(board, move);
+            if (!engine::IsSolved(board)) std::abort();
+        }
     }
 
     // The load panel: the session takes it whole.

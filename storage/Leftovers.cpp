@@ -4,9 +4,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QRegularExpression>
-
-#include <functional>
+#include <QStringList>
 
 #include "OptionsFile.h"
 #include "RecordsFile.h"
@@ -19,24 +17,30 @@ namespace {
 // Taken while the program's static data is set up, before anything runs.
 const QDateTime StartedAt = QDateTime::currentDateTimeUtc();
 
-// The name a temporary file of ours has: the final name, a dot, six letters or digits.
-const QRegularExpression& TemporaryName() {
-    static const QRegularExpression name(QStringLiteral("^(.+)\\.[A-Za-z0-9]{6}$"));
-    return name;
+constexpr int SuffixLength = 6;
+
+// The six characters Qt puts after the final name and a dot.
+bool TemporarySuffix(const QString& name) {
+    if (name.size() <= SuffixLength + 1 || name.at(name.size() - SuffixLength - 1) != QLatin1Char('.')) return false;
+    for (qsizetype i = name.size() - SuffixLength; i < name.size(); ++i) {
+        const char16_t c = name.at(i).unicode();
+        if (!((c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'))) return false;
+    }
+    return true;
 }
 
-// Removes the regular files of `folder` whose name is an own final name (as
-// `largest` judges it: the format's size, or -1 for a name not ours) plus
-// the temporary suffix, no larger than that size, last changed before `before`.
-int Remove(const QString& folder, const std::function<qint64(const QString&)>& largest, const QDateTime& before) {
+// Removes the regular files of `folder` matching `pattern` (a final name,
+// or "*" and its end, then ".??????") with a temporary suffix, no larger
+// than `largest` bytes, last changed before `before`.
+int Remove(const QString& folder, const QString& pattern, qint64 largest, const QDateTime& before) {
     int removed = 0;
-    QDirIterator entries(folder, QDir::Files | QDir::Hidden | QDir::System);
+    QDirIterator entries(folder, QStringList{pattern + QStringLiteral(".??????")},
+                         QDir::Files | QDir::Hidden | QDir::System | QDir::CaseSensitive);
     while (entries.hasNext()) {
         const QFileInfo info = entries.nextFileInfo();
-        const QRegularExpressionMatch match = TemporaryName().match(info.fileName());
-        if (!match.hasMatch() || info.isSymLink()) continue;
-        const qint64 limit = largest(match.captured(1));
-        if (limit < 0 || info.size() > limit || info.lastModified() >= before) continue;
+        if (!TemporarySuffix(info.fileName()) || info.isSymLink() || info.size() > largest ||
+            info.lastModified() >= before)
+            continue;
         if (QFile::remove(info.filePath())) ++removed;
     }
     return removed;
@@ -47,23 +51,13 @@ int Remove(const QString& folder, const std::function<qint64(const QString&)>& l
 QDateTime ProgramStart() { return StartedAt; }
 
 int RemoveWorkingFolderLeftovers(const QDateTime& before) {
-    return Remove(
-        QDir::currentPath(),
-        [](const QString& name) -> qint64 {
-            if (name == RecordsFileName) return static_cast<qint64>(RecordsImageSize);
-            if (name == OptionsFileName) return static_cast<qint64>(OptionsImageSize);
-            return -1;
-        },
-        before);
+    const QString here = QDir::currentPath();
+    return Remove(here, RecordsFileName, static_cast<qint64>(RecordsImageSize), before) +
+           Remove(here, OptionsFileName, static_cast<qint64>(OptionsImageSize), before);
 }
 
 int RemoveSavedGameLeftovers(const QString& folder, const QDateTime& before) {
-    return Remove(
-        folder,
-        [](const QString& name) -> qint64 {
-            return name.endsWith(SavedGameSuffix) ? static_cast<qint64>(SavedGameImageSize) : -1;
-        },
-        before);
+    return Remove(folder, QStringLiteral("*") + SavedGameSuffix, static_cast<qint64>(SavedGameImageSize), before);
 }
 
 }  // namespace storage

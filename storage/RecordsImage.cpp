@@ -64,10 +64,10 @@ OldRecordEntry OldEntryAt(std::span<const std::uint8_t> bytes, int slot) {
 // zeros) a page's worth of zeros is not written, so it stays untouched memory.
 bool ReadTablePages(ByteSource& source, RecordsTable& table, bool zeros, std::size_t& done) {
     constexpr std::size_t PageSize = 4096;
-    constexpr std::size_t BlockSize = 64 * 1024;
+    constexpr std::size_t BlockSize = 4 * PageSize;
     static const std::array<std::uint8_t, PageSize> zeroPage{};
     auto* const target = reinterpret_cast<std::uint8_t*>(&table);
-    std::vector<std::uint8_t> block(BlockSize);
+    std::array<std::uint8_t, BlockSize> block;  // on the stack: no allocation per read
     done = 0;
     while (done < RecordsImageSize) {
         std::size_t got = 0;

@@ -1,7 +1,7 @@
 #pragma once
 // Reading, writing and deleting "op.txt", by its bare name in the working
-// directory. The bytes are OptionsImage's business; this is only the file
-// around them. There is one OptionsBlock for the whole program (the main
+// directory. The bytes and their one reader are OptionsImage's business;
+// this is only the file around them. There is one OptionsBlock for the whole program (the main
 // window owns it); every reader and writer is handed that one block.
 
 #include <QString>

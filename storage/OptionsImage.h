@@ -1,8 +1,8 @@
 #pragma once
 // "op.txt" as bytes: the appearance options and the chosen difficulty, one
 // fixed 1,812-byte record in the raw little-endian layout the file has always
-// had. Plain C++ so the fuzz targets can build it alone; the file itself is
-// read and written in OptionsFile.
+// had, and its one reader. Plain C++ so the fuzz target builds it alone; the
+// program reaches it through OptionsFile, which also writes the file.
 
 #include <array>
 #include <cstddef>
@@ -68,9 +68,9 @@ std::int32_t LevelOfDifficulty(std::int32_t stored);
 
 // The options file as its one reader found it: the whole block, or why not.
 struct OptionsRead {
-    OptionsBlock block;     // meaningful only when Ok()
-    FileProblem file;       // the file could not be read at all
-    std::size_t size = 0;   // the bytes read: fewer than 1,812 means too short
+    OptionsBlock block;    // meaningful only when Ok()
+    FileProblem file;      // the file could not be read at all
+    std::size_t size = 0;  // the bytes read: fewer than 1,812 means too short
     bool Ok() const { return !file && size == OptionsImageSize; }
 };
 
@@ -83,6 +83,7 @@ OptionsRead ReadOptionsFile(const std::string& path);
 
 // Why a read failed, in Russian, for the player.
 std::string DescribeOptionsRead(const OptionsRead& read);
+
 // The 1,812 bytes of the block, unused bytes included.
 std::vector<std::uint8_t> EncodeOptionsImage(const OptionsBlock& block);
 

@@ -1,6 +1,7 @@
 #pragma once
 // Reading and writing "Result.ini", by its bare name in the working directory.
-// The bytes are RecordsImage's business; this is only the file around them.
+// The bytes and their one reader are RecordsImage's business; this is the
+// start-up's handling around them: the notice, the backups and the writes.
 
 #include <QString>
 

@@ -2,8 +2,9 @@
 // "Result.ini" as bytes: the ten best games, each with its whole history, in
 // the raw little-endian layout the file has always had, and the older
 // 3,680-byte layout (ten entries without histories) that is converted once.
-// Plain C++ so the fuzz targets can build it alone; the file itself is read
-// and written in RecordsFile.
+// With the file's one reader, conversion included. Plain C++ so the fuzz
+// target builds it alone; the start-up reaches it through RecordsFile, which
+// also writes the file and its backups.
 
 #include <array>
 #include <cstddef>

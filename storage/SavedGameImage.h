@@ -1,8 +1,9 @@
 #pragma once
 // A saved game (".svg2") as bytes: the whole history of the game, the index of
 // its current position and its level, in the raw little-endian layout the
-// files have always had (120,128 bytes, no header). Plain C++ so the fuzz
-// target can build it alone; the files themselves are SavedGames' business.
+// files have always had (120,128 bytes, no header), and their one reader.
+// Plain C++ so the fuzz target builds it alone; the folder and the names are
+// SavedGames' business.
 
 #include <cstddef>
 #include <cstdint>
@@ -49,8 +50,8 @@ SavedGameProblem CheckSavedGame(const SavedGame& game);
 struct SavedGameRead {
     std::unique_ptr<SavedGame> game;  // only when `problem` is None
     SavedGameProblem problem = SavedGameProblem::None;
-    FileProblem file;          // Unreadable: why
-    std::size_t size = 0;      // TooShort: the bytes the file holds
+    FileProblem file;            // Unreadable: why
+    std::size_t size = 0;        // TooShort: the bytes the file holds
     std::int32_t lastIndex = 0;  // BadLastIndex, BadLevel: the values found
     std::int32_t level = 0;
 };

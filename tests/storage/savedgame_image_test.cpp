@@ -13,9 +13,7 @@
 
 namespace {
 
-using storage::SavedGame;
 using storage::SavedGameProblem;
-using testsupport::BytesOf;
 
 void PutInt32(std::vector<std::uint8_t>& bytes, std::size_t at, std::int32_t value) {
     std::memcpy(bytes.data() + at, &value, 4);

@@ -1,12 +1,10 @@
 #include "SolveCommand.h"
 
-#include <QByteArray>
 #include <QFile>
 #include <QString>
 
 #include <cstring>
 #include <ostream>
-#include <span>
 
 #include "SavedGameImage.h"
 #include "Solver.h"
@@ -19,40 +17,16 @@ constexpr const char* SolveOption = "--solve";
 
 std::string Text(const QString& text) { return text.toLocal8Bit().toStdString(); }
 
-// The saved game's current board, or an explanation of why there is none.
+// The saved game's current board, through the one reader of saved games
+// (which opens nothing but a regular file and reads no more than a saved
+// game holds), or an explanation of why there is none.
 bool ReadPosition(const QString& path, engine::Board& board, std::string& problem) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        problem = "cannot open " + Text(path) + ": " + Text(file.errorString());
+    const storage::SavedGameRead read = storage::ReadSavedGameFile(QFile::encodeName(path).toStdString());
+    if (!read.game) {
+        problem = "«" + Text(path) + "» не читается как сохранённая игра: " + storage::DescribeSavedGameRead(read);
         return false;
     }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        problem = "cannot read " + Text(path) + ": " + Text(file.errorString());
-        return false;
-    }
-    const auto game = storage::NewSavedGame();
-    const std::span<const std::uint8_t> image(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
-                                              static_cast<std::size_t>(bytes.size()));
-    // Decoded first, then checked, so the message can name the bad value.
-    const storage::SavedGameProblem found = storage::DecodeSavedGameImage(image, *game)
-                                                ? storage::CheckSavedGame(*game)
-                                                : storage::SavedGameProblem::TooShort;
-    switch (found) {
-        case storage::SavedGameProblem::None: break;
-        case storage::SavedGameProblem::TooShort:
-            problem = Text(path) + " is not a saved game: " + std::to_string(bytes.size()) + " bytes, a saved game has " +
-                      std::to_string(storage::SavedGameImageSize);
-            return false;
-        case storage::SavedGameProblem::BadLastIndex:
-            problem = Text(path) + " is damaged: its position index " + std::to_string(game->LastIndex) +
-                      " is outside 0..1000";
-            return false;
-        case storage::SavedGameProblem::BadLevel:
-            problem = Text(path) + " is damaged: its level " + std::to_string(game->Level) + " is outside 2..9";
-            return false;
-    }
-    board = game->GameHistory[static_cast<std::size_t>(game->LastIndex)].Board;
+    board = read.game->GameHistory[static_cast<std::size_t>(read.game->LastIndex)].Board;
     return true;
 }
 
@@ -74,7 +48,7 @@ std::string MoveLine(engine::Move move) {
 std::optional<int> RunCommandLine(int argc, char* argv[], std::ostream& out, std::ostream& err) {
     if (argc < 2 || std::strcmp(argv[1], SolveOption) != 0) return std::nullopt;
     if (argc != 3) {
-        err << "usage: bimora --solve FILE.svg2\n";
+        err << "использование: bimora --solve ФАЙЛ.svg2\n";
         return 1;
     }
     engine::Board board;
@@ -85,14 +59,14 @@ std::optional<int> RunCommandLine(int argc, char* argv[], std::ostream& out, std
     }
     const engine::SolveResult result = engine::Solve(board);
     if (result.status != engine::SolveStatus::Solved) {
-        err << "bimora: " << argv[2]
-            << " cannot be won: some colour's cell count on its board is not a multiple of three\n";
+        err << "bimora: игру «" << argv[2]
+            << "» выиграть нельзя: число клеток какого-то цвета на её доске не делится на три\n";
         return 1;
     }
     for (const engine::Move& move : result.moves) out << MoveLine(move) << '\n';
     out.flush();
     if (!out) {
-        err << "bimora: cannot write the solution\n";
+        err << "bimora: решение не удалось вывести\n";
         return 1;
     }
     return 0;

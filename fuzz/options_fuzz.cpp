@@ -1,25 +1,29 @@
-// Any bytes as the options file: the block is read only from 1,812 bytes or
-// more, writes back byte for byte, and whatever it holds gives a difficulty
-// within the eight choices and paths no longer than their fields.
+// Any bytes as the options file, through its one reader: the block is read
+// only from 1,812 bytes or more, writes back byte for byte, and whatever it
+// holds gives a difficulty within the eight choices and paths no longer than
+// their fields.
 
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <span>
 
+#include "FileRead.h"
 #include "OptionsImage.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::span<const std::uint8_t> bytes(data, size);
-    storage::OptionsBlock block;
-    const bool read = storage::DecodeOptionsImage(bytes, block);
-    if (read != (size >= storage::OptionsImageSize)) std::abort();
-    if (!read) return 0;
+    storage::MemorySource source(std::span<const std::uint8_t>(data, size));
+    storage::OptionsRead read = storage::ReadOptionsFrom(source);
+    if (read.Ok() != (size >= storage::OptionsImageSize)) std::abort();
+    if (!read.Ok()) {
+        if (storage::DescribeOptionsRead(read).empty()) std::abort();
+        return 0;
+    }
+    storage::OptionsBlock& block = read.block;
 
     const std::vector<std::uint8_t> again = storage::EncodeOptionsImage(block);
-    if (again.size() != storage::OptionsImageSize) std::abort();
-    for (std::size_t i = 0; i < again.size(); ++i)
-        if (again[i] != data[i]) std::abort();
+    if (again.size() != storage::OptionsImageSize || std::memcmp(again.data(), data, again.size()) != 0) std::abort();
 
     const std::int32_t index = storage::SoundDifficultyIndex(block.DifficultyIndex);
     const std::int32_t level = storage::LevelOfDifficulty(block.DifficultyIndex);
@@ -32,8 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     storage::ClearPathsAndFontName(block);
     for (const storage::ShortString255& path : block.PicturePaths)
         if (!path.Empty()) std::abort();
-    if (block.DifficultyIndex != static_cast<std::int32_t>(data[1808] | data[1809] << 8 | data[1810] << 16 |
-                                                            static_cast<std::uint32_t>(data[1811]) << 24))
-        std::abort();  // clearing leaves the other fields
+    std::int32_t stored = 0;
+    std::memcpy(&stored, data + 1808, 4);
+    if (block.DifficultyIndex != stored) std::abort();  // clearing leaves the other fields
     return 0;
 }

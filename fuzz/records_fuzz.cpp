@@ -1,45 +1,159 @@
-// Any bytes as the records file: the loader's decision, every derived value
-// of every entry, the leaderboard rules on the result, and the new layout
-// written back byte for byte.
+// The records file's one reader (the start-up's own, conversion included) on
+// any records file, then the leaderboard rules on what it gave.
+//
+// A whole file is 1.2 MB, nearly all of it histories no reader looks into, so
+// the input is compact and expanded into a file here:
+//   byte 0      bits 0-1: 0 the rest of the input is the file as it stands
+//                         (the old layout, short and cut files);
+//                         1 a whole file; 2 a whole file cut to the length in
+//                         bytes 1-3; 3 a whole file with more bytes after it
+//               bit 2:    reading fails after the number of bytes in 1-3
+//   bytes 1-3   a length (little-endian)
+//   then, per slot: Name (256), Difficulty (4), LastIndex (4), snapshot 0
+//   (120), the snapshot at LastIndex (120); missing bytes and everything
+//   else of the file are zero.
 
+#include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <span>
+#include <utility>
+#include <vector>
 
+#include "FileRead.h"
 #include "Leaderboard.h"
 #include "RecordsImage.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::span<const std::uint8_t> bytes(data, size);
-    auto table = storage::NewRecordsTable();
-    const storage::RecordsImageKind kind = storage::ReadRecordsImage(bytes, *table);
+namespace {
 
-    long long sum = 0;
-    for (const storage::RecordEntry& entry : table->Entries) {
-        sum += storage::RecordMoves(entry);
-        sum += static_cast<long long>(storage::RecordTime(entry) != 0.0);
-        sum += storage::RecordDeal(entry).bytes[0];
-        sum += storage::IsFree(entry) ? 1 : 0;
-        sum += static_cast<long long>(entry.Name.Bytes().size());
+constexpr std::size_t Header = 4;
+constexpr std::size_t SlotInput = 256 + 4 + 4 + 120 + 120;
+constexpr std::size_t MoreBytes = 4096;
+
+// A source that fails at byte `limit`, as a disk error would; the end of
+// the bytes before it is an end, not a failure.
+class FailingSource final : public storage::ByteSource {
+public:
+    FailingSource(std::span<const std::uint8_t> bytes, std::size_t limit) : bytes_(bytes), limit_(limit) {}
+    std::ptrdiff_t ReadSome(std::uint8_t* into, std::size_t size) override {
+        if (at_ == bytes_.size()) return 0;
+        if (at_ >= limit_) {
+            error = 5;
+            return -1;
+        }
+        const std::size_t n = std::min({size, limit_ - at_, bytes_.size() - at_});
+        std::memcpy(into, bytes_.data() + at_, n);
+        at_ += n;
+        return static_cast<std::ptrdiff_t>(n);
     }
 
-    if (kind == storage::RecordsImageKind::Current) {
-        const std::vector<std::uint8_t> again = storage::EncodeRecordsImage(*table);
-        for (std::size_t i = 0; i < again.size(); ++i)
-            if (again[i] != data[i]) std::abort();  // the layout must read and write back unchanged
+private:
+    std::span<const std::uint8_t> bytes_;
+    std::size_t limit_;
+    std::size_t at_ = 0;
+};
+
+// The compact slots laid out at their offsets in a whole file of zeros.
+// Only what the last input wrote is zeroed again: a memset of the whole
+// 1.2 MB for every input would cost a third of the time.
+void Expand(std::span<const std::uint8_t> input, std::vector<std::uint8_t>& file) {
+    static std::vector<std::pair<std::size_t, std::size_t>> written;
+    for (const auto& [at, n] : written) std::memset(file.data() + at, 0, n);
+    written.clear();
+    const auto put = [&](std::size_t at, const std::uint8_t* from, std::size_t n) {
+        std::memcpy(file.data() + at, from, n);
+        written.emplace_back(at, n);
+    };
+    for (std::size_t s = 0; s < storage::RecordSlots && input.size() > s * SlotInput; ++s) {
+        std::array<std::uint8_t, SlotInput> slot{};
+        const auto part = input.subspan(s * SlotInput, std::min(SlotInput, input.size() - s * SlotInput));
+        std::copy(part.begin(), part.end(), slot.begin());
+        const std::size_t entry = s * sizeof(storage::RecordEntry);
+        put(entry, slot.data(), 264 + 120);  // name, difficulty, index, snapshot 0
+        std::int32_t last = 0;
+        std::memcpy(&last, slot.data() + 260, 4);
+        if (last >= 0 && last <= engine::MaxMoveIndex)
+            put(entry + 264 + 120 * static_cast<std::size_t>(last), slot.data() + 384, 120);
+    }
+}
+
+bool AllZero(const storage::RecordsTable& table) {
+    static const std::vector<std::uint8_t> zeros(sizeof(storage::RecordsTable), 0);
+    return std::memcmp(&table, zeros.data(), zeros.size()) == 0;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    if (size < Header) return 0;
+    static std::vector<std::uint8_t> file(storage::RecordsImageSize + MoreBytes);
+    // As the game holds it: zeros from calloc, the reader told so.
+    static auto* table = static_cast<storage::RecordsTable*>(std::calloc(1, sizeof(storage::RecordsTable)));
+    std::memset(static_cast<void*>(table), 0, sizeof(storage::RecordsTable));
+
+    const std::span<const std::uint8_t> input(data, size);
+    const int mode = data[0] & 3;
+    const bool failing = (data[0] & 4) != 0;
+    const std::size_t length = data[1] | data[2] << 8 | static_cast<std::size_t>(data[3]) << 16;
+    std::span<const std::uint8_t> image;
+    if (mode == 0) {
+        image = input.subspan(Header);
+    } else {
+        Expand(input.subspan(Header), file);
+        image = std::span<const std::uint8_t>(file).first(storage::RecordsImageSize);
+        if (mode == 2) image = image.first(length % storage::RecordsImageSize);
+        if (mode == 3) image = std::span<const std::uint8_t>(file);
+    }
+
+    storage::MemorySource memory(image);
+    FailingSource broken(image, length);
+    storage::ByteSource& source = failing ? static_cast<storage::ByteSource&>(broken) : memory;
+    const storage::RecordsRead read = storage::ReadRecordsFrom(source, *table, storage::TableContents::Zeros);
+    const bool failed = failing && length < std::min(image.size(), storage::RecordsImageSize);
+
+    switch (read.kind) {
+        case storage::RecordsRead::Current:
+            if (failed || read.size != storage::RecordsImageSize) std::abort();
+            if (std::memcmp(table, image.data(), storage::RecordsImageSize) != 0) std::abort();
+            break;
+        case storage::RecordsRead::Converted:
+            if (failed || read.size < storage::OldRecordsImageSize || read.size >= storage::RecordsImageSize)
+                std::abort();
+            if (!storage::PlausibleOldRecords(image) || read.original.size() != read.size ||
+                !std::equal(read.original.begin(), read.original.end(), image.begin()))
+                std::abort();
+            for (const storage::RecordEntry& entry : table->Entries) {
+                const std::int32_t moves = storage::RecordMoves(entry);
+                if (entry.LastIndex != 0 || entry.Difficulty != 0 || moves < 0 || moves > engine::MaxMoveIndex ||
+                    !(storage::RecordTime(entry) >= 0.0))
+                    std::abort();
+            }
+            break;
+        case storage::RecordsRead::Damaged:
+            if (failed || (read.size >= storage::OldRecordsImageSize && storage::PlausibleOldRecords(image)))
+                std::abort();
+            if (!AllZero(*table) || storage::DescribeRecordsRead(read).empty()) std::abort();
+            break;
+        case storage::RecordsRead::Unreadable:
+            if (!failed || !AllZero(*table) || storage::DescribeRecordsRead(read).empty()) std::abort();
+            break;
+        case storage::RecordsRead::Missing: std::abort();  // a source is never missing
     }
 
     // The rules on whatever was read: place a game, challenge every slot.
-    const std::int32_t moves = size >= 4 ? static_cast<std::int32_t>(data[size - 1] | data[size - 2] << 8) : 0;
+    const std::int32_t moves = static_cast<std::int32_t>(data[size - 1] | data[size - 2] << 8);
     const int place = storage::FindPlace(*table, moves);
     if (place < 0 || place > storage::NoPlace) std::abort();
+    long long sum = 0;
     for (int slot = -1; slot <= storage::RecordSlots; ++slot) sum += storage::BeatsRecord(*table, slot, moves);
     if (place < storage::NoPlace) {
         storage::MoveDown(*table, place);
-        const storage::RecordEntry& above = table->Entries[static_cast<std::size_t>(place)];
-        storage::FillSlot(table->Entries[static_cast<std::size_t>(place)], above.Name, 0, moves, above.GameHistory);
-        if (!storage::HasValidIndex(table->Entries[static_cast<std::size_t>(place)])) std::abort();
+        storage::RecordEntry& entry = table->Entries[static_cast<std::size_t>(place)];
+        storage::FillSlot(entry, entry.Name, 0, moves, entry.GameHistory);
+        if (!storage::HasValidIndex(entry)) std::abort();
     }
     return sum == -1 ? 1 : 0;
 }

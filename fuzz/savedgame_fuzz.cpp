@@ -1,14 +1,21 @@
-// Any bytes as a saved game: the loader's decision, then what the game does
-// with a game it accepts (installed, stepped back and forth), what the viewer
-// does with any position count, and the image written back byte for byte.
+// Any bytes as a saved game, through the one reader the game, the viewer and
+// `bimora --solve` share: its decision, then what --solve does with a game it
+// accepts (the board at the saved position, the solvability check and the
+// solver, whose moves must win it), and what the load does (installed in a
+// session, stepped back and forth).
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
+#include <set>
 #include <span>
 
+#include "FileRead.h"
 #include "GameSession.h"
 #include "SavedGameImage.h"
+#include "Solver.h"
 
 namespace {
 
@@ -22,38 +29,49 @@ struct ZeroRandom : engine::RandomSource {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::span<const std::uint8_t> bytes(data, size);
-    auto raw = storage::NewSavedGame();
-    const bool decoded = storage::DecodeSavedGameImage(bytes, *raw);
-    if (decoded != (size >= storage::SavedGameImageSize)) std::abort();
+    storage::MemorySource source(std::span<const std::uint8_t>(data, size));
+    const storage::SavedGameRead read = storage::ReadSavedGameFrom(source);
 
-    auto game = storage::NewSavedGame();
-    const storage::SavedGameProblem problem = storage::ReadSavedGameImage(bytes, *game);
-    if (!decoded) {
-        if (problem != storage::SavedGameProblem::TooShort) std::abort();
+    const bool whole = size >= storage::SavedGameImageSize;
+    if ((read.problem == storage::SavedGameProblem::TooShort) == whole) std::abort();
+    if ((read.game != nullptr) != (read.problem == storage::SavedGameProblem::None)) std::abort();
+    if (!read.game) {
+        if (storage::DescribeSavedGameRead(read).empty()) std::abort();
         return 0;
     }
     // The layout reads and writes back unchanged, whatever the fields hold.
-    const std::vector<std::uint8_t> again = storage::EncodeSavedGameImage(*raw);
-    for (std::size_t i = 0; i < again.size(); ++i)
-        if (again[i] != data[i]) std::abort();
+    const std::vector<std::uint8_t> again = storage::EncodeSavedGameImage(*read.game);
+    if (std::memcmp(again.data(), data, again.size()) != 0) std::abort();
+    const storage::SavedGame& game = *read.game;
+    if (game.LastIndex < 0 || game.LastIndex > engine::MaxMoveIndex || game.Level < engine::MinLevel ||
+        game.Level > engine::MaxLevel)
+        std::abort();
 
-    // The viewer's steps on any position count stay inside the history.
-    const std::int32_t n = raw->LastIndex >= 0 && raw->LastIndex <= engine::MaxMoveIndex ? raw->LastIndex : 0;
-    long long sum = 0;
-    for (std::int32_t k = 0; k <= n; k += 97) sum += raw->GameHistory[static_cast<std::size_t>(k)].Moves;
+    // --solve: the position it was saved at, checked, then solved. The
+    // solver is deterministic and takes far longer than the rest, and most
+    // inputs differ from another only outside the saved position: a board
+    // already solved in this run is not solved again.
+    engine::Board board = game.GameHistory[static_cast<std::size_t>(game.LastIndex)].Board;
+    static std::set<std::array<std::uint8_t, 100>> solved;
+    if (solved.size() > 100000) solved.clear();
+    if (solved.insert(board.bytes).second) {
+        const engine::SolveResult result = engine::Solve(board);
+        if (result.status == engine::SolveStatus::Cancelled) std::abort();
+        if ((result.status == engine::SolveStatus::Solved) != engine::IsSolvable(board)) std::abort();
+        if (result.status == engine::SolveStatus::Solved) {
+            for (const engine::Move& move : result.moves) engine::ApplyMove(board, move);
+            if (!engine::IsSolved(board)) std::abort();
+        }
+    }
 
+    // The load panel: the session takes it whole.
     StillClock clock;
     ZeroRandom random;
     engine::GameSession session(clock, random);
-    const bool installed = session.Install(game->GameHistory, game->LastIndex, game->Level);
-    if (installed != (problem == storage::SavedGameProblem::None)) std::abort();
-    if (installed) {
-        for (int i = 0; i < 3; ++i) session.UndoMove();
-        session.RedoMove();
-        session.TickStopwatch();
-        sum += session.MoveCounter() + session.MoveIndex();
-        if (session.MoveIndex() < 0 || session.MoveIndex() > engine::MaxMoveIndex) std::abort();
-    }
-    return sum == 42 ? 0 : 0;
+    if (!session.Install(game.GameHistory, game.LastIndex, game.Level)) std::abort();
+    for (int i = 0; i < 3; ++i) session.UndoMove();
+    session.RedoMove();
+    session.TickStopwatch();
+    if (session.MoveIndex() < 0 || session.MoveIndex() > engine::MaxMoveIndex) std::abort();
+    return 0;
 }

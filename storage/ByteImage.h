@@ -1,23 +1,23 @@
 #pragma once
 // Every game file is the raw little-endian image of one fixed-size record:
-// these copy a record from the first bytes of a file's contents and back.
+// these read a record from the first bytes of a file and write it back.
 
 #include <cstdint>
 #include <cstring>
-#include <span>
 #include <type_traits>
 #include <vector>
 
+#include "FileRead.h"
+
 namespace storage {
 
-// False (and the record untouched) when there are fewer bytes than the
-// record holds; bytes past it are ignored.
+// Reads the record's own bytes straight into it, never more; bytes after them
+// are not read. `got` is how many arrived: fewer than the record holds means
+// the file is short and the record holds a mix. False on a read failure.
 template <class Record>
-bool DecodeImage(std::span<const std::uint8_t> bytes, Record& record) {
+bool ReadImage(ByteSource& source, Record& record, std::size_t& got) {
     static_assert(std::is_trivially_copyable_v<Record>);
-    if (bytes.size() < sizeof(Record)) return false;
-    std::memcpy(static_cast<void*>(&record), bytes.data(), sizeof(Record));
-    return true;
+    return ReadUpTo(source, reinterpret_cast<std::uint8_t*>(&record), sizeof(Record), got);
 }
 
 template <class Record>

@@ -12,7 +12,29 @@ std::int32_t SoundDifficultyIndex(std::int32_t stored) {
 
 std::int32_t LevelOfDifficulty(std::int32_t stored) { return 9 - SoundDifficultyIndex(stored); }
 
-bool DecodeOptionsImage(std::span<const std::uint8_t> bytes, OptionsBlock& block) { return DecodeImage(bytes, block); }
+OptionsRead ReadOptionsFrom(ByteSource& source) {
+    OptionsRead read;
+    if (!ReadImage(source, read.block, read.size)) read.file = {FileProblem::CannotRead, source.error};
+    return read;
+}
+
+OptionsRead ReadOptionsFile(const std::string& path) {
+    RegularFile file(path);
+    if (file.Problem()) {
+        OptionsRead read;
+        read.file = file.Problem();
+        return read;
+    }
+    return ReadOptionsFrom(file);
+}
+
+std::string DescribeOptionsRead(const OptionsRead& read) {
+    if (read.file) return DescribeFileProblem(read.file);
+    if (read.size < OptionsImageSize)
+        return "в файле " + std::to_string(read.size) + " байт, а в файле настроек их " +
+               std::to_string(OptionsImageSize);
+    return {};
+}
 
 std::vector<std::uint8_t> EncodeOptionsImage(const OptionsBlock& block) { return EncodeImage(block); }
 

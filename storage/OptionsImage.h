@@ -1,15 +1,16 @@
 #pragma once
 // "op.txt" as bytes: the appearance options and the chosen difficulty, one
 // fixed 1,812-byte record in the raw little-endian layout the file has always
-// had. Plain C++ so the fuzz targets can build it alone; the file itself is
-// read and written in OptionsFile.
+// had, and its one reader. Plain C++ so the fuzz target builds it alone; the
+// program reaches it through OptionsFile, which also writes the file.
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <span>
+#include <string>
 #include <vector>
 
+#include "FileRead.h"
 #include "ShortString.h"
 
 namespace storage {
@@ -65,8 +66,24 @@ inline constexpr std::int32_t DifficultyChoices = 8;
 std::int32_t SoundDifficultyIndex(std::int32_t stored);
 std::int32_t LevelOfDifficulty(std::int32_t stored);
 
-// The block from the first 1,812 bytes; false (block untouched) when shorter.
-bool DecodeOptionsImage(std::span<const std::uint8_t> bytes, OptionsBlock& block);
+// The options file as its one reader found it: the whole block, or why not.
+struct OptionsRead {
+    OptionsBlock block;    // meaningful only when Ok()
+    FileProblem file;      // the file could not be read at all
+    std::size_t size = 0;  // the bytes read: fewer than 1,812 means too short
+    bool Ok() const { return !file && size == OptionsImageSize; }
+};
+
+// The one reader of the options file: the first 1,812 bytes (a longer file
+// is accepted, the rest never read).
+OptionsRead ReadOptionsFrom(ByteSource& source);
+// The same from a file (the name as the system spells it); anything but a
+// regular file is refused unopened.
+OptionsRead ReadOptionsFile(const std::string& path);
+
+// Why a read failed, in Russian, for the player.
+std::string DescribeOptionsRead(const OptionsRead& read);
+
 // The 1,812 bytes of the block, unused bytes included.
 std::vector<std::uint8_t> EncodeOptionsImage(const OptionsBlock& block);
 

@@ -1,6 +1,7 @@
 #pragma once
 // Reading and writing "Result.ini", by its bare name in the working directory.
-// The bytes are RecordsImage's business; this is only the file around them.
+// The bytes and their one reader are RecordsImage's business; this is the
+// start-up's handling around them: the notice, the backups and the writes.
 
 #include <QString>
 
@@ -11,8 +12,8 @@
 namespace storage {
 
 inline const QString RecordsFileName = QStringLiteral("Result.ini");
-// Where the bytes of a records file go before a conversion or a save replaces
-// a file that could not be read as the current layout.
+// The first name a backup of the records file takes; later ones never
+// replace it but take "Result.ini.1.bak", "Result.ini.2.bak", ...
 inline const QString RecordsBackupName = QStringLiteral("Result.ini.bak");
 
 struct RecordsLoad {
@@ -20,31 +21,33 @@ struct RecordsLoad {
         Missing,     // no file: every name empty, nothing written
         Current,     // read as it stands, nothing written
         Converted,   // the old layout, converted and written in the new one
-        Unreadable,  // neither layout: the file is left alone, the table is empty
+        Damaged,     // neither layout: the file is moved aside, the table is empty
+        Unreadable,  // not a regular file, or failing: left alone, the table is empty
     };
     Kind kind = Missing;
     // Converted: empty, or why writing the converted table (or keeping the
-    // backup) failed. Unreadable: what was wrong with the file.
+    // backup) failed. Damaged, Unreadable: what is wrong with the file (and,
+    // for Damaged, why it could not be moved aside), in Russian.
     QString problem;
+    // The backup written (Converted) or the name the damaged file was moved
+    // to (Damaged); empty when there is none.
+    QString backup;
 };
 
-// Fills `table` from the records file (`path`, "Result.ini" by default).
-// `beforeConversion` runs once when the old layout is about to be converted
-// (the program shows its notice there). Before a conversion writes, the
-// original bytes are kept in "Result.ini.bak"; if they cannot be kept, the
-// original is not overwritten and the converted table is used in memory only.
+// Fills `table` from the records file (`path`, "Result.ini" by default)
+// through its one reader. `beforeConversion` runs once when the old layout is
+// about to be converted (the program shows its notice there). Before a
+// conversion writes, the original bytes are kept in a backup that replaces no
+// other; if they cannot be kept, the original is not overwritten and the
+// converted table is used in memory only. A damaged file is moved aside the
+// same way, so it is neither lost nor met again at the next start.
 // Never throws: every failure is in the result.
-// `contents` Zeros promises that the table holds only zeros (fresh from
-// calloc, say): the zero runs of the file are then not written, so most of a
-// table of short games never becomes resident memory.
-enum class TableContents { Any, Zeros };
 RecordsLoad LoadRecords(RecordsTable& table, const std::function<void()>& beforeConversion = {},
                         const QString& path = RecordsFileName, TableContents contents = TableContents::Any);
 
-// Replaces the records file with the whole table, atomically: the new bytes
-// go to a temporary file that is renamed over the old one only when complete,
-// so a failure at any step leaves the previous file whole. Throws
-// std::runtime_error with the system's text on failure.
+// Replaces the records file with the whole table, atomically: a failure at
+// any step leaves the previous file byte for byte. Throws std::runtime_error
+// with a Russian text saying the record was not saved, and why.
 void SaveRecords(const RecordsTable& table, const QString& path = RecordsFileName);
 
 }  // namespace storage

@@ -3,6 +3,8 @@
 #include "ByteImage.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <cstring>
 
 namespace storage {
@@ -32,23 +34,73 @@ engine::DayFraction RecordTime(const RecordEntry& entry) {
 
 const engine::Board& RecordDeal(const RecordEntry& entry) { return entry.GameHistory[0].Board; }
 
-RecordsImageKind ClassifyRecordsImage(std::size_t size) {
-    if (size >= RecordsImageSize) return RecordsImageKind::Current;
-    if (size >= OldRecordsImageSize) return RecordsImageKind::Old;
-    return RecordsImageKind::Unreadable;
-}
-
-bool DecodeRecordsImage(std::span<const std::uint8_t> bytes, RecordsTable& table) { return DecodeImage(bytes, table); }
-
 std::vector<std::uint8_t> EncodeRecordsImage(const RecordsTable& table) { return EncodeImage(table); }
 
-bool ConvertOldRecords(std::span<const std::uint8_t> bytes, RecordsTable& table) {
+namespace {
+
+// Code page 1251 text: no control characters and not the one unassigned byte.
+bool Printable(std::uint8_t c) { return c >= 0x20 && c != 0x7F && c != 0x98; }
+
+bool PlausibleOldEntry(const OldRecordEntry& old) {
+    for (std::size_t i = 0; i < old.Name.length; ++i)
+        if (!Printable(old.Name.chars[i])) return false;
+    if (old.Moves < 0 || old.Moves > engine::MaxMoveIndex) return false;
+    if (!std::isfinite(old.Elapsed) || old.Elapsed < 0.0) return false;
+    for (int col = 0; col < engine::BoardSide; ++col)
+        for (int row = 0; row < engine::BoardSide; ++row)
+            if (old.Board(col, row) >= engine::MaxLevel) return false;
+    return true;
+}
+
+OldRecordEntry OldEntryAt(std::span<const std::uint8_t> bytes, int slot) {
+    OldRecordEntry old;
+    std::memcpy(static_cast<void*>(&old), bytes.data() + static_cast<std::size_t>(slot) * sizeof(OldRecordEntry),
+                sizeof(OldRecordEntry));
+    return old;
+}
+
+// Reads the table's own bytes from `source` through a small block, one
+// memory page of the table at a time. With `zeros` (the table holds only
+// zeros) a page's worth of zeros is not written, so it stays untouched memory.
+bool ReadTablePages(ByteSource& source, RecordsTable& table, bool zeros, std::size_t& done) {
+    constexpr std::size_t PageSize = 4096;
+    constexpr std::size_t BlockSize = 4 * PageSize;
+    static const std::array<std::uint8_t, PageSize> zeroPage{};
+    auto* const target = reinterpret_cast<std::uint8_t*>(&table);
+    std::array<std::uint8_t, BlockSize> block;  // on the stack: no allocation per read
+    done = 0;
+    while (done < RecordsImageSize) {
+        std::size_t got = 0;
+        const bool read = ReadUpTo(source, block.data(), std::min(BlockSize, RecordsImageSize - done), got);
+        for (std::size_t at = 0; at < got;) {
+            // Up to the end of the target's page, so each write touches one page.
+            const auto address = reinterpret_cast<std::uintptr_t>(target + done + at);
+            const std::size_t n = std::min(got - at, PageSize - address % PageSize);
+            const std::uint8_t* from = block.data() + at;
+            if (!zeros || std::memcmp(from, zeroPage.data(), n) != 0) std::memcpy(target + done + at, from, n);
+            at += n;
+        }
+        done += got;
+        if (!read) return false;
+        if (got == 0) break;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool PlausibleOldRecords(std::span<const std::uint8_t> bytes) {
     if (bytes.size() < OldRecordsImageSize) return false;
+    for (int s = 0; s < RecordSlots; ++s)
+        if (!PlausibleOldEntry(OldEntryAt(bytes, s))) return false;
+    return true;
+}
+
+bool ConvertOldRecords(std::span<const std::uint8_t> bytes, RecordsTable& table) {
+    if (!PlausibleOldRecords(bytes)) return false;
     std::memset(static_cast<void*>(&table), 0, sizeof(RecordsTable));
     for (int s = 0; s < RecordSlots; ++s) {
-        OldRecordEntry old;
-        std::memcpy(static_cast<void*>(&old), bytes.data() + static_cast<std::size_t>(s) * sizeof(OldRecordEntry),
-                    sizeof(OldRecordEntry));
+        const OldRecordEntry old = OldEntryAt(bytes, s);
         RecordEntry& entry = table.Entries[static_cast<std::size_t>(s)];
         entry.Name = old.Name;
         entry.Difficulty = 0;
@@ -62,14 +114,63 @@ bool ConvertOldRecords(std::span<const std::uint8_t> bytes, RecordsTable& table)
     return true;
 }
 
-RecordsImageKind ReadRecordsImage(std::span<const std::uint8_t> bytes, RecordsTable& table) {
-    const RecordsImageKind kind = ClassifyRecordsImage(bytes.size());
-    switch (kind) {
-        case RecordsImageKind::Current: DecodeRecordsImage(bytes, table); break;
-        case RecordsImageKind::Old: ConvertOldRecords(bytes, table); break;
-        case RecordsImageKind::Unreadable: break;
+RecordsRead ReadRecordsFrom(ByteSource& source, RecordsTable& table, TableContents contents) {
+    const bool zeros = contents == TableContents::Zeros;
+    RecordsRead read;
+    const bool whole = ReadTablePages(source, table, zeros, read.size);
+    if (whole && read.size == RecordsImageSize) {
+        read.kind = RecordsRead::Current;
+        return read;
     }
-    return kind;
+    if (whole && read.size >= OldRecordsImageSize) {
+        // The file's bytes are the table's first bytes now; copied out, as
+        // the conversion rebuilds the table over them and the backup keeps them.
+        const auto* bytes = reinterpret_cast<const std::uint8_t*>(&table);
+        if (PlausibleOldRecords(std::span(bytes, read.size))) {
+            read.original.assign(bytes, bytes + read.size);
+            ConvertOldRecords(read.original, table);
+            read.kind = RecordsRead::Converted;
+            return read;
+        }
+    }
+    read.kind = whole ? RecordsRead::Damaged : RecordsRead::Unreadable;
+    if (!whole) read.file = {FileProblem::CannotRead, source.error};
+    // Only the bytes read can differ from zero in a table that held zeros.
+    std::memset(static_cast<void*>(&table), 0, zeros ? read.size : sizeof(RecordsTable));
+    return read;
+}
+
+RecordsRead ReadRecordsFile(const std::string& path, RecordsTable& table, TableContents contents) {
+    RegularFile file(path);
+    if (file.Problem().kind == FileProblem::Missing) {
+        if (contents == TableContents::Any)
+            for (RecordEntry& entry : table.Entries) entry.Name.length = 0;
+        return {};
+    }
+    if (file.Problem()) {
+        RecordsRead read;
+        read.kind = RecordsRead::Unreadable;
+        read.file = file.Problem();
+        std::memset(static_cast<void*>(&table), 0, sizeof(RecordsTable));
+        return read;
+    }
+    return ReadRecordsFrom(file, table, contents);
+}
+
+std::string DescribeRecordsRead(const RecordsRead& read) {
+    switch (read.kind) {
+        case RecordsRead::Missing:
+        case RecordsRead::Current:
+        case RecordsRead::Converted: return {};
+        case RecordsRead::Unreadable: return DescribeFileProblem(read.file);
+        case RecordsRead::Damaged:
+            if (read.size == 0) return "файл пуст";
+            if (read.size < OldRecordsImageSize)
+                return "в файле " + std::to_string(read.size) + " байт: это меньше, чем в файле рекордов любой версии";
+            return "в файле " + std::to_string(read.size) + " байт вместо " + std::to_string(RecordsImageSize) +
+                   ", и это не записи старой версии: файл обрезан или испорчен";
+    }
+    return {};
 }
 
 }  // namespace storage

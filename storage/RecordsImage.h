@@ -2,18 +2,21 @@
 // "Result.ini" as bytes: the ten best games, each with its whole history, in
 // the raw little-endian layout the file has always had, and the older
 // 3,680-byte layout (ten entries without histories) that is converted once.
-// Plain C++ so the fuzz targets can build it alone; the file itself is read
-// and written in RecordsFile.
+// With the file's one reader, conversion included. Plain C++ so the fuzz
+// target builds it alone; the start-up reaches it through RecordsFile, which
+// also writes the file and its backups.
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "Board.h"
 #include "DayFraction.h"
+#include "FileRead.h"
 #include "ShortString.h"
 
 namespace storage {
@@ -76,27 +79,55 @@ engine::DayFraction RecordTime(const RecordEntry& entry);
 // The record's deal.
 const engine::Board& RecordDeal(const RecordEntry& entry);
 
-// What a byte image of the file is, by its size alone, as the loader decides it.
-enum class RecordsImageKind {
-    Current,     // at least 1,203,840 bytes: the first 1,203,840 are the table
-    Old,         // 3,680 .. 1,203,839 bytes: the first 3,680 are read as the old layout
-    Unreadable,  // fewer than 3,680 bytes: neither layout
-};
-RecordsImageKind ClassifyRecordsImage(std::size_t size);
-
-// The table from the first 1,203,840 bytes; false (table untouched) when shorter.
-bool DecodeRecordsImage(std::span<const std::uint8_t> bytes, RecordsTable& table);
 // The 1,203,840 bytes of the table, unused bytes included.
 std::vector<std::uint8_t> EncodeRecordsImage(const RecordsTable& table);
+
+// Whether the first 3,680 bytes look like ten entries a game of the old
+// layout wrote: every name printable code-page text, every move count within
+// 0..1000, every time a finite day fraction of at least 0, every board cell a
+// colour 0..8. Anything else (a cut file of the current layout, say) would
+// turn into junk records, so it is not converted.
+bool PlausibleOldRecords(std::span<const std::uint8_t> bytes);
 
 // Rebuilds the table from the first 3,680 bytes of the old layout: each name
 // copied whole (all 256 bytes), Difficulty 0, LastIndex 0, and snapshot 0 =
 // { ClockTime 0, the old Elapsed, the old Moves, the old Board }. Everything
-// else of the table is zero. False (table untouched) when shorter.
+// else of the table is zero. False (table untouched) when shorter or not
+// plausible.
 bool ConvertOldRecords(std::span<const std::uint8_t> bytes, RecordsTable& table);
 
-// The whole load decision on a byte image: the table decoded or converted,
-// or nothing changed for an unreadable one. Returns the kind found.
-RecordsImageKind ReadRecordsImage(std::span<const std::uint8_t> bytes, RecordsTable& table);
+// What the table held before reading. Zeros promises only zeros (fresh from
+// calloc, say): the zero runs of the file are then not written, so most of a
+// table of short games never becomes resident memory.
+enum class TableContents { Any, Zeros };
+
+// The records file as its one reader found it. In every case the table is
+// left fit for use.
+struct RecordsRead {
+    enum Kind {
+        Missing,     // no file: every name emptied (a Zeros table is left as it is)
+        Current,     // the table is the file's first 1,203,840 bytes
+        Converted,   // the old layout, converted in the table (nothing written)
+        Damaged,     // a regular file in neither layout: the table is all zeros
+        Unreadable,  // not a regular file, or failing: the table is all zeros
+    };
+    Kind kind = Missing;
+    FileProblem file;      // Unreadable: why
+    std::size_t size = 0;  // the bytes read (up to 1,203,840)
+    // Converted: the file's bytes as read, for the backup of the original.
+    std::vector<std::uint8_t> original;
+};
+
+// The one reader of the records file: the table's own bytes go straight into
+// it a memory page at a time, never more than 1,203,840 of them. A shorter
+// file is converted when its first 3,680 bytes are plausible old records,
+// and is damaged otherwise.
+RecordsRead ReadRecordsFrom(ByteSource& source, RecordsTable& table, TableContents contents = TableContents::Any);
+// The same from a file (the name as the system spells it); anything but a
+// regular file is refused unopened.
+RecordsRead ReadRecordsFile(const std::string& path, RecordsTable& table, TableContents contents = TableContents::Any);
+
+// What was wrong with a Damaged or Unreadable file, in Russian, for the player.
+std::string DescribeRecordsRead(const RecordsRead& read);
 
 }  // namespace storage

@@ -1,16 +1,18 @@
 #pragma once
 // A saved game (".svg2") as bytes: the whole history of the game, the index of
 // its current position and its level, in the raw little-endian layout the
-// files have always had (120,128 bytes, no header). Plain C++ so the fuzz
-// target can build it alone; the files themselves are SavedGames' business.
+// files have always had (120,128 bytes, no header), and their one reader.
+// Plain C++ so the fuzz target builds it alone; the folder and the names are
+// SavedGames' business.
 
 #include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <span>
+#include <string>
 #include <vector>
 
 #include "Board.h"
+#include "FileRead.h"
 
 namespace storage {
 
@@ -32,23 +34,38 @@ inline constexpr std::size_t SavedGameImageSize = sizeof(SavedGame);
 // 120 KB: kept on the heap, zero-filled.
 std::unique_ptr<SavedGame> NewSavedGame();
 
-// What is wrong with a byte image or a decoded game, if anything.
+// What is wrong with a saved game's file, if anything.
 enum class SavedGameProblem {
     None,
+    Unreadable,    // the file itself: missing, not a regular file, or failing (see `file`)
     TooShort,      // fewer than 120,128 bytes
     BadLastIndex,  // LastIndex outside 0..1000: it would index outside the history
     BadLevel,      // Level outside 2..9: no deal has that many colours
 };
 
-// Raw decode: the first 120,128 bytes (a longer image is accepted, the rest
-// ignored), nothing checked. False (game untouched) when shorter.
-bool DecodeSavedGameImage(std::span<const std::uint8_t> bytes, SavedGame& game);
-
 // What a loaded game must satisfy before it may be played on.
 SavedGameProblem CheckSavedGame(const SavedGame& game);
 
-// Decode, then check: the game is filled only when the image is fit to play.
-SavedGameProblem ReadSavedGameImage(std::span<const std::uint8_t> bytes, SavedGame& game);
+// A saved game as its one reader found it: the game, fit to play, or why not.
+struct SavedGameRead {
+    std::unique_ptr<SavedGame> game;  // only when `problem` is None
+    SavedGameProblem problem = SavedGameProblem::None;
+    FileProblem file;            // Unreadable: why
+    std::size_t size = 0;        // TooShort: the bytes the file holds
+    std::int32_t lastIndex = 0;  // BadLastIndex, BadLevel: the values found
+    std::int32_t level = 0;
+};
+
+// The one reader of saved games: the first 120,128 bytes (a longer file is
+// accepted, the rest never read), checked. It allocates one game and reads
+// nothing beyond it, whatever the source holds.
+SavedGameRead ReadSavedGameFrom(ByteSource& source);
+// The same from a file (the name as the system spells it); anything but a
+// regular file is refused unopened.
+SavedGameRead ReadSavedGameFile(const std::string& path);
+
+// Why a read failed, in Russian, for the player ("в файле 100 байт, ...").
+std::string DescribeSavedGameRead(const SavedGameRead& read);
 
 // The 120,128 bytes, the snapshots past LastIndex included.
 std::vector<std::uint8_t> EncodeSavedGameImage(const SavedGame& game);

@@ -5,11 +5,14 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryFile>
 
 #include <utility>
+
+#include "FileWrite.h"
+#include "Leftovers.h"
 
 namespace storage {
 
@@ -103,41 +106,27 @@ void SavedGames::Save(const QString& name, const SavedGame& game) const {
     if (!QFileInfo(folder_).isDir() && !QDir().mkdir(folder_))
         throw SavedGameError(QStringLiteral("Не удалось создать папку сохранённых игр «%1».")
                                  .arg(QDir::toNativeSeparators(folder_)));
-    const std::vector<std::uint8_t> bytes = EncodeSavedGameImage(game);
-    QSaveFile file(path);
-    const auto fail = [&](const QString& why) {
-        throw SavedGameError(QStringLiteral("Не удалось сохранить игру в файл «%1»: %2")
-                                 .arg(QDir::toNativeSeparators(path), why));
-    };
-    if (!file.open(QIODevice::WriteOnly)) fail(file.errorString());
-    const auto size = static_cast<qint64>(bytes.size());
-    if (file.write(reinterpret_cast<const char*>(bytes.data()), size) != size) {
-        const QString why = file.errorString();
-        file.cancelWriting();
-        fail(why);
+    // Once a run for each folder, before its first save: what earlier
+    // runs' interrupted saves left there.
+    static QSet<QString> tidied;
+    if (!tidied.contains(folder_)) {
+        tidied.insert(folder_);
+        RemoveSavedGameLeftovers(folder_);
     }
-    if (!file.commit()) fail(file.errorString());
+    const QString failed = ReplaceFile(path, &game, SavedGameImageSize);
+    if (!failed.isEmpty())
+        throw SavedGameError(QStringLiteral("Игра не сохранена в файл «%1»: %2. Прежний файл с этим именем, если он "
+                                            "был, остался как есть.")
+                                 .arg(QDir::toNativeSeparators(path), failed));
 }
 
 std::unique_ptr<SavedGame> SavedGames::Load(const QString& name) const {
     const QString path = PathFor(name);
-    QFile file(path);
-    const auto fail = [&](const QString& why) {
-        throw SavedGameError(QStringLiteral("Не удалось прочитать сохранённую игру «%1»: %2")
-                                 .arg(QDir::toNativeSeparators(path), why));
-    };
-    if (QFileInfo(path).isDir()) fail(QStringLiteral("это папка, а не файл."));
-    if (!file.open(QIODevice::ReadOnly)) fail(file.errorString());
-    const QByteArray bytes = file.read(static_cast<qint64>(SavedGameImageSize));
-    if (bytes.size() < static_cast<qsizetype>(SavedGameImageSize))
-        fail(file.error() != QFileDevice::NoError
-                 ? file.errorString()
-                 : QStringLiteral("файл короче %1 байт.").arg(SavedGameImageSize));
-    auto game = NewSavedGame();
-    DecodeSavedGameImage(std::span(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
-                                   static_cast<std::size_t>(bytes.size())),
-                         *game);
-    return game;
+    SavedGameRead read = ReadSavedGameFile(QFile::encodeName(path).toStdString());
+    if (!read.game)
+        throw SavedGameError(QStringLiteral("Не удалось прочитать сохранённую игру «%1»: %2.")
+                                 .arg(QDir::toNativeSeparators(path), QString::fromStdString(DescribeSavedGameRead(read))));
+    return std::move(read.game);
 }
 
 }  // namespace storage

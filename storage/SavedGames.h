@@ -52,14 +52,17 @@ public:
     QString PathFor(const QString& name) const;
 
     // Replaces (or creates) the named file with the game's 120,128 bytes in
-    // one step: the new bytes reach the name only when all of them were
-    // written, so a failure leaves a former file of that name whole. Creates
-    // a missing folder (one level). Throws on any failure; nothing else changes.
+    // one step: the new bytes reach the name only when all of them are on the
+    // disk, so a failure (a full disk too) leaves a former file of that name
+    // byte for byte. Creates a missing folder (one level); the first save in
+    // a folder removes what interrupted saves of earlier runs left there.
+    // Throws on any failure, with a Russian text; nothing else changes.
     void Save(const QString& name, const SavedGame& game) const;
 
-    // The first 120,128 bytes of the named file, as they stand (nothing
-    // checked). Throws when the name is refused, the file cannot be opened or
-    // read, or it is shorter.
+    // The named game through the one reader of saved games: the first
+    // 120,128 bytes, fit to play (position 0..1000, level 2..9). Throws,
+    // saying why in Russian, when the name is refused or the file is missing,
+    // not a regular file, unreadable, short or damaged.
     std::unique_ptr<SavedGame> Load(const QString& name) const;
 
 private:

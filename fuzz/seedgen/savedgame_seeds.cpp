@@ -1,6 +1,7 @@
 // Writes hand-built saved games into the folder given: a sound game, one
 // saved before any move, one at the last position, longer than the layout,
-// and ones with a position or level out of range. The short ones are also
+// ones with a position or level out of range, and freshly dealt ones that
+// --solve can win. The short ones are also
 // kept under fuzz/seeds/savedgame; these full-size ones are made here so the
 // repository does not carry their bytes.
 
@@ -9,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "Deal.h"
 #include "SavedGameImage.h"
 
 namespace {
@@ -34,6 +36,24 @@ std::vector<std::uint8_t> Game(std::int32_t lastIndex, std::int32_t level, int p
     return storage::EncodeSavedGameImage(*game);
 }
 
+// A game saved right after its deal, as the game deals it.
+std::vector<std::uint8_t> Dealt(int level, unsigned seed) {
+    struct Steps : engine::RandomSource {
+        unsigned x;
+        explicit Steps(unsigned seed) : x(seed) {}
+        int Uniform(int bound) override {
+            x = x * 1103515245u + 12345u;
+            return static_cast<int>((x >> 16) % static_cast<unsigned>(bound));
+        }
+    } random(seed);
+    auto game = storage::NewSavedGame();
+    engine::DealBoard(game->GameHistory[0].Board, level, random);
+    game->GameHistory[0].ClockTime = 0.4;
+    game->LastIndex = 0;
+    game->Level = level;
+    return storage::EncodeSavedGameImage(*game);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -52,5 +72,8 @@ int main(int argc, char** argv) {
     Write(folder, "index-negative.svg2", Game(-1, 5, 10));
     Write(folder, "level-1.svg2", Game(3, 1, 3));
     Write(folder, "level-10.svg2", Game(3, 10, 3));
+    Write(folder, "dealt-2.svg2", Dealt(2, 7));
+    Write(folder, "dealt-5.svg2", Dealt(5, 8));
+    Write(folder, "dealt-9.svg2", Dealt(9, 9));
     return 0;
 }

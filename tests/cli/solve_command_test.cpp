@@ -15,6 +15,7 @@
 #include "Deal.h"
 #include "Moves.h"
 #include "SavedGameImage.h"
+#include "StrangeFiles.h"
 #include "TestSupport.h"
 
 namespace {
@@ -161,25 +162,34 @@ TEST_F(SolveCommandTest, BadInputFailsWithAMessage) {
     game->GameHistory[0].Board = unwinnable;
     const auto unwinnableImage = storage::EncodeSavedGameImage(*game);
 
+    const QString pipe = dir.filePath(QStringLiteral("pipe.svg2"));
+    testsupport::MakePipe(pipe);
     const struct {
         const char* what;
         QStringList arguments;
         const char* message;  // part of the error text
     } cases[] = {
-        {"short file", {QStringLiteral("--solve"), Write(QStringLiteral("short.svg2"), shortImage)}, "not a saved game"},
-        {"empty file", {QStringLiteral("--solve"), Write(QStringLiteral("empty.svg2"), {})}, "not a saved game"},
-        {"index past the history", {QStringLiteral("--solve"), Write(QStringLiteral("index.svg2"), badIndex)}, "1001"},
-        {"level 10", {QStringLiteral("--solve"), Write(QStringLiteral("level.svg2"), badLevel)}, "level 10"},
+        {"short file", {QStringLiteral("--solve"), Write(QStringLiteral("short.svg2"), shortImage)},
+         "в файле 120127 байт, а в сохранённой игре их 120128"},
+        {"empty file", {QStringLiteral("--solve"), Write(QStringLiteral("empty.svg2"), {})}, "в файле 0 байт"},
+        {"index past the history", {QStringLiteral("--solve"), Write(QStringLiteral("index.svg2"), badIndex)},
+         "номер позиции 1001"},
+        {"level 10", {QStringLiteral("--solve"), Write(QStringLiteral("level.svg2"), badLevel)}, "уровень 10"},
         {"colours not in threes", {QStringLiteral("--solve"), Write(QStringLiteral("odd.svg2"), unwinnableImage)},
-         "cannot be won"},
-        {"missing file", {QStringLiteral("--solve"), dir.filePath(QStringLiteral("none.svg2"))}, "cannot open"},
-        {"no file named", {QStringLiteral("--solve")}, "usage"},
+         "выиграть нельзя"},
+        {"missing file", {QStringLiteral("--solve"), dir.filePath(QStringLiteral("none.svg2"))}, "файл не найден"},
+        // Never opened, so the program ends at once instead of waiting for a
+        // writer or reading without end.
+        {"a named pipe", {QStringLiteral("--solve"), pipe}, "не обычный файл"},
+        {"an endless device", {QStringLiteral("--solve"), QStringLiteral("/dev/zero")}, "не обычный файл"},
+        {"a folder", {QStringLiteral("--solve"), dir.path()}, "это папка"},
+        {"no file named", {QStringLiteral("--solve")}, "использование"},
     };
     for (const auto& c : cases) {
         const ProgramRun run = RunSolve(c.arguments);
         EXPECT_EQ(run.exitCode, 1) << c.what;
         EXPECT_TRUE(run.out.isEmpty()) << c.what;
-        EXPECT_TRUE(run.err.contains(QString::fromLatin1(c.message))) << c.what << ": " << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(QString::fromUtf8(c.message))) << c.what << ": " << run.err.toStdString();
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include <cstring>
 
+#include "FileRead.h"
 #include "OptionsImage.h"
 #include "TestSupport.h"
 #include "TextCodec.h"
@@ -22,6 +23,14 @@ void Put32(std::vector<std::uint8_t>& bytes, std::size_t offset, std::uint32_t v
 void PutString(std::vector<std::uint8_t>& bytes, std::size_t offset, const std::string& text) {
     bytes[offset] = static_cast<std::uint8_t>(text.size());
     std::memcpy(bytes.data() + offset + 1, text.data(), text.size());
+}
+
+// The one reader on bytes in memory; the block only when it read whole.
+bool Read(std::span<const std::uint8_t> bytes, OptionsBlock& block) {
+    MemorySource source(bytes);
+    const OptionsRead read = ReadOptionsFrom(source);
+    if (read.Ok()) block = read.block;
+    return read.Ok();
 }
 
 // A hand-built image with a different value in every field.
@@ -44,7 +53,7 @@ std::vector<std::uint8_t> SampleImage() {
 TEST(OptionsImage, DecodesEveryFieldFromItsOffset) {
     const std::vector<std::uint8_t> bytes = SampleImage();
     OptionsBlock block;
-    ASSERT_TRUE(DecodeOptionsImage(bytes, block));
+    ASSERT_TRUE(Read(bytes, block));
     const char* paths[] = {"C:\\l.bmp", "C:\\r.bmp", "C:\\b.ico", "C:\\t.ico", "D:\\tiles.bmp", "E:\\fon.bmp"};
     for (std::size_t slot = 0; slot < 6; ++slot) EXPECT_EQ(block.PicturePaths[slot].Bytes(), paths[slot]) << slot;
     EXPECT_EQ(block.FontColor, 0x0000FF00u);
@@ -60,7 +69,7 @@ TEST(OptionsImage, EncodesTheBlockByteForByte) {
     // and written again is unchanged.
     const std::vector<std::uint8_t> bytes = SampleImage();
     OptionsBlock block;
-    ASSERT_TRUE(DecodeOptionsImage(bytes, block));
+    ASSERT_TRUE(Read(bytes, block));
     EXPECT_EQ(EncodeOptionsImage(block), bytes);
     EXPECT_EQ(testsupport::BytesOf(block), bytes);
 }
@@ -69,12 +78,14 @@ TEST(OptionsImage, ShortImageIsRefusedAndLongerOneReadToItsFirst1812Bytes) {
     OptionsBlock block;
     block.DifficultyIndex = 6;
     std::vector<std::uint8_t> bytes = SampleImage();
-    EXPECT_FALSE(DecodeOptionsImage(std::span(bytes.data(), 1811), block));
+    EXPECT_FALSE(Read(std::span(bytes.data(), 1811), block));
     EXPECT_EQ(block.DifficultyIndex, 6);  // untouched
-    EXPECT_FALSE(DecodeOptionsImage({}, block));
+    EXPECT_FALSE(Read({}, block));
+    MemorySource shortSource(std::span(bytes.data(), 1811));
+    EXPECT_EQ(DescribeOptionsRead(ReadOptionsFrom(shortSource)), "в файле 1811 байт, а в файле настроек их 1812");
 
     bytes.resize(5000, 0x7F);
-    ASSERT_TRUE(DecodeOptionsImage(bytes, block));
+    ASSERT_TRUE(Read(bytes, block));
     EXPECT_EQ(block.DifficultyIndex, 3);
     EXPECT_EQ(EncodeOptionsImage(block).size(), 1812u);
 }
@@ -94,7 +105,7 @@ TEST(OptionsImage, PathOfMoreThan255CharactersIsStoredCutTo255) {
 
 TEST(OptionsImage, ClearingForTheDialogEmptiesOnlyPathsAndFontName) {
     OptionsBlock block;
-    ASSERT_TRUE(DecodeOptionsImage(SampleImage(), block));
+    ASSERT_TRUE(Read(SampleImage(), block));
     ClearPathsAndFontName(block);
     for (const ShortString255& path : block.PicturePaths) EXPECT_TRUE(path.Empty());
     EXPECT_TRUE(block.FontName.Empty());

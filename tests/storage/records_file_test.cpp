@@ -1,5 +1,6 @@
-// "Result.ini" on disk: each size class as the loader meets it, the
-// conversion with its backup, and the atomic save.
+// "Result.ini" on disk: each kind of file as the start meets it, the
+// conversion with its backup, damaged files moved aside, and backups that
+// never replace each other. A full disk is in full_disk_test.cpp.
 
 #include <gtest/gtest.h>
 
@@ -10,11 +11,9 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
-#include <csignal>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
-#include <sys/resource.h>
 
 #include "RecordsFile.h"
 #include "RecordsFixtures.h"
@@ -66,69 +65,93 @@ TEST_F(RecordsFile, MissingFileGivesEmptyNamesAndWritesNothing) {
     EXPECT_TRUE(Files().isEmpty());
 }
 
-TEST_F(RecordsFile, EachSizeClass) {
+TEST_F(RecordsFile, EachKindOfFileAsTheStartMeetsIt) {
     std::vector<OldEntry> old(10);
     old[0] = {"Old", testsupport::Hms(0, 1, 2), 33, MarkedBoard(5)};
     const QByteArray current = AsBytes(PatternBytes(RecordsImageSize, 11));
+    enum After { Same, Rewritten, MovedAside };
     struct Case {
         const char* what;
         QByteArray file;
         RecordsLoad::Kind kind;
-        bool notice;
-        bool rewritten;  // the file afterwards holds the converted table
+        After after;
     };
     const Case cases[] = {
-        {"exactly the old size", AsBytes(OldImage(old)), RecordsLoad::Converted, true, true},
-        {"between the sizes (a damaged new file)", AsBytes(OldImage(old, 1203839)), RecordsLoad::Converted, true, true},
-        {"exactly the new size", current, RecordsLoad::Current, false, false},
-        {"longer than the new size", current + QByteArray(17, '\x42'), RecordsLoad::Current, false, false},
-        {"shorter than the old size", AsBytes(OldImage(old, 3679)), RecordsLoad::Unreadable, false, false},
-        {"empty", QByteArray(), RecordsLoad::Unreadable, false, false},
+        {"exactly the old size", AsBytes(OldImage(old)), RecordsLoad::Converted, Rewritten},
+        {"old records and more bytes", AsBytes(OldImage(old, 5000)), RecordsLoad::Converted, Rewritten},
+        {"exactly the new size", current, RecordsLoad::Current, Same},
+        {"longer than the new size", current + QByteArray(17, '\x42'), RecordsLoad::Current, Same},
+        {"the new layout cut short", current.left(1203839), RecordsLoad::Damaged, MovedAside},
+        {"shorter than the old size", AsBytes(OldImage(old, 3679)), RecordsLoad::Damaged, MovedAside},
+        {"empty", QByteArray(), RecordsLoad::Damaged, MovedAside},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        QFile::remove(RecordsFileName);
-        QFile::remove(RecordsBackupName);
+        for (const QString& name : Files()) QFile::remove(name);
         WriteAll(RecordsFileName, c.file);
         auto table = NewRecordsTable();
+        PutRecord(*table, 0, "stale", 9);
         int notices = 0;
         const RecordsLoad load = LoadRecords(*table, [&] { ++notices; });
         EXPECT_EQ(load.kind, c.kind);
-        EXPECT_EQ(notices, c.notice ? 1 : 0);
-        const QByteArray after = ReadAll(RecordsFileName);
-        if (c.rewritten) {
-            EXPECT_TRUE(load.problem.isEmpty()) << load.problem.toStdString();
-            EXPECT_EQ(after.size(), 1203840);
-            EXPECT_EQ(after, AsBytes(EncodeRecordsImage(*table)));
-            EXPECT_EQ(table->Entries[0].Name.Bytes(), "Old");
-            EXPECT_EQ(RecordMoves(table->Entries[0]), 33);
-            EXPECT_EQ(RecordTime(table->Entries[0]), testsupport::Hms(0, 1, 2));
-            EXPECT_EQ(RecordDeal(table->Entries[0]), MarkedBoard(5));
-            // The replaced bytes are kept whole beside it.
-            EXPECT_EQ(ReadAll(RecordsBackupName), c.file);
-        } else {
-            EXPECT_EQ(after, c.file) << "the file must stay as it was";
-        }
-        if (c.kind == RecordsLoad::Current) {
-            EXPECT_EQ(AsBytes(EncodeRecordsImage(*table)), current);
-            EXPECT_FALSE(QFile::exists(RecordsBackupName));
-        }
-        if (c.kind == RecordsLoad::Unreadable) {
-            EXPECT_FALSE(load.problem.isEmpty());
-            for (const RecordEntry& e : table->Entries) EXPECT_TRUE(IsFree(e));
+        EXPECT_EQ(notices, c.kind == RecordsLoad::Converted ? 1 : 0);
+        switch (c.after) {
+            case Same:
+                EXPECT_EQ(ReadAll(RecordsFileName), c.file) << "the file must stay as it was";
+                EXPECT_EQ(Files(), QStringList{RecordsFileName});
+                EXPECT_TRUE(load.backup.isEmpty());
+                EXPECT_EQ(AsBytes(EncodeRecordsImage(*table)), current);
+                break;
+            case Rewritten:
+                EXPECT_TRUE(load.problem.isEmpty()) << load.problem.toStdString();
+                EXPECT_EQ(ReadAll(RecordsFileName), AsBytes(EncodeRecordsImage(*table)));
+                EXPECT_EQ(table->Entries[0].Name.Bytes(), "Old");
+                EXPECT_EQ(RecordMoves(table->Entries[0]), 33);
+                EXPECT_EQ(RecordTime(table->Entries[0]), testsupport::Hms(0, 1, 2));
+                EXPECT_EQ(RecordDeal(table->Entries[0]), MarkedBoard(5));
+                // The replaced bytes are kept whole beside it, and named.
+                EXPECT_EQ(load.backup, RecordsBackupName);
+                EXPECT_EQ(ReadAll(RecordsBackupName), c.file);
+                break;
+            case MovedAside:
+                // Not met again at the next start, and not lost.
+                EXPECT_FALSE(QFileInfo::exists(RecordsFileName));
+                EXPECT_EQ(load.backup, RecordsBackupName);
+                EXPECT_EQ(ReadAll(RecordsBackupName), c.file);
+                EXPECT_FALSE(load.problem.isEmpty());
+                for (const RecordEntry& e : table->Entries) EXPECT_TRUE(IsFree(e));
+                break;
         }
     }
 }
 
-TEST_F(RecordsFile, AFileThatCannotBeReadIsLeftAloneAndGivesAnEmptyTable) {
-    ASSERT_TRUE(QDir().mkdir(RecordsFileName));  // exists, but cannot be read as a file
-    auto table = NewRecordsTable();
-    PutRecord(*table, 0, "stale", 9);
-    const RecordsLoad load = LoadRecords(*table);
-    EXPECT_EQ(load.kind, RecordsLoad::Unreadable);
-    EXPECT_FALSE(load.problem.isEmpty());
-    EXPECT_TRUE(QFileInfo(RecordsFileName).isDir());
-    EXPECT_TRUE(IsFree(table->Entries[0]));
+// A backup never replaces an earlier one: each conversion or damaged file
+// takes the next free name, and the result names the one it took.
+TEST_F(RecordsFile, BackupsNeverReplaceEachOther) {
+    std::vector<OldEntry> old(10);
+    old[0] = {"Old", 0.0, 33, MarkedBoard(5)};
+    const QByteArray first = AsBytes(OldImage(old));
+    const QByteArray damaged(100, '\x07');
+    WriteAll(QStringLiteral("Result.ini.bak"), "a player's own backup");
+    WriteAll(QStringLiteral("Result.ini.2.bak"), "another");
+    struct Step {
+        QByteArray file;
+        RecordsLoad::Kind kind;
+        const char* backup;
+    };
+    for (const Step& step : {Step{first, RecordsLoad::Converted, "Result.ini.1.bak"},
+                             Step{damaged, RecordsLoad::Damaged, "Result.ini.3.bak"},
+                             Step{QByteArray(), RecordsLoad::Damaged, "Result.ini.4.bak"}}) {
+        SCOPED_TRACE(step.backup);
+        WriteAll(RecordsFileName, step.file);
+        auto table = NewRecordsTable();
+        const RecordsLoad load = LoadRecords(*table);
+        EXPECT_EQ(load.kind, step.kind);
+        EXPECT_EQ(load.backup, QString::fromLatin1(step.backup));
+        EXPECT_EQ(ReadAll(load.backup), step.file);
+    }
+    EXPECT_EQ(ReadAll(QStringLiteral("Result.ini.bak")), "a player's own backup");
+    EXPECT_EQ(ReadAll(QStringLiteral("Result.ini.2.bak")), "another");
 }
 
 // The table is filled from the file page by page; a table said to hold only
@@ -182,48 +205,6 @@ TEST_F(RecordsFile, AWrittenTableReloadsByteForByte) {
     auto again = NewRecordsTable();
     ASSERT_EQ(LoadRecords(*again).kind, RecordsLoad::Current);
     EXPECT_EQ(EncodeRecordsImage(*again), EncodeRecordsImage(*table));
-}
-
-// A save cut short (here by a file-size limit, as a full disk would) leaves
-// the previous file whole and no stray temporary file beside it.
-TEST_F(RecordsFile, AFailedSaveLeavesTheOldFileUntouched) {
-    const QByteArray previous = AsBytes(PatternBytes(RecordsImageSize, 21));
-    WriteAll(RecordsFileName, previous);
-    auto table = NewRecordsTable();
-    PutRecord(*table, 0, "new", 5);
-
-    rlimit saved{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit small = saved;
-    small.rlim_cur = 64 * 1024;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
-    std::string message;
-    try {
-        SaveRecords(*table);
-    } catch (const std::runtime_error& failure) {
-        message = failure.what();
-    }
-    setrlimit(RLIMIT_FSIZE, &saved);
-    std::signal(SIGXFSZ, oldHandler);
-
-    EXPECT_FALSE(message.empty()) << "the failure must be reported";
-    EXPECT_EQ(ReadAll(RecordsFileName), previous);
-    EXPECT_EQ(Files(), QStringList{RecordsFileName});
-}
-
-TEST_F(RecordsFile, AConversionThatCannotKeepTheOriginalDoesNotOverwriteIt) {
-    std::vector<OldEntry> old(10);
-    old[0] = {"Old", 0.0, 33, MarkedBoard(5)};
-    const QByteArray original = AsBytes(OldImage(old));
-    WriteAll(RecordsFileName, original);
-    ASSERT_TRUE(QDir().mkdir(RecordsBackupName));  // the backup's name is taken
-    auto table = NewRecordsTable();
-    const RecordsLoad load = LoadRecords(*table);
-    EXPECT_EQ(load.kind, RecordsLoad::Converted);
-    EXPECT_FALSE(load.problem.isEmpty());
-    EXPECT_EQ(ReadAll(RecordsFileName), original);
-    EXPECT_EQ(RecordMoves(table->Entries[0]), 33);  // in use for this run all the same
 }
 
 }  // namespace

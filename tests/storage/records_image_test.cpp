@@ -1,11 +1,14 @@
-// The records file's bytes: layout, round trip, size classes and the
-// conversion of the old layout.
+// The records file's bytes: layout, round trip, and the conversion of the
+// old layout only when its data are plausible.
 
 #include <gtest/gtest.h>
 
 #include <climits>
 #include <cstring>
+#include <limits>
+#include <string>
 
+#include "FileRead.h"
 #include "RecordsFixtures.h"
 #include "RecordsImage.h"
 #include "TestSupport.h"
@@ -14,6 +17,12 @@ using namespace storage;
 using namespace recordsfixtures;
 
 namespace {
+
+// The one reader on bytes in memory.
+RecordsRead Read(std::span<const std::uint8_t> bytes, RecordsTable& table) {
+    MemorySource source(bytes);
+    return ReadRecordsFrom(source, table);
+}
 
 template <class T>
 T At(const std::vector<std::uint8_t>& bytes, std::size_t offset) {
@@ -46,38 +55,9 @@ TEST(RecordsImage, EveryByteSurvivesARoundTrip) {
     image[0] = 255;  // a name of 255 characters fills its whole field
     image[120384] = 2;
     auto table = NewRecordsTable();
-    ASSERT_TRUE(DecodeRecordsImage(image, *table));
+    ASSERT_EQ(Read(image, *table).kind, RecordsRead::Current);
     EXPECT_EQ(table->Entries[0].Name.Bytes().size(), 255u);
     EXPECT_EQ(EncodeRecordsImage(*table), image);
-}
-
-TEST(RecordsImage, SizeClasses) {
-    struct Case {
-        std::size_t size;
-        RecordsImageKind kind;
-    };
-    const Case cases[] = {
-        {0, RecordsImageKind::Unreadable},       {100, RecordsImageKind::Unreadable},
-        {3679, RecordsImageKind::Unreadable},    {3680, RecordsImageKind::Old},
-        {3681, RecordsImageKind::Old},           {600000, RecordsImageKind::Old},
-        {1203839, RecordsImageKind::Old},        {1203840, RecordsImageKind::Current},
-        {1203841, RecordsImageKind::Current},    {5000000, RecordsImageKind::Current},
-    };
-    for (const Case& c : cases) EXPECT_EQ(ClassifyRecordsImage(c.size), c.kind) << c.size;
-}
-
-TEST(RecordsImage, ReadingTakesTheFirstBytesOfLongerImagesAndNothingFromUnreadableOnes) {
-    std::vector<std::uint8_t> longer = PatternBytes(RecordsImageSize + 17, 3);
-    auto table = NewRecordsTable();
-    EXPECT_EQ(ReadRecordsImage(longer, *table), RecordsImageKind::Current);
-    longer.resize(RecordsImageSize);
-    EXPECT_EQ(EncodeRecordsImage(*table), longer);
-
-    auto untouched = NewRecordsTable();
-    PutRecord(*untouched, 0, "Keep", 9);
-    const auto before = EncodeRecordsImage(*untouched);
-    EXPECT_EQ(ReadRecordsImage(PatternBytes(3679), *untouched), RecordsImageKind::Unreadable);
-    EXPECT_EQ(EncodeRecordsImage(*untouched), before);
 }
 
 TEST(RecordsImage, ConversionKeepsNamesCountsTimesAndDeals) {
@@ -91,7 +71,9 @@ TEST(RecordsImage, ConversionKeepsNamesCountsTimesAndDeals) {
         std::vector<std::uint8_t> image = OldImage(old, size);
         image[1 * 368 + 5] = 0x77;  // a stale byte after an empty name travels with it
         auto table = NewRecordsTable();
-        ASSERT_EQ(ReadRecordsImage(image, *table), RecordsImageKind::Old);
+        const RecordsRead read = Read(image, *table);
+        ASSERT_EQ(read.kind, RecordsRead::Converted);
+        EXPECT_EQ(read.original, image) << "the bytes for the backup";
         for (int s = 0; s < 10; ++s) {
             SCOPED_TRACE(s);
             const RecordEntry& e = table->Entries[static_cast<std::size_t>(s)];
@@ -106,6 +88,72 @@ TEST(RecordsImage, ConversionKeepsNamesCountsTimesAndDeals) {
         EXPECT_TRUE(IsFree(table->Entries[1]));
         EXPECT_FALSE(IsFree(table->Entries[0]));
         EXPECT_EQ(table->Entries[0].Name.Bytes(), "\xC8\xE2\xE0\xED");
+    }
+}
+
+// Old records are converted only when every field lies where a game could
+// have put it; one field beyond makes the whole file damaged, and the table
+// then holds nothing of it.
+TEST(RecordsImage, OldRecordsAreConvertedOnlyWhenEveryFieldIsPlausible) {
+    std::vector<OldEntry> old(10);
+    old[0] = {"Ann", testsupport::Hms(0, 1, 0), 30, MarkedBoard(1)};
+    old[4] = {std::string(255, '\xFF'), 0.0, 1000, MarkedBoard(4)};
+    const std::vector<std::uint8_t> sound = OldImage(old);
+    const auto put = [&](std::size_t at, auto value) {
+        std::vector<std::uint8_t> bytes = sound;
+        std::memcpy(bytes.data() + at, &value, sizeof value);
+        return bytes;
+    };
+    struct Case {
+        const char* what;
+        std::vector<std::uint8_t> bytes;
+        bool converted;
+    };
+    const std::size_t slot7 = 7 * 368;
+    const Case cases[] = {
+        {"sound, the largest count and longest name included", sound, true},
+        {"a control character in a name", put(2, std::uint8_t{0x07}), false},
+        {"the unassigned code-page byte in a name", put(3, std::uint8_t{0x98}), false},
+        {"a control character after the name's length", put(10, std::uint8_t{0x07}), true},
+        {"a negative move count", put(slot7 + 264, std::int32_t{-1}), false},
+        {"1001 moves", put(slot7 + 264, std::int32_t{1001}), false},
+        {"a count like a cut file's", put(264, std::int32_t{526549603}), false},
+        {"a negative time", put(slot7 + 256, -1.0 / 86400), false},
+        {"a time that is no number", put(slot7 + 256, std::numeric_limits<double>::quiet_NaN()), false},
+        {"an endless time", put(slot7 + 256, std::numeric_limits<double>::infinity()), false},
+        {"colour 9 on a board", put(slot7 + 268 + 8 * 10 + 8, std::uint8_t{9}), false},
+        {"an unused board byte", put(slot7 + 268 + 9, std::uint8_t{200}), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(PlausibleOldRecords(c.bytes), c.converted);
+        auto table = NewRecordsTable();
+        PutRecord(*table, 0, "stale", 9);
+        const RecordsRead read = Read(c.bytes, *table);
+        EXPECT_EQ(read.kind, c.converted ? RecordsRead::Converted : RecordsRead::Damaged);
+        if (!c.converted) {
+            EXPECT_EQ(EncodeRecordsImage(*table), EncodeRecordsImage(*NewRecordsTable())) << "all zeros";
+            EXPECT_NE(DescribeRecordsRead(read).find("3680"), std::string::npos) << DescribeRecordsRead(read);
+        }
+    }
+}
+
+// A records file of the current layout cut short is not read as old records:
+// its ten records would become junk names and move counts.
+TEST(RecordsImage, ACutFileOfTheCurrentLayoutIsDamagedNotConverted) {
+    auto table = NewRecordsTable();
+    for (int s = 0; s < 10; ++s) {
+        PutRecord(*table, s, "Player" + std::to_string(s), 20 + s, 10 + s, s % 8, testsupport::Hms(0, 2, s));
+        for (int k = 0; k <= 10 + s; ++k)
+            table->Entries[static_cast<std::size_t>(s)].GameHistory[static_cast<std::size_t>(k)].ClockTime =
+                testsupport::Hms(14, 30, k);
+    }
+    const std::vector<std::uint8_t> whole = EncodeRecordsImage(*table);
+    for (std::size_t size : {std::size_t{600000}, std::size_t{1203839}, std::size_t{3680}}) {
+        SCOPED_TRACE(size);
+        auto read = NewRecordsTable();
+        EXPECT_EQ(Read(std::span(whole.data(), size), *read).kind, RecordsRead::Damaged);
+        for (const RecordEntry& e : read->Entries) EXPECT_TRUE(IsFree(e));
     }
 }
 

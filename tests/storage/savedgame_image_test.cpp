@@ -1,5 +1,5 @@
-// The saved-game image: its exact layout, what a decode accepts, and which
-// positions and levels a loaded game may have.
+// The saved-game image: its exact layout, what its one reader accepts, and
+// which positions and levels a loaded game may have.
 
 #include <gtest/gtest.h>
 
@@ -7,14 +7,13 @@
 #include <cstring>
 #include <vector>
 
+#include "FileRead.h"
 #include "SavedGameImage.h"
 #include "TestSupport.h"
 
 namespace {
 
-using storage::SavedGame;
 using storage::SavedGameProblem;
-using testsupport::BytesOf;
 
 void PutInt32(std::vector<std::uint8_t>& bytes, std::size_t at, std::int32_t value) {
     std::memcpy(bytes.data() + at, &value, 4);
@@ -28,6 +27,12 @@ std::vector<std::uint8_t> PatternedImage(std::int32_t lastIndex, std::int32_t le
     PutInt32(bytes, 120120, lastIndex);
     PutInt32(bytes, 120124, level);
     return bytes;
+}
+
+// The one reader on bytes in memory.
+storage::SavedGameRead Read(std::span<const std::uint8_t> bytes) {
+    storage::MemorySource source(bytes);
+    return storage::ReadSavedGameFrom(source);
 }
 
 TEST(SavedGameImage, FieldsSitAtTheirOffsetsInLittleEndian) {
@@ -52,35 +57,34 @@ TEST(SavedGameImage, FieldsSitAtTheirOffsetsInLittleEndian) {
     EXPECT_EQ(elapsed, 7.0 / 86400.0);
 }
 
-TEST(SavedGameImage, DecodeThenEncodeGivesTheSameBytesWithEverySnapshot) {
+TEST(SavedGameImage, ReadThenEncodeGivesTheSameBytesWithEverySnapshot) {
     const std::vector<std::uint8_t> bytes = PatternedImage(12, 4);
-    auto game = storage::NewSavedGame();
-    ASSERT_TRUE(storage::DecodeSavedGameImage(bytes, *game));
-    EXPECT_EQ(game->LastIndex, 12);
-    EXPECT_EQ(game->Level, 4);
-    EXPECT_EQ(storage::EncodeSavedGameImage(*game), bytes);
+    const storage::SavedGameRead read = Read(bytes);
+    ASSERT_NE(read.game, nullptr);
+    EXPECT_EQ(read.game->LastIndex, 12);
+    EXPECT_EQ(read.game->Level, 4);
+    EXPECT_EQ(storage::EncodeSavedGameImage(*read.game), bytes);
     // The snapshots past LastIndex are there too.
-    EXPECT_EQ(std::memcmp(&game->GameHistory[1000], bytes.data() + 120000, 120), 0);
+    EXPECT_EQ(std::memcmp(&read.game->GameHistory[1000], bytes.data() + 120000, 120), 0);
 }
 
 TEST(SavedGameImage, ALongerImageIsReadFromItsFirstBytes) {
     std::vector<std::uint8_t> bytes = PatternedImage(3, 9, 120128 + 37);
-    auto game = storage::NewSavedGame();
-    ASSERT_TRUE(storage::DecodeSavedGameImage(bytes, *game));
-    EXPECT_EQ(storage::EncodeSavedGameImage(*game), std::vector<std::uint8_t>(bytes.begin(), bytes.begin() + 120128));
+    const storage::SavedGameRead read = Read(bytes);
+    ASSERT_NE(read.game, nullptr);
+    EXPECT_EQ(storage::EncodeSavedGameImage(*read.game),
+              std::vector<std::uint8_t>(bytes.begin(), bytes.begin() + 120128));
 }
 
-TEST(SavedGameImage, AShorterImageIsRefusedAndChangesNothing) {
+TEST(SavedGameImage, AShorterImageIsRefusedWithItsSize) {
     for (std::size_t size : {std::size_t{0}, std::size_t{120}, std::size_t{120127}}) {
         SCOPED_TRACE(size);
-        auto game = storage::NewSavedGame();
-        game->LastIndex = 9;
-        game->Level = 3;
-        const auto before = BytesOf(*game);
-        const std::vector<std::uint8_t> bytes = PatternedImage(1, 5, size < 120128 ? 120128 : size);
-        EXPECT_FALSE(storage::DecodeSavedGameImage(std::span(bytes.data(), size), *game));
-        EXPECT_EQ(storage::ReadSavedGameImage(std::span(bytes.data(), size), *game), SavedGameProblem::TooShort);
-        EXPECT_EQ(BytesOf(*game), before);
+        const std::vector<std::uint8_t> bytes = PatternedImage(1, 5);
+        const storage::SavedGameRead read = Read(std::span(bytes.data(), size));
+        EXPECT_EQ(read.problem, SavedGameProblem::TooShort);
+        EXPECT_EQ(read.game, nullptr);
+        EXPECT_EQ(storage::DescribeSavedGameRead(read),
+                  "в файле " + std::to_string(size) + " байт, а в сохранённой игре их 120128");
     }
 }
 
@@ -95,13 +99,17 @@ class SavedGameCheck : public ::testing::TestWithParam<CheckCase> {};
 TEST_P(SavedGameCheck, RefusesPositionsOutsideTheHistoryAndImpossibleLevels) {
     const CheckCase c = GetParam();
     const std::vector<std::uint8_t> bytes = PatternedImage(c.lastIndex, c.level);
-    auto game = storage::NewSavedGame();
-    const auto before = BytesOf(*game);
-    EXPECT_EQ(storage::ReadSavedGameImage(bytes, *game), c.expected);
-    if (c.expected == SavedGameProblem::None)
-        EXPECT_EQ(storage::EncodeSavedGameImage(*game), bytes);
-    else
-        EXPECT_EQ(BytesOf(*game), before) << "a refused image leaves the game as it was";
+    const storage::SavedGameRead read = Read(bytes);
+    EXPECT_EQ(read.problem, c.expected);
+    if (c.expected == SavedGameProblem::None) {
+        ASSERT_NE(read.game, nullptr);
+        EXPECT_EQ(storage::EncodeSavedGameImage(*read.game), bytes);
+    } else {
+        EXPECT_EQ(read.game, nullptr) << "a refused image gives no game";
+        // The message names the value that is wrong.
+        const std::int32_t wrong = c.expected == SavedGameProblem::BadLevel ? c.level : c.lastIndex;
+        EXPECT_NE(storage::DescribeSavedGameRead(read).find(std::to_string(wrong)), std::string::npos);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -59,15 +59,16 @@ TEST_F(Records, AnOldFileIsAnnouncedAndConverted) {
     EXPECT_EQ(RecordLabel(), "44");
 }
 
-TEST_F(Records, AnUnreadableFileIsReportedLeftAloneAndTheTableStartsEmpty) {
+TEST_F(Records, ADamagedFileIsReportedMovedAsideAndTheTableStartsEmpty) {
     const QByteArray shortFile(1000, '\x07');
     WriteFile("Result.ini", shortFile);
     BoxSeen seen;
     UiScript script{AnswerBox(&seen, QMessageBox::Ok)};
     Open();
     EXPECT_TRUE(script.Done());
-    EXPECT_TRUE(seen.text.contains("Result.ini")) << seen.text.toStdString();
-    EXPECT_EQ(ReadFile("Result.ini"), shortFile);
+    EXPECT_TRUE(seen.text.contains("«Result.ini.bak»")) << seen.text.toStdString();
+    EXPECT_FALSE(QFileInfo::exists("Result.ini"));
+    EXPECT_EQ(ReadFile("Result.ini.bak"), shortFile);
     EXPECT_EQ(RecordLabel(), "0");
     for (const auto& e : K().Table().Entries) EXPECT_TRUE(storage::IsFree(e));
 }

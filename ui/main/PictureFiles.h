@@ -1,8 +1,9 @@
 #pragma once
 // Pictures chosen by the player, loaded from their files: bitmaps (".bmp")
 // and icons (".ico"). The two metafile types cannot be drawn by our toolkit;
-// they, like any other extension, a missing file or a damaged picture, end
-// the load with ui::IoError and a message saying what is wrong.
+// they, like any other extension, a missing file, anything but a regular
+// file, or a picture that does not decode whole (a bitmap cut short, say),
+// end the load with ui::IoError and a Russian message saying what is wrong.
 
 #include <QImage>
 #include <QString>

@@ -11,6 +11,7 @@
 
 #include "ErrorReport.h"
 #include "Leaderboard.h"
+#include "Leftovers.h"
 #include "LoseOverlay.h"
 #include "NameEntryOverlay.h"
 #include "RecordsFile.h"
@@ -40,6 +41,9 @@ RecordKeeper::~RecordKeeper() {
 }
 
 void RecordKeeper::LoadAtStart() {
+    // The working folder's first use in a run: what interrupted writes of
+    // earlier runs left beside the records and the options goes first.
+    storage::RemoveWorkingFolderLeftovers();
     // The table is as calloc gave it until the first load.
     const auto contents = loaded_ ? storage::TableContents::Any : storage::TableContents::Zeros;
     loaded_ = true;
@@ -51,12 +55,24 @@ void RecordKeeper::LoadAtStart() {
                                                     "Сейчас будет произведено конвертирование в новый формат."));
         },
         storage::RecordsFileName, contents);
-    if (load.kind == storage::RecordsLoad::Unreadable) {
-        ReportFailure(window_, QStringLiteral("Файл рекордов \"%1\" не удалось прочитать (%2). Он оставлен как есть "
-                                              "(копия: \"%3\"), игра начинается с пустой таблицей рекордов.")
-                                   .arg(storage::RecordsFileName, load.problem, storage::RecordsBackupName));
-    } else if (load.kind == storage::RecordsLoad::Converted && !load.problem.isEmpty()) {
-        ReportFailure(window_, load.problem);
+    const QString emptyTable = QStringLiteral("Игра начинается с пустой таблицей рекордов.");
+    switch (load.kind) {
+        case storage::RecordsLoad::Damaged: {
+            // Only a backup that exists is named.
+            QString text = QStringLiteral("Файл рекордов «%1» повреждён: %2.").arg(storage::RecordsFileName, load.problem);
+            if (!load.backup.isEmpty()) text += QStringLiteral(" Он сохранён под именем «%1».").arg(load.backup);
+            ReportFailure(window_, text + QLatin1Char(' ') + emptyTable);
+            break;
+        }
+        case storage::RecordsLoad::Unreadable:
+            ReportFailure(window_, QStringLiteral("Файл рекордов «%1» не удалось прочитать: %2. Он оставлен как есть. %3")
+                                       .arg(storage::RecordsFileName, load.problem, emptyTable));
+            break;
+        case storage::RecordsLoad::Converted:
+            if (!load.problem.isEmpty()) ReportFailure(window_, load.problem);
+            break;
+        case storage::RecordsLoad::Missing:
+        case storage::RecordsLoad::Current: break;
     }
     if (showRecord_) showRecord_(storage::RecordMoves(table_->Entries[0]));
 }

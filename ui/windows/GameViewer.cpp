@@ -149,13 +149,9 @@ void GameViewer::LoadSelected() {
         QString name;
         if (!SelectedName(list_, name))
             throw storage::SavedGameError(QStringLiteral("Не выбрана сохранённая игра."));
-        auto game = storage::SavedGames(folder_()).Load(name);
-        if (game->LastIndex < 0 || game->LastIndex > engine::MaxMoveIndex)
-            throw storage::SavedGameError(
-                QStringLiteral("Сохранённая игра «%1» повреждена: номер последнего хода %2 лежит вне 0..1000.")
-                    .arg(name)
-                    .arg(game->LastIndex));
-        *viewed_.game = *game;
+        // The one reader of saved games: a damaged, short or strange file is
+        // refused with its reason, and the viewed game stays as it was.
+        *viewed_.game = *storage::SavedGames(folder_()).Load(name);
     }
     viewed_.position = 0;
     viewed_.board = viewed_.game->GameHistory[0].Board;

@@ -41,7 +41,8 @@ public:
     void ShowSavedGames();
     // SpeedButton1Click: loads the selected entry and shows its position 0.
     // Throws when a saved game cannot be read (nothing selected, a missing,
-    // short or damaged file); the viewed game is then as it was. With the
+    // short or damaged file, one whose position or level no game can have,
+    // or anything but a regular file); the viewed game is then as it was. With the
     // records source and no record selected, nothing happens.
     void LoadSelected();
     // SpeedButton3Click: one position back (tag 0) or forward (tag 1), never

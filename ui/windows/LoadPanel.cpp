@@ -56,14 +56,19 @@ bool LoadPanel::Load() {
 }
 
 bool LoadPanel::TryLoad() {
-    // Read into a temporary, check, and only then hand it to the session.
+    // Read into a temporary by the one reader of saved games, which also
+    // checks it, and only then hand it to the session.
+    failure_.clear();
     try {
         QString name;
-        if (!SelectedName(list_, name)) return false;
+        if (!SelectedName(list_, name)) {
+            failure_ = QStringLiteral("Не выбрана сохранённая игра.");
+            return false;
+        }
         const auto game = storage::SavedGames(folder_()).Load(name);
-        if (storage::CheckSavedGame(*game) != storage::SavedGameProblem::None) return false;
         return session_.Install(game->GameHistory, game->LastIndex, game->Level);
-    } catch (const std::exception&) {
+    } catch (const std::exception& failure) {
+        failure_ = QString::fromUtf8(failure.what());
         return false;
     }
 }
@@ -71,6 +76,8 @@ bool LoadPanel::TryLoad() {
 void LoadPanel::onOpenClicked() {
     if (Load()) return;
     QMessageBox box(QMessageBox::Critical, FailureCaption(), FailureText(), QMessageBox::Ok, window());
+    // Below the fixed text: what was wrong with this file.
+    box.setInformativeText(failure_);
     box.exec();
 }
 

@@ -3,7 +3,8 @@
 // load (`sbopen`) and cancel (`sbopenno`). A load goes into the game only
 // through the session's Install, and only whole: a file that cannot be read,
 // is short, or holds a position or level no game can have, is refused with
-// one fixed message and the game goes on untouched.
+// one fixed message (and, below it, what was wrong) and the game goes on
+// untouched. A named pipe or a device under a game's name is never opened.
 
 #include <QString>
 #include <QWidget>
@@ -33,6 +34,8 @@ public:
     // sbopenClick: hides the panel, then loads the selected game. False when
     // nothing could be loaded; the session is then untouched. Shows no box.
     bool Load();
+    // Why the last Load failed, in Russian; empty after a success.
+    const QString& LastFailure() const { return failure_; }
 
 private:
     engine::GameSession& session_;
@@ -40,6 +43,7 @@ private:
     QListWidget* list_ = nullptr;          // listfileop
     SpeedButton* openButton_ = nullptr;    // sbopen
     SpeedButton* cancelButton_ = nullptr;  // sbopenno
+    QString failure_;
 
     bool TryLoad();
     void onOpenClicked();  // sbopenClick, with the failure box

@@ -4,8 +4,9 @@
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QGridLayout>
-#include <QImageReader>
 #include <QLabel>
+
+#include <exception>
 
 #include "PictureFiles.h"
 
@@ -15,8 +16,10 @@ QString ChoosePictureFile(QWidget* parent) {
     static QString lastFolder;
     QFileDialog dialog(parent, QStringLiteral("Открыть рисунок"), lastFolder, PictureFilter());
     dialog.setFileMode(QFileDialog::ExistingFile);
-    // Our own dialog, so the preview can sit beside the file list.
+    // Our own dialog, so the preview can sit beside the file list. Read-only:
+    // choosing a picture must not rename or delete anything on the way.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setOption(QFileDialog::ReadOnly);
     auto* preview = new QLabel(&dialog);
     preview->setObjectName(QStringLiteral("preview"));
     preview->setFixedSize(160, 160);
@@ -24,10 +27,14 @@ QString ChoosePictureFile(QWidget* parent) {
     preview->setFrameShape(QFrame::StyledPanel);
     if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout())) grid->addWidget(preview, 1, grid->columnCount(), 2, 1);
     QObject::connect(&dialog, &QFileDialog::currentChanged, preview, [preview](const QString& path) {
-        QImageReader reader(path);
-        const QImage image = reader.read();
-        if (image.isNull()) {
+        // Through the game's own picture loader: a pipe or a device under the
+        // cursor is not opened, and what the game would refuse shows nothing.
+        QImage image;
+        try {
+            image = LoadPictureFile(path).image;
+        } catch (const std::exception&) {
             preview->clear();
+            preview->setToolTip(QString());
             return;
         }
         const QPixmap pixmap = QPixmap::fromImage(image);

@@ -14,7 +14,8 @@ class QWidget;
 namespace ui {
 
 // The full name of the chosen picture file, or an empty string when cancelled.
-// The process's working directory does not change.
+// The process's working directory does not change, and the dialog is
+// read-only: no folder or file can be made, renamed or deleted in it.
 QString ChoosePictureFile(QWidget* parent);
 
 struct ChosenFont {

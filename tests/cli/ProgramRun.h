@@ -26,7 +26,9 @@ inline ProgramRun RunWithoutDisplay(const QStringList& arguments) {
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     process.setProcessEnvironment(env);
     process.start(QStringLiteral(BIMORA_PROGRAM), arguments);
-    EXPECT_TRUE(process.waitForFinished(30000)) << "the program did not finish";
+    // A safety net only: a level-9 solve under the sanitizers on a busy
+    // machine has taken over 30 s.
+    EXPECT_TRUE(process.waitForFinished(120000)) << "the program did not finish";
     ProgramRun run;
     run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
     run.out = QString::fromLocal8Bit(process.readAllStandardOutput());

@@ -115,7 +115,7 @@ protected:
     // Waits while the game runs, keeping what it says on stderr, until
     // `done` holds; the cap only keeps a broken game from hanging the test.
     bool WaitUntil(const std::function<bool()>& done) {
-        const QDeadlineTimer cap(std::chrono::seconds(45));
+        const QDeadlineTimer cap(std::chrono::seconds(90));
         while (!done()) {
             if (game.state() != QProcess::Running || cap.hasExpired()) return false;
             game.waitForReadyRead(100);

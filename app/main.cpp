@@ -1,27 +1,34 @@
-// The program's entry: the application, its title, the main window, and the
-// event loop until that window closes. Nothing is saved at the end.
-// `bimora --solve FILE.svg2` prints a solution instead and needs no display.
+// The program's entry: the command line, the application, its title, the
+// main window, and the event loop until that window closes. Nothing is saved
+// at the end. `bimora --help`, `--version` and `--solve FILE.svg2` print and
+// exit instead, and need no display.
 
 #include <QApplication>
 
 #include <iostream>
 
+#include "CommandLine.h"
 #include "Fonts.h"
 #include "MainWindow.h"
-#include "SolveCommand.h"
+#include "UserDataFolder.h"
 
 int main(int argc, char* argv[]) {
-    // Before any application object: the command must run without a display.
-    if (const auto status = app::RunCommandLine(argc, argv, std::cout, std::cerr)) return *status;
+    // Before any application object: the commands must run without a display.
+    const app::CommandLine commandLine = app::ReadCommandLine(argc, argv, std::cout, std::cerr);
+    if (commandLine.exitStatus) return *commandLine.exitStatus;
 
     ui::FontConfigurationWarmUp fonts;
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Бимора"));
     // No display name: Qt would append it to every window and message box
     // title ("Лидеры — Бимора"), and the titles are to stay as they are.
-    QGuiApplication::setDesktopFileName(QStringLiteral("bimora"));
+    // The desktop entry is named after the AppStream id.
+    QGuiApplication::setDesktopFileName(QStringLiteral("test.bimora.Bimora"));
+    // Before the window: its start-up reads the records and options by bare name.
+    const QString folderProblem = commandLine.start.userData ? app::EnterUserDataFolder() : QString();
     ui::MainWindow window;
     fonts.Wait();
     window.show();
+    if (!folderProblem.isEmpty()) app::TellFolderProblem(&window, folderProblem);
     return QApplication::exec();
 }

@@ -4,8 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <QProcess>
-#include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -14,6 +12,7 @@
 
 #include "Deal.h"
 #include "Moves.h"
+#include "ProgramRun.h"
 #include "SavedGameImage.h"
 #include "StrangeFiles.h"
 #include "TestSupport.h"
@@ -24,28 +23,9 @@ using engine::Board;
 using engine::Move;
 using testsupport::SolvedBoard;
 
-struct ProgramRun {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-// Without any display: the command must not need one.
-ProgramRun RunSolve(const QStringList& arguments) {
-    QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove(QStringLiteral("DISPLAY"));
-    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
-    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    process.setProcessEnvironment(env);
-    process.start(QStringLiteral(BIMORA_PROGRAM), arguments);
-    EXPECT_TRUE(process.waitForFinished(30000)) << "the program did not finish";
-    ProgramRun run;
-    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
-    run.out = QString::fromLocal8Bit(process.readAllStandardOutput());
-    run.err = QString::fromLocal8Bit(process.readAllStandardError());
-    return run;
-}
+using clitest::ProgramRun;
+// --solve must not need a display.
+const auto RunSolve = clitest::RunWithoutDisplay;
 
 // The output format read independently of the program's own code.
 std::optional<Move> ParseLine(const QString& line) {

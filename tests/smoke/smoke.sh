@@ -39,8 +39,9 @@ kill -0 "$pid" 2>/dev/null || fail "the program ended after the click"
 xdotool mousemove --window "$window" 244 14 click 1
 records=$(timeout 20 xdotool search --sync --onlyvisible --name '^Лидеры$' | head -n 1) || fail "no window titled exactly Лидеры"
 [ -n "$records" ] || fail "no window titled exactly Лидеры"
-# The modal window has the keyboard; Escape closes it.
-xdotool key Escape
+# Only the press: it closes the window, which takes its X window with it, so a
+# release sent after it would fail with BadWindow.
+xdotool keydown --window "$records" Escape
 closed=
 for _ in $(seq 1 50); do
   if ! xdotool search --onlyvisible --name '^Лидеры$' >/dev/null 2>&1; then closed=1; break; fi

@@ -67,8 +67,10 @@ protected:
         ASSERT_TRUE(S().Install(*history, 0, 9));
     }
 
+    // The cap is only a safety net: a real search under the sanitizers on a
+    // busy machine takes over ten seconds.
     bool WaitForHint() {
-        return QTest::qWaitFor([&] { return W().hint().Shown().has_value(); }, 10000);
+        return QTest::qWaitFor([&] { return W().hint().Shown().has_value(); }, 60000);
     }
 
     // The mark is still alternating between its two looks.

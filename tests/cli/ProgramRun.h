@@ -1,0 +1,39 @@
+#pragma once
+// The built program run to its end as a command, the way the command-line
+// tests need it: without any display (its commands must not need one), with
+// its exit status and both outputs kept.
+
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+
+namespace clitest {
+
+struct ProgramRun {
+    int exitCode = -1;  // -1 when the program crashed or did not finish
+    QString out;
+    QString err;
+};
+
+inline ProgramRun RunWithoutDisplay(const QStringList& arguments) {
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral(BIMORA_PROGRAM), arguments);
+    // A safety net only: a level-9 solve under the sanitizers on a busy
+    // machine has taken over 30 s.
+    EXPECT_TRUE(process.waitForFinished(120000)) << "the program did not finish";
+    ProgramRun run;
+    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.out = QString::fromLocal8Bit(process.readAllStandardOutput());
+    run.err = QString::fromLocal8Bit(process.readAllStandardError());
+    return run;
+}
+
+}  // namespace clitest

@@ -19,7 +19,7 @@
 #include <functional>
 #include <memory>
 
-#include "CentredEdit.h"
+#include <QLineEdit>
 #include "MainWindow.h"
 #include "RecordKeeper.h"
 #include "RecordsImage.h"
@@ -159,7 +159,7 @@ protected:
         return control;
     }
     QString RecordLabel() { return Find<QLabel>("strec")->text(); }
-    CentredEdit* NameField() { return Find<CentredEdit>("nameme"); }
+    QLineEdit* NameField() { return Find<QLineEdit>("nameme"); }
     bool LoseShown() { return Find<QWidget>("oversh")->isVisible(); }
 
     // Sets up a game at `level` whose next arrow click (left strip, row 0)
@@ -182,7 +182,7 @@ protected:
     // Types `name` over what the shown name entry offers and presses Enter;
     // returns what it offered.
     QString GiveName(const QString& name) {
-        CentredEdit* field = NameField();
+        QLineEdit* field = NameField();
         EXPECT_TRUE(field && field->isVisible()) << "no name entry shown";
         if (!field || !field->isVisible()) return {};
         const QString offered = field->text();

@@ -22,7 +22,7 @@
 #include <memory>
 
 #include "BoardView.h"
-#include "CentredEdit.h"
+#include <QLineEdit>
 #include "Controls.h"
 #include "GameSession.h"
 #include "LoseOverlay.h"
@@ -166,7 +166,7 @@ protected:
     ui::ImageControl* Image(const char* name) { return Find<ui::ImageControl>(name); }
     ui::BoardView* P() { return Find<ui::BoardView>("p"); }
     ui::ImageControl* Hover() { return Image("immv"); }
-    CentredEdit* NameField() { return Find<CentredEdit>("nameme"); }
+    QLineEdit* NameField() { return Find<QLineEdit>("nameme"); }
     QTimer* Timer() { return Find<QTimer>("tm"); }
     QString Counter() { return Label("stg")->text(); }
     QString Stopwatch() { return Label("sttm")->text(); }

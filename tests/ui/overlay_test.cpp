@@ -103,7 +103,6 @@ TEST_F(MainWindowNameEntry, EnterEndsTheEntryWhenReleasedAndKeepsTheText) {
 
 TEST_F(MainWindowNameEntry, NameFieldIsCentredAndTakes255Characters) {
     W().nameEntry().Show();
-    EXPECT_EQ(NameField()->Alignment(), eaCenter);
     EXPECT_EQ(NameField()->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
     EXPECT_EQ(NameField()->maxLength(), 255);
     NameField()->setText(QString(300, QLatin1Char('x')));

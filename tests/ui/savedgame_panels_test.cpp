@@ -7,7 +7,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "CentredEdit.h"
+#include <QLineEdit>
 #include "GameSession.h"
 #include "LoadPanel.h"
 #include "SavePanel.h"
@@ -55,7 +55,7 @@ protected:
         }
     }
     void Type(const QString& text) {
-        auto* field = Find<CentredEdit>("mse");
+        auto* field = Find<QLineEdit>("mse");
         field->clear();
         for (QChar ch : text) QTest::keyClick(field, ch.toLatin1() ? ch.toLatin1() : ' ');
         if (field->text() != text) field->setText(text);  // Cyrillic: set as typed
@@ -114,9 +114,9 @@ TEST_F(SavedGamePanels, PanelsHaveTheirControlsInPlace) {
     EXPECT_EQ(Find("Label5")->pos(), QPoint(11, 2));
     EXPECT_EQ(save_->size(), QSize(225, 225));
     EXPECT_EQ(load_->size(), QSize(225, 225));
-    auto* field = Find<CentredEdit>("mse");
+    auto* field = Find<QLineEdit>("mse");
     EXPECT_EQ(field->maxLength(), 255);
-    EXPECT_EQ(field->Alignment(), eaCenter);
+    EXPECT_EQ(field->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
     EXPECT_FALSE(save_->isVisible());
     EXPECT_FALSE(load_->isVisible());
 }
@@ -128,10 +128,10 @@ TEST_F(SavedGamePanels, OpeningCreatesAMissingFolderAndTheNameFieldKeepsItsText)
     EXPECT_TRUE(load_->isVisible());
     EXPECT_EQ(Find<QListWidget>("listfileop")->count(), 0);
 
-    Find<CentredEdit>("mse")->setText(QStringLiteral("старое"));
+    Find<QLineEdit>("mse")->setText(QStringLiteral("старое"));
     save_->Open();
     EXPECT_TRUE(save_->isVisible());
-    EXPECT_EQ(Find<CentredEdit>("mse")->text(), QStringLiteral("старое"));
+    EXPECT_EQ(Find<QLineEdit>("mse")->text(), QStringLiteral("старое"));
     EXPECT_TRUE(Find("mse")->hasFocus());
 }
 
@@ -142,9 +142,9 @@ TEST_F(SavedGamePanels, PickingANameInTheListPutsItIntoTheField) {
     auto* list = Find<QListWidget>("ListFile");
     ASSERT_EQ(list->count(), 1);
     EXPECT_TRUE(list->selectedItems().isEmpty()) << "a fresh listing has no selected item";
-    Find<CentredEdit>("mse")->setText(QStringLiteral("что-то"));
+    Find<QLineEdit>("mse")->setText(QStringLiteral("что-то"));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
-    EXPECT_EQ(Find<CentredEdit>("mse")->text(), QStringLiteral("первая"));
+    EXPECT_EQ(Find<QLineEdit>("mse")->text(), QStringLiteral("первая"));
     EXPECT_TRUE(Find("mse")->hasFocus());
 }
 

@@ -38,7 +38,7 @@ TEST_F(SavedGameWindow, AGameIsSavedPlayedOnAndLoadedBackFromTheToolbar) {
     ASSERT_TRUE(Control("pnsave")->isVisible());
     EXPECT_EQ(Control("pnsave")->geometry(), QRect(48, 96, 225, 225));
     EXPECT_TRUE(Control("mse")->hasFocus());
-    Find<CentredEdit>("mse")->setText(QStringLiteral("вечер"));
+    Find<QLineEdit>("mse")->setText(QStringLiteral("вечер"));
     Click("sbsave");
     EXPECT_FALSE(Control("pnsave")->isVisible());
     EXPECT_TRUE(QFileInfo(QDir(folder_).filePath(QStringLiteral("вечер.svg2"))).isFile());

@@ -1,5 +1,8 @@
 #include "Compare.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 #include <QFile>
 #include <QRegularExpression>
 #include <QStringList>
@@ -25,17 +28,30 @@ void ComparePixels(Output& out, const QString& name, const QImage& want, const Q
                         .arg(want.height()));
         return;
     }
-    int differing = 0;
+    // Qt's raster engine picks its blending code by processor (SSE, AVX2,
+    // AVX-512), and the antialiased edges it draws may round a channel by a
+    // unit or two differently; anything more is a real change of a picture.
+    constexpr int kRounding = 2;
+    const auto channelsApart = [](QRgb a, QRgb b) {
+        return std::max({std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)),
+                         std::abs(qBlue(a) - qBlue(b)), std::abs(qAlpha(a) - qAlpha(b))});
+    };
+    int differing = 0, largest = 0;
     QPoint first;
     for (int y = 0; y < got.height(); ++y)
-        for (int x = 0; x < got.width(); ++x)
-            if (got.pixel(x, y) != want.pixel(x, y) && differing++ == 0) first = QPoint(x, y);
+        for (int x = 0; x < got.width(); ++x) {
+            const int apart = channelsApart(got.pixel(x, y), want.pixel(x, y));
+            if (apart <= kRounding) continue;
+            largest = std::max(largest, apart);
+            if (differing++ == 0) first = QPoint(x, y);
+        }
     if (differing)
-        out.Problem(QStringLiteral("%1: %2 pixels differ, the first at (%3, %4)")
+        out.Problem(QStringLiteral("%1: %2 pixels differ (by up to %5), the first at (%3, %4)")
                         .arg(name)
                         .arg(differing)
                         .arg(first.x())
-                        .arg(first.y()));
+                        .arg(first.y())
+                        .arg(largest));
 }
 
 // The pictures the resource file lists, by file name, sorted.

@@ -3,7 +3,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 
-#include "CentredEdit.h"
+#include <QLineEdit>
 #include "ControlFactory.h"
 #include "Controls.h"
 #include "Fonts.h"
@@ -23,9 +23,9 @@ void NameEntryOverlay::Make() {
                         DesignFont(arial, 19, Bold | Italic), colours::Blue, Qt::AlignLeft | Qt::AlignTop);
     fieldFrame_ = MakeShape(window, QStringLiteral("namesh1"), QRect(41, 224, 230, 25), colours::Blue);
 
-    nameField_ = new CentredEdit(window);
+    nameField_ = new QLineEdit(window);
     nameField_->setObjectName(QStringLiteral("nameme"));
-    nameField_->SetAlignment(eaCenter);
+    nameField_->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     nameField_->setGeometry(44, 227, 225, 20);
     nameField_->setFrame(false);
     nameField_->setMaxLength(255);

@@ -13,7 +13,7 @@
 
 class QLabel;
 class QWidget;
-class CentredEdit;
+class QLineEdit;
 
 namespace ui {
 
@@ -53,7 +53,7 @@ private:
     ShapeControl* frame_ = nullptr;       // namesh
     QLabel* wonCaption_ = nullptr;        // namelb
     QLabel* prompt_ = nullptr;            // namelb1
-    CentredEdit* nameField_ = nullptr;    // nameme
+    QLineEdit* nameField_ = nullptr;    // nameme
     ShapeControl* fieldFrame_ = nullptr;  // namesh1
     ImageControl* rosette_ = nullptr;     // nameic
     bool enterDown_ = false;              // Enter went down in the field since it was shown

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "CentredEdit.h"
+#include <QLineEdit>
 #include "ControlFactory.h"
 #include "Controls.h"
 #include "ErrorReport.h"
@@ -26,9 +26,9 @@ SavePanel::SavePanel(const engine::GameSession& session, SaveFolderSource folder
     connect(list_, &QListWidget::itemClicked, this, &SavePanel::onNamePicked);
 
     MakeShape(this, QStringLiteral("Shape2"), QRect(6, 184, 169, 25), colours::Blue);
-    nameField_ = new CentredEdit(this);
+    nameField_ = new QLineEdit(this);
     nameField_->setObjectName(QStringLiteral("mse"));
-    nameField_->SetAlignment(eaCenter);
+    nameField_->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
     nameField_->setGeometry(9, 187, 164, 20);
     nameField_->setFrame(false);
     nameField_->setMaxLength(255);

@@ -8,7 +8,7 @@
 #include "GameSession.h"
 #include "SavedGameList.h"
 
-class CentredEdit;
+class QLineEdit;
 class QListWidget;
 
 namespace ui {
@@ -35,7 +35,7 @@ private:
     const engine::GameSession& session_;
     SaveFolderSource folder_;
     QListWidget* list_ = nullptr;        // ListFile
-    CentredEdit* nameField_ = nullptr;   // mse
+    QLineEdit* nameField_ = nullptr;   // mse
     SpeedButton* saveButton_ = nullptr;  // sbsave
     SpeedButton* cancelButton_ = nullptr;  // sbsaveno
 

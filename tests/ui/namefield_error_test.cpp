@@ -1,4 +1,4 @@
-// The centred edit box and the generic error report.
+// The name fields and the generic error report.
 
 #include <gtest/gtest.h>
 
@@ -11,53 +11,25 @@
 
 #include "ErrorReport.h"
 #include "UiTestSupport.h"
-#include "CentredEdit.h"
 
 namespace {
 
-Qt::Alignment Horizontal(const QLineEdit& edit) { return edit.alignment() & Qt::AlignHorizontal_Mask; }
+// The typed names (`nameme` after a win, `mse` in the save panel) are centred
+// and take at most 255 characters.
+class NameFields : public uitest::MainWindowFixture {};
 
-TEST(UiCentredEdit, AlignmentTakesEffectWhenTheBoxIsFirstShown) {
-    struct Case {
-        const char* name;
-        TAlign alignment;
-        Qt::Alignment expected;
-    };
-    const Case cases[] = {
-        {"left", eaLeft, Qt::AlignLeft},
-        {"centre", eaCenter, Qt::AlignHCenter},
-        {"right", eaRight, Qt::AlignRight},
-        {"out of range", static_cast<TAlign>(7), Qt::AlignLeft},
-        {"just out of range", static_cast<TAlign>(3), Qt::AlignLeft},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        CentredEdit edit;
-        edit.SetAlignment(c.alignment);
-        EXPECT_EQ(edit.Alignment(), c.alignment);
-        edit.show();
-        EXPECT_EQ(Horizontal(edit), c.expected);
-        edit.setText(QStringLiteral("Длинное имя игрока"));
-        EXPECT_EQ(Horizontal(edit), c.expected) << "typing keeps the alignment";
+TEST_F(NameFields, AreCentredAndTakeAtMost255Characters) {
+    W().nameEntry().Show();
+    QTest::mouseClick(Control("sbsavegame"), Qt::LeftButton);
+    for (const char* name : {"nameme", "mse"}) {
+        SCOPED_TRACE(name);
+        auto* field = Find<QLineEdit>(name);
+        ASSERT_TRUE(field->isVisible());
+        EXPECT_EQ(field->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+        field->clear();
+        QTest::keyClicks(field, QString(300, QLatin1Char('x')));
+        EXPECT_EQ(field->text().size(), 255);
     }
-}
-
-TEST(UiCentredEdit, ChangingAlignmentAfterShowingWaitsForRecreateWnd) {
-    CentredEdit edit;
-    edit.SetAlignment(eaCenter);
-    edit.show();
-    ASSERT_EQ(Horizontal(edit), Qt::AlignHCenter);
-    edit.SetAlignment(eaRight);
-    EXPECT_EQ(edit.Alignment(), eaRight);
-    EXPECT_EQ(Horizontal(edit), Qt::AlignHCenter);
-    edit.hide();
-    edit.show();
-    EXPECT_EQ(Horizontal(edit), Qt::AlignHCenter) << "showing again does not create the box again";
-    edit.RecreateWnd();
-    EXPECT_EQ(Horizontal(edit), Qt::AlignRight);
-    edit.SetAlignment(static_cast<TAlign>(7));
-    edit.RecreateWnd();
-    EXPECT_EQ(Horizontal(edit), Qt::AlignLeft);
 }
 
 struct SeenBox {

@@ -1,6 +1,7 @@
 #include "OptionsImage.h"
 
 #include "ByteImage.h"
+#include "Deal.h"
 
 #include <cstring>
 
@@ -10,7 +11,7 @@ std::int32_t SoundDifficultyIndex(std::int32_t stored) {
     return stored >= 0 && stored < DifficultyChoices ? stored : 0;
 }
 
-std::int32_t LevelOfDifficulty(std::int32_t stored) { return 9 - SoundDifficultyIndex(stored); }
+std::int32_t LevelOfDifficulty(std::int32_t stored) { return engine::LevelOfDifficultyIndex(SoundDifficultyIndex(stored)); }
 
 OptionsRead ReadOptionsFrom(ByteSource& source) {
     OptionsRead read;

@@ -10,7 +10,7 @@
 
 #include "BoardGeometry.h"
 #include "Controls.h"
-#include "MainWindow.h"
+#include "Appearance.h"
 #include "Pictures.h"
 #include "TileSheet.h"
 
@@ -28,26 +28,13 @@ void ShowNoticeBox(QWidget* parent, const QString& text) {
     QMessageBox::information(parent, QStringLiteral("Бимора"), text);
 }
 
-// A point inside the arrow that makes a shift: just outside the board, level
-// with its row or column, on the side the cells move away from.
-QPoint ArrowPoint(engine::Move shift) {
-    const QPoint origin = MainWindow::BoardOrigin;
-    const int half = CellPixels / 2;
-    switch (shift.kind) {
-        case engine::MoveKind::ShiftRowRight: return origin + QPoint(-half, shift.row * CellPixels + half);
-        case engine::MoveKind::ShiftRowLeft: return origin + QPoint(BoardPixels + half, shift.row * CellPixels + half);
-        case engine::MoveKind::ShiftColumnDown: return origin + QPoint(shift.col * CellPixels + half, -half);
-        case engine::MoveKind::ShiftColumnUp: return origin + QPoint(shift.col * CellPixels + half, BoardPixels + half);
-        default: return {-1, -1};
-    }
-}
-
 }  // namespace
 
-HintController::HintController(engine::GameSession& session, QWidget& window, const TileSheet& sheet,
+HintController::HintController(engine::GameSession& session, const Appearance& parts, const TileSheet& sheet,
                                SolveFunction solve, NoticeFunction notice)
     : session_(session),
-      window_(window),
+      parts_(parts),
+      window_(*parts.window),
       sheet_(sheet),
       solve_(solve ? std::move(solve) : SolveFunction(SolveWithGameSolver)),
       notice_(notice ? std::move(notice) : NoticeFunction(ShowNoticeBox)) {
@@ -107,18 +94,11 @@ void HintController::Finished(std::uint64_t ticket, const engine::SolveResult& r
 
 // ---- The flash ------------------------------------------------------------------
 
-ImageControl* HintController::ArrowFor(engine::Move shift) const {
-    const QPoint at = ArrowPoint(shift);
-    for (auto* image : window_.findChildren<ImageControl*>(Qt::FindDirectChildrenOnly))
-        if (image->objectName().startsWith(QLatin1String("Image")) && image->geometry().contains(at)) return image;
-    return nullptr;
-}
-
 void HintController::PlaceAboveBoard(QWidget* widget) const {
     // Above the board, the hover image and the arrows; below the panels and
     // the name entry, which cover the board when they are open.
-    if (QWidget* lowestPanel = window_.findChild<QWidget*>(QStringLiteral("pnopen"), Qt::FindDirectChildrenOnly))
-        widget->stackUnder(lowestPanel);
+    if (parts_.lowestPanel)
+        widget->stackUnder(parts_.lowestPanel);
     else
         widget->raise();
 }
@@ -135,7 +115,7 @@ void HintController::StartFlash(engine::Move move) {
         }
         cellMark_->SetPicture(QPixmap::fromImage(sheet_.TileImage(session_.Board()(move.col, move.row),
                                                                    TileSheet::Highlighted)));
-        cellMark_->setGeometry(QRect(MainWindow::BoardOrigin + cell * CellPixels, QSize(CellPixels, CellPixels)));
+        cellMark_->setGeometry(QRect(BoardOrigin + cell * CellPixels, QSize(CellPixels, CellPixels)));
         PlaceAboveBoard(cellMark_);
         cellMark_->show();
 
@@ -158,7 +138,7 @@ void HintController::StartFlash(engine::Move move) {
         PlaceAboveBoard(buttonLabel_);
         buttonLabel_->show();
     } else {
-        arrow_ = ArrowFor(move);
+        arrow_ = parts_.ArrowFor(move);
         if (arrow_) arrowPicture_ = arrow_->Picture();
     }
     flashTimer_->start();

@@ -31,6 +31,7 @@ class QWidget;
 
 namespace ui {
 
+struct Appearance;
 class ImageControl;
 class TileSheet;
 
@@ -46,9 +47,9 @@ public:
     static constexpr int FlashSteps = 8;  // 1.2 s of flashing, then the mark stays lit
     static constexpr int MarkMs = 10000;  // how long the mark stays at most
 
-    // `window` holds the board and the arrows (the main window). A missing
-    // solve function is the game's solver; a missing notice, a message box.
-    HintController(engine::GameSession& session, QWidget& window, const TileSheet& sheet,
+    // `parts` are the main window's, which holds the board and the arrows. A
+    // missing solve function is the game's solver; a missing notice, a message box.
+    HintController(engine::GameSession& session, const Appearance& parts, const TileSheet& sheet,
                    SolveFunction solve = {}, NoticeFunction notice = {});
     // Cancels a search under way and waits for its thread.
     ~HintController() override;
@@ -75,6 +76,7 @@ protected:
 
 private:
     engine::GameSession& session_;
+    const Appearance& parts_;
     QWidget& window_;
     const TileSheet& sheet_;
     SolveFunction solve_;
@@ -100,7 +102,6 @@ private:
     void FlashStep();
     void ShowLit(bool lit);
     void StopFlash();
-    ImageControl* ArrowFor(engine::Move shift) const;
     void PlaceAboveBoard(QWidget* widget) const;
 
     // What the session reports.

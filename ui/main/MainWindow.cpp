@@ -72,7 +72,7 @@ MainWindow::MainWindow(engine::Clock* clock, engine::RandomSource* random, QWidg
 
     createControls();
     startUp();
-    hint_ = std::make_unique<HintController>(*session_, *this, *tileSheet_);
+    hint_ = std::make_unique<HintController>(*session_, appearance_, *tileSheet_);
     keyboard_ = std::make_unique<KeyboardPlay>(*session_, *board_, *hint_);
     pointer_ = std::make_unique<PointerPlay>(*session_, *board_);
 }
@@ -150,9 +150,8 @@ void MainWindow::onRecordsClicked() { records_->ShowRecordsWindow(); }
 
 void MainWindow::onHelpClicked() {
     // Made at the first opening and kept, so its text keeps caret and scroll position.
-    auto* help = findChild<HelpWindow*>(QStringLiteral("fmhelp"), Qt::FindDirectChildrenOnly);
-    if (!help) help = new HelpWindow(*tileSheet_, this);
-    help->exec();
+    if (!helpWindow_) helpWindow_ = new HelpWindow(*tileSheet_, this);
+    helpWindow_->exec();
 }
 
 void MainWindow::onAboutClicked() {

@@ -17,6 +17,7 @@
 
 #include <memory>
 
+#include "Appearance.h"
 #include "GameSession.h"
 #include "OptionsImage.h"
 #include "SurfacePaint.h"
@@ -30,6 +31,7 @@ namespace ui {
 
 class BoardView;
 class DifficultyPanel;
+class HelpWindow;
 class HintController;
 class KeyboardPlay;
 class LoadPanel;
@@ -47,7 +49,6 @@ class MainWindow : public QWidget, private engine::SessionObserver {
 public:
     static constexpr int ClientWidth = 318;
     static constexpr int ClientHeight = 377;
-    static constexpr QPoint BoardOrigin{48, 96};
     // Where the load, difficulty and save panels stand: exactly over the board.
     static constexpr QRect PanelGeometry{48, 96, 225, 225};
     // The hover image's left while no interior cell is under the pointer.
@@ -135,6 +136,7 @@ private:
     std::unique_ptr<RecordKeeper> records_;
     std::unique_ptr<TileSheet> tileSheet_;
     SurfacePaint surface_;  // the background picture and the two lines beside the move counter
+    Appearance appearance_;  // filled as the parts are built
     storage::OptionsBlock options_{};
     OptionsDialog* optionsDialog_ = nullptr;  // fmopt, made at its first opening
     bool centred_ = false;
@@ -158,6 +160,7 @@ private:
     LoadPanel* loadPanel_ = nullptr;
     DifficultyPanel* difficultyPanel_ = nullptr;
     SavePanel* savePanel_ = nullptr;
+    HelpWindow* helpWindow_ = nullptr;  // fmhelp, made at its first opening
     QString saveFolder_;
     // What the game viewer shows; it outlives every viewer window.
     std::unique_ptr<ViewedGame> viewedGame_ = std::make_unique<ViewedGame>();

@@ -39,13 +39,14 @@ struct ArrowStrip {
     std::array<int, engine::BoardSide> numbers;  // ImageN for lines 0..8
     Move (*shift)(int line);
     bool lightsOutBanner;  // Image28MouseMove
+    Appearance::StripSide side;
 };
 
 const ArrowStrip ArrowStrips[] = {
-    {"arrow_right", {22, 96}, {0, 25}, {2, 3, 4, 5, 6, 7, 8, 9, 1}, &Move::RowRight, false},
-    {"arrow_down", {48, 70}, {25, 0}, {10, 11, 13, 16, 14, 15, 12, 17, 18}, &Move::ColumnDown, false},
-    {"arrow_left", {274, 96}, {0, 25}, {20, 21, 22, 23, 24, 25, 26, 27, 19}, &Move::RowLeft, false},
-    {"arrow_up", {48, 322}, {25, 0}, {28, 29, 31, 34, 32, 33, 30, 35, 36}, &Move::ColumnUp, true},
+    {"arrow_right", {22, 96}, {0, 25}, {2, 3, 4, 5, 6, 7, 8, 9, 1}, &Move::RowRight, false, Appearance::LeftStrip},
+    {"arrow_down", {48, 70}, {25, 0}, {10, 11, 13, 16, 14, 15, 12, 17, 18}, &Move::ColumnDown, false, Appearance::TopStrip},
+    {"arrow_left", {274, 96}, {0, 25}, {20, 21, 22, 23, 24, 25, 26, 27, 19}, &Move::RowLeft, false, Appearance::RightStrip},
+    {"arrow_up", {48, 322}, {25, 0}, {28, 29, 31, 34, 32, 33, 30, 35, 36}, &Move::ColumnUp, true, Appearance::BottomStrip},
 };
 
 QString ArrowName(int number) { return QStringLiteral("Image%1").arg(number); }
@@ -169,7 +170,9 @@ void MainWindow::createToolbar() {
 }
 
 void MainWindow::createCounters() {
-    MakeShape(this, QStringLiteral("shrec"), QRect(19, 35, 112, 31), colours::Yellow);
+    appearance_.window = this;
+    appearance_.surface = &surface_;
+    appearance_.recordsFrame = MakeShape(this, QStringLiteral("shrec"), QRect(19, 35, 112, 31), colours::Yellow);
     MakeImage(this, QStringLiteral("Image37"), QPoint(8, 38), QStringLiteral("star"), true);
     MakeImage(this, QStringLiteral("Image38"), QPoint(120, 38), QStringLiteral("star_mirrored"), true);
     recordLabel_ = MakeLabel(this, QStringLiteral("strec"), QStringLiteral("0"), QRect(32, 39, 89, 22),
@@ -182,10 +185,12 @@ void MainWindow::createCounters() {
                                   TextFit::AsDesigned);
     moveCounterLabel_->setAutoFillBackground(true);  // opaque: paints the window colour behind its text
 
-    MakeShape(this, QStringLiteral("shtm"), QRect(-8, 346, 121, 28), colours::Blue);
+    appearance_.moveCounter = moveCounterLabel_;
+    appearance_.stopwatchFrame = MakeShape(this, QStringLiteral("shtm"), QRect(-8, 346, 121, 28), colours::Blue);
     stopwatchLabel_ = MakeLabel(this, QStringLiteral("sttm"), QStringLiteral("0:00:00"), QRect(8, 349, 97, 22),
                                 DigitsFont(Bold | Italic), colours::Blue, Qt::AlignHCenter | Qt::AlignTop, new CounterLabel(this),
                                 TextFit::AsDesigned);
+    appearance_.stopwatch = stopwatchLabel_;
 
     stopwatchTimer_ = new QTimer(this);
     stopwatchTimer_->setObjectName(QStringLiteral("tm"));
@@ -219,6 +224,7 @@ void MainWindow::createStrips() {
             arrow->setGeometry(QRect(strip.first + strip.step * line, QSize(CellPixels, CellPixels)));
             arrow->SetPicture(picture);
             arrow->SetTransparent(true);
+            appearance_.strips[strip.side][static_cast<std::size_t>(line)] = arrow;
             const Move shift = strip.shift(line);
             connect(arrow, &ImageControl::clicked, this, [this, shift] { onArrowClicked(shift); });
             connect(arrow, &ImageControl::mouseUp, this, &MainWindow::onPlayReleased);
@@ -263,6 +269,7 @@ LoadPanel& MainWindow::loadPanel() {
         loadPanel_ = new LoadPanel(*session_, [this] { return saveFolder(); }, this);
         loadPanel_->setGeometry(PanelGeometry);
         placeInStack(loadPanel_);
+        appearance_.lowestPanel = loadPanel_;
     }
     return *loadPanel_;
 }

@@ -10,12 +10,12 @@
 namespace ui {
 
 void MainWindow::applyOptions() {
-    ApplyOptions(options_, AppearanceTargets{*this, *tileSheet_, surface_, difficultyPanel()});
+    ApplyOptions(options_, appearance_, *tileSheet_, difficultyPanel());
 }
 
 void MainWindow::onOptionsClicked() {
     if (!optionsDialog_) optionsDialog_ = new OptionsDialog(options_, this);
-    optionsDialog_->TakeAppearance(*this, *tileSheet_, surface_.Background());
+    optionsDialog_->TakeAppearance(appearance_, *tileSheet_);
     if (optionsDialog_->exec() == QDialog::Accepted) Guarded(this, [this] { applyOptions(); });
 }
 

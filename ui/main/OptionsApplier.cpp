@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include "Appearance.h"
 #include "Colours.h"
 #include "Controls.h"
 #include "DifficultyPanel.h"
@@ -20,31 +21,10 @@
 namespace ui {
 namespace {
 
-// The arrow images of each strip slot, in image-number order.
-struct StripImages {
-    int first;
-    int last;
-};
-constexpr StripImages Strips[] = {
-    {1, 9},    // left strip
-    {19, 27},  // right strip
-    {28, 36},  // bottom strip
-    {10, 18},  // top strip
-};
-
-template <class T>
-T* Named(QWidget& window, const char* name) {
-    T* control = window.findChild<T*>(QString::fromLatin1(name));
-    if (!control) throw IoError(std::string("Нет элемента окна ") + name);
-    return control;
-}
-
-void ApplyStrip(QWidget& window, const StripImages& strip, const QString& path) {
+void ApplyStrip(const Appearance::Strip& strip, const QString& path) {
     const LoadedPicture loaded = LoadPictureFile(path);
     const QPixmap picture = QPixmap::fromImage(loaded.image);
-    for (int number = strip.first; number <= strip.last; ++number) {
-        auto* image = window.findChild<ImageControl*>(QStringLiteral("Image%1").arg(number));
-        if (!image) continue;
+    for (ImageControl* image : strip) {
         image->SetPicture(picture);
         // A bitmap's bottom-left colour is see-through; an icon brings its own transparency.
         image->SetTransparent(loaded.kind == PictureKind::Bitmap);
@@ -93,8 +73,10 @@ void SetTextColour(QWidget* widget, const QColor& colour) {
 
 }  // namespace
 
-void ApplyOptions(storage::OptionsBlock& options, const AppearanceTargets& targets) {
-    QWidget& window = targets.window;
+void ApplyOptions(storage::OptionsBlock& options, const Appearance& parts, TileSheet& tileSheet,
+                  DifficultyPanel& difficulty) {
+    QWidget& window = *parts.window;
+    SurfacePaint& surface = *parts.surface;
 
     // 1. The whole block, or nothing.
     storage::ReadOptions(options);
@@ -105,14 +87,14 @@ void ApplyOptions(storage::OptionsBlock& options, const AppearanceTargets& targe
     // 3. The four strips.
     for (int slot = storage::LeftStripSlot; slot <= storage::TopStripSlot; ++slot) {
         const storage::ShortString255& path = options.PicturePaths[static_cast<std::size_t>(slot)];
-        if (!path.Empty()) ApplyStrip(window, Strips[slot], storage::TextOf(path));
+        if (!path.Empty()) ApplyStrip(parts.strips[static_cast<std::size_t>(slot)], storage::TextOf(path));
     }
 
     // 4. The tile sheet. One that is too small is told about at the end; the
     //    other options still apply.
     QString notice;
     const storage::ShortString255& sheetPath = options.PicturePaths[storage::TileSheetSlot];
-    if (!sheetPath.Empty() && !ApplyTileSheet(targets.tileSheet, storage::TextOf(sheetPath)))
+    if (!sheetPath.Empty() && !ApplyTileSheet(tileSheet, storage::TextOf(sheetPath)))
         notice = QStringLiteral("Рисунок плиток \"%1\" меньше %2 x %3 точек, поэтому плитки остались прежними.")
                      .arg(storage::TextOf(sheetPath))
                      .arg(TileSheet::Width)
@@ -120,15 +102,15 @@ void ApplyOptions(storage::OptionsBlock& options, const AppearanceTargets& targe
 
     // 5. The counters' font, its colour on the stopwatch frame and the lines.
     if (!options.FontName.Empty()) {
-        auto* counter = Named<QLabel>(window, "stg");
-        auto* stopwatch = Named<QLabel>(window, "sttm");
+        QLabel* counter = parts.moveCounter;
+        QLabel* stopwatch = parts.stopwatch;
         const QColor colour = ToQColor(options.FontColor);
         counter->setFont(CounterFont(options, counter->font()));
         SetTextColour(counter, colour);
         stopwatch->setFont(counter->font());
         SetTextColour(stopwatch, colour);
-        Named<ShapeControl>(window, "shtm")->SetOutline(colour);
-        targets.surface.SetPenColour(colour);
+        parts.stopwatchFrame->SetOutline(colour);
+        surface.SetPenColour(colour);
     }
 
     // 6. The background colour of the window and of the two frames.
@@ -136,9 +118,9 @@ void ApplyOptions(storage::OptionsBlock& options, const AppearanceTargets& targe
     QPalette palette = window.palette();
     palette.setColor(QPalette::Window, background);
     window.setPalette(palette);
-    Named<ShapeControl>(window, "shtm")->SetFill(background);
-    Named<ShapeControl>(window, "shrec")->SetFill(background);
-    targets.surface.SetBackground(options.BackgroundColor);
+    parts.stopwatchFrame->SetFill(background);
+    parts.recordsFrame->SetFill(background);
+    surface.SetBackground(options.BackgroundColor);
 
     // 7. The background picture, when its file exists; a path naming no file is no error.
     QPixmap picture;
@@ -147,12 +129,12 @@ void ApplyOptions(storage::OptionsBlock& options, const AppearanceTargets& targe
         picture = QPixmap::fromImage(LoadBitmapFile(backgroundPath));
 
     // 8. The new paint.
-    targets.surface.SetPicture(picture);
+    surface.SetPicture(picture);
     window.update();
 
     // 9. The difficulty, through the panel's OK.
-    targets.difficulty.SelectStored(options.DifficultyIndex);
-    targets.difficulty.Confirm();
+    difficulty.SelectStored(options.DifficultyIndex);
+    difficulty.Confirm();
 
     if (!notice.isEmpty()) throw IoError(notice.toStdString());
 }

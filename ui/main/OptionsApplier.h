@@ -5,24 +5,15 @@
 
 #include "OptionsImage.h"
 
-class QWidget;
-
 namespace ui {
 
+struct Appearance;
 class DifficultyPanel;
-class SurfacePaint;
 class TileSheet;
 
-// What applying the options changes. The arrow images (`Image1`..`Image36`),
-// the counters (`stg`, `sttm`) and the frames (`shtm`, `shrec`) are found in
-// `window` by their names.
-struct AppearanceTargets {
-    QWidget& window;
-    TileSheet& tileSheet;
-    SurfacePaint& surface;
-    DifficultyPanel& difficulty;
-};
-
-void ApplyOptions(storage::OptionsBlock& options, const AppearanceTargets& targets);
+// Changes the arrow strips, the counters, their frames and the surface of
+// `parts`, the board's tile sheet and, through its panel, the difficulty.
+void ApplyOptions(storage::OptionsBlock& options, const Appearance& parts, TileSheet& tileSheet,
+                  DifficultyPanel& difficulty);
 
 }  // namespace ui

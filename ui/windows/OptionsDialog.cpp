@@ -10,11 +10,13 @@
 #include <QStyle>
 #include <QToolButton>
 
+#include "Appearance.h"
 #include "ControlFactory.h"
 #include "Controls.h"
 #include "ErrorReport.h"
 #include "Fonts.h"
 #include "OptionsFile.h"
+#include "SurfacePaint.h"
 #include "PictureFiles.h"
 #include "TextCodec.h"
 #include "TileSheet.h"
@@ -175,25 +177,25 @@ void OptionsDialog::selectColour(ColourValue value) {
 
 ColourValue OptionsDialog::SelectedColour() const { return colourList_->currentData().value<ColourValue>(); }
 
-void OptionsDialog::TakeAppearance(QWidget& mainWindow, const TileSheet& tileSheet, ColourValue background) {
-    const char* strips[] = {"Image1", "Image23", "Image32", "Image16"};
+void OptionsDialog::TakeAppearance(const Appearance& mainWindow, const TileSheet& tileSheet) {
+    // The arrows of a strip all show its picture.
     for (int slot = storage::LeftStripSlot; slot <= storage::TopStripSlot; ++slot) {
-        if (auto* image = mainWindow.findChild<ImageControl*>(QString::fromLatin1(strips[slot]))) {
-            samples_[slot]->SetPicture(image->Picture());
-            samples_[slot]->SetTransparent(image->Transparent());
-        }
+        const ImageControl* image = mainWindow.strips[static_cast<std::size_t>(slot)].front();
+        samples_[slot]->SetPicture(image->Picture());
+        samples_[slot]->SetTransparent(image->Transparent());
     }
     QImage sheet = tileSheet.Image();
     sheet.setDevicePixelRatio(tileSheet.Scale());
     samples_[storage::TileSheetSlot]->SetPicture(QPixmap::fromImage(sheet));
 
-    const std::pair<const char*, QLabel*> counters[] = {{"sttm", stopwatchSample_}, {"stg", counterSample_}};
-    for (const auto& [name, sample] : counters)
-        if (auto* label = mainWindow.findChild<QLabel*>(QString::fromLatin1(name))) {
-            sample->setFont(FontOf(label));
-            SetColour(sample, QPalette::WindowText, TextColourOf(label));
-        }
+    const std::pair<const QLabel*, QLabel*> counters[] = {{mainWindow.stopwatch, stopwatchSample_},
+                                                           {mainWindow.moveCounter, counterSample_}};
+    for (const auto& [label, sample] : counters) {
+        sample->setFont(FontOf(label));
+        SetColour(sample, QPalette::WindowText, TextColourOf(label));
+    }
 
+    const ColourValue background = mainWindow.surface->Background();
     setSurfaceColour(ToQColor(background));
     selectColour(background);
 }

@@ -23,6 +23,7 @@ class QLineEdit;
 
 namespace ui {
 
+struct Appearance;
 class ImageControl;
 class TileSheet;
 
@@ -35,10 +36,10 @@ public:
     // FormCreate: empties every picture path and the font name of `options`.
     OptionsDialog(storage::OptionsBlock& options, QWidget* parent = nullptr);
 
-    // Before each opening: the main window's strip pictures (from `Image1`,
-    // `Image23`, `Image32`, `Image16`), its tile sheet, the counters' fonts and
-    // its background colour, which becomes the list's selection.
-    void TakeAppearance(QWidget& mainWindow, const TileSheet& tileSheet, ColourValue background);
+    // Before each opening: the main window's strip pictures, its tile sheet,
+    // the counters' fonts and its background colour, which becomes the
+    // list's selection.
+    void TakeAppearance(const Appearance& mainWindow, const TileSheet& tileSheet);
 
     // The choosers, replaceable for tests.
     void SetPictureChooser(std::function<QString(QWidget*)> chooser) { choosePicture_ = std::move(chooser); }

@@ -11,6 +11,7 @@
 #include <ostream>
 #include <vector>
 
+#include "DealCode.h"
 #include "SolveCommand.h"
 
 namespace app {
@@ -44,6 +45,12 @@ const std::vector<OptionRow>& Options() {
              request.Run(Command::Solve);
              request.solveFile = file;
          }},
+        {{QStringLiteral("deal")}, QStringLiteral("CODE"),
+         QStringLiteral("Start with the deal of this deal code (as copied with Ctrl+C in the game)."),
+         [](Request& request, const QString& code) { request.start.dealCode = code; }},
+        {{QStringLiteral("daily")}, {},
+         QStringLiteral("Start with the deal of the day, the same on every computer on the same date."),
+         [](Request& request, const QString&) { request.start.daily = true; }},
         {{QStringLiteral("user-data")}, {},
          QStringLiteral("Keep the records, the options and their backups in the player's data folder "
                         "(~/.local/share/Бимора) instead of the working folder; the menu entry starts the game so."),
@@ -107,6 +114,15 @@ CommandLine ReadCommandLine(int argc, char* argv[], std::ostream& out, std::ostr
     Request request;
     for (std::size_t i = 0; i < declared.size(); ++i)
         if (parser.isSet(declared[i])) Options()[i].apply(request, parser.value(declared[i]));
+    if (request.command == Command::Play && !request.start.dealCode.isEmpty()) {
+        // A bad code is told before any window opens, as a wrong option is.
+        const engine::DealCodeReading read = engine::DecodeDealCode(request.start.dealCode.toStdString());
+        if (!read.deal) {
+            err << "bimora: --deal: " << engine::DealCodeProblemText(read.problem) << "\n";
+            return {2, {}};
+        }
+        if (request.start.daily) return usageError(QStringLiteral("--deal and --daily cannot be given together"));
+    }
     switch (request.command) {
         case Command::Help: out << Text(help); return {Written(out, err), {}};
         case Command::Version: out << "bimora " BIMORA_VERSION "\n"; return {Written(out, err), {}};

@@ -4,6 +4,8 @@
 // other options say how the game is to start. Every option is one row of the
 // table in CommandLine.cpp.
 
+#include <QString>
+
 #include <iosfwd>
 #include <optional>
 
@@ -12,6 +14,8 @@ namespace app {
 // How the game starts when the command line runs no command.
 struct StartRequest {
     bool userData = false;  // the player's data folder becomes the working folder
+    QString dealCode;       // a deal to start with, already checked to hold one
+    bool daily = false;     // start with the deal of the day
 };
 
 struct CommandLine {

@@ -28,6 +28,11 @@ int main(int argc, char* argv[]) {
     const QString folderProblem = commandLine.start.userData ? app::EnterUserDataFolder() : QString();
     ui::MainWindow window;
     fonts.Wait();
+    // The deal asked for replaces the first one dealt at start-up.
+    if (!commandLine.start.dealCode.isEmpty())
+        window.playDealCode(commandLine.start.dealCode);
+    else if (commandLine.start.daily)
+        window.playDailyDeal();
     window.show();
     if (!folderProblem.isEmpty()) app::TellFolderProblem(&window, folderProblem);
     return QApplication::exec();

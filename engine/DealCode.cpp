@@ -50,6 +50,32 @@ bool IsDealAtLevel(int level, const Board& board) {
     return true;
 }
 
+const char* DealCodeProblemText(DealCodeProblem problem) {
+    switch (problem) {
+        case DealCodeProblem::None: return "";
+        case DealCodeProblem::BadCharacter:
+            return "В коде расклада есть знаки, которых в кодах не бывает.";
+        case DealCodeProblem::BadLength:
+            return "Код расклада должен состоять из 58 знаков (не считая пробелов и черточек).";
+        case DealCodeProblem::BadVersion:
+            return "Это код расклада другой версии игры.";
+        case DealCodeProblem::BadLevel:
+            return "В коде расклада указана сложность, которой в игре нет.";
+        case DealCodeProblem::BadCheck:
+            return "Код расклада не сходится с контрольными знаками: вероятно, в нем опечатка.";
+        case DealCodeProblem::BadCell:
+        case DealCodeProblem::NotADeal:
+            return "Код расклада описывает доску, которая не может быть раскладом.";
+    }
+    return "Это не код расклада.";
+}
+
+std::optional<int> DealLevelOf(const Board& board) {
+    for (int level = MinLevel; level <= MaxLevel; ++level)
+        if (IsDealAtLevel(level, board)) return level;
+    return std::nullopt;
+}
+
 std::string EncodeDealCode(int level, const Board& board) {
     std::vector<int> values;
     values.reserve(Length);

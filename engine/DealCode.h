@@ -42,9 +42,14 @@ struct DealCodeReading {
 };
 
 DealCodeReading DecodeDealCode(std::string_view text);
+// Why a text is not a code, in the player's words (UTF-8); empty for None.
+const char* DealCodeProblemText(DealCodeProblem problem);
 
 // Whether the 81 cells hold exactly the colours a deal at `level` holds:
 // nine of each colour 0..level-2, the rest of colour level-1.
 bool IsDealAtLevel(int level, const Board& board);
+// The level whose deals have exactly this board's colour counts, if any (the
+// counts of two levels always differ).
+std::optional<int> DealLevelOf(const Board& board);
 
 }  // namespace engine

@@ -32,6 +32,7 @@ TEST(DealCode, EveryDealComesBackExactlyAtEveryLevel) {
             SCOPED_TRACE(testing::Message() << "level " << level << " seed " << seed);
             const Board deal = DealAt(level, seed);
             ASSERT_TRUE(IsDealAtLevel(level, deal));
+            EXPECT_EQ(DealLevelOf(deal), level) << "a deal's colours name its level and no other";
             const std::string code = EncodeDealCode(level, deal);
             EXPECT_EQ(Without(code, '-').size(), 58u);
             const DealCodeReading read = DecodeDealCode(code);
@@ -39,6 +40,17 @@ TEST(DealCode, EveryDealComesBackExactlyAtEveryLevel) {
             EXPECT_EQ(read.deal->level, level);
             EXPECT_EQ(read.deal->board, deal);
         }
+}
+
+TEST(DealCode, APositionPlayedOnFromADealIsADealNoLonger) {
+    Board board = DealAt(5, 3);
+    // One cell repainted in another cell's colour: the counts are no deal's.
+    for (int row = 1; row < BoardSide; ++row)
+        if (board(0, row) != board(0, 0)) {
+            board(0, row) = board(0, 0);
+            break;
+        }
+    EXPECT_FALSE(DealLevelOf(board).has_value());
 }
 
 TEST(DealCode, AFixedDealHasAFixedCode) {

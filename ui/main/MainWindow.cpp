@@ -74,6 +74,7 @@ MainWindow::MainWindow(engine::Clock* clock, engine::RandomSource* random, QWidg
     startUp();
     hint_ = std::make_unique<HintController>(*session_, appearance_, *tileSheet_);
     keyboard_ = std::make_unique<KeyboardPlay>(*session_, *board_, *hint_);
+    extras_ = std::make_unique<ExtrasMenu>(*this, static_cast<ExtrasCommands&>(*this));
     pointer_ = std::make_unique<PointerPlay>(*session_, *board_);
 }
 
@@ -199,9 +200,10 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
         session_->TogglePause();
         return;
     }
-    // Keyboard play and the hint: only with the window's own focus (no panel,
-    // name entry or other control holding it) and never while paused.
-    if (windowFocused && !session_->Paused() && keyboard_->HandleKey(*event)) return;
+    // Keyboard play, the hint and the extras: only with the window's own
+    // focus (no panel, name entry or other control holding it) and never
+    // while paused.
+    if (windowFocused && !session_->Paused() && (keyboard_->HandleKey(*event) || extras_->HandleKey(*event))) return;
     QWidget::keyPressEvent(event);
 }
 

@@ -15,9 +15,14 @@
 #include <QRect>
 #include <QWidget>
 
+#include <QDate>
+
+#include <array>
+#include <functional>
 #include <memory>
 
 #include "Appearance.h"
+#include "ExtrasMenu.h"
 #include "GameSession.h"
 #include "OptionsImage.h"
 #include "SurfacePaint.h"
@@ -32,6 +37,7 @@ namespace ui {
 class BoardView;
 class DifficultyPanel;
 class HelpWindow;
+class KeysWindow;
 class HintController;
 class KeyboardPlay;
 class LoadPanel;
@@ -44,7 +50,7 @@ class PointerPlay;
 class RecordKeeper;
 class PauseLabel;
 
-class MainWindow : public QWidget, private engine::SessionObserver {
+class MainWindow : public QWidget, private engine::SessionObserver, private ExtrasCommands {
     Q_OBJECT
 public:
     static constexpr int ClientWidth = 318;
@@ -95,6 +101,16 @@ public:
     // the first failing step; what the steps before it applied stays.
     void applyOptions();
 
+    // The extras' menu (right-click on the background, the counters and the
+    // frames; the Menu key; Shift+F10) and what it runs (MainWindowExtras.cpp).
+    ExtrasMenu& extras() { return *extras_; }
+    // The date the deal of the day is for; tests give a fixed one.
+    void setToday(std::function<QDate()> today) { today_ = std::move(today); }
+    // Starts a deal given on the command line: a deal code, or today's deal.
+    // False, with the reason in Russian, when the code holds no deal.
+    bool playDealCode(const QString& code, QString* problem = nullptr);
+    void playDailyDeal();
+
 private slots:
     // The toolbar, one slot per button.
     void onNewGamePressed(Qt::MouseButton button);  // sbnewgame, on the press
@@ -126,6 +142,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;     // FormKeyDown
     void mouseMoveEvent(QMouseEvent* event) override;  // FormMouseMove
     void showEvent(QShowEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     std::unique_ptr<engine::Clock> ownClock_;
@@ -161,6 +178,11 @@ private:
     DifficultyPanel* difficultyPanel_ = nullptr;
     SavePanel* savePanel_ = nullptr;
     HelpWindow* helpWindow_ = nullptr;  // fmhelp, made at its first opening
+    KeysWindow* keysWindow_ = nullptr;  // fmkeys, made at its first opening
+    std::unique_ptr<ExtrasMenu> extras_;
+    std::function<QDate()> today_;
+    // The decorations of the records frame, where a right-click opens the extras too.
+    std::array<QWidget*, 2> stars_{};
     QString saveFolder_;
     // What the game viewer shows; it outlives every viewer window.
     std::unique_ptr<ViewedGame> viewedGame_ = std::make_unique<ViewedGame>();
@@ -201,6 +223,18 @@ private:
     void LoseShown() override;
     void PauseChanged(bool paused) override;
     void TimerChanged(bool running) override;
+
+    // The extras (MainWindowExtras.cpp).
+    State ExtrasState() const override;
+    void ShowHint() override;
+    void CopyDealCode() override;
+    void PlayDealFromClipboard() override;
+    void PlayDailyDeal() override;
+    void ShowStatistics() override;
+    void ShowSymbolTiles(bool on) override;
+    void ShowKeys() override;
+    void ShowHelp() override;
+    void tellDealProblem(const QString& text);
 };
 
 }  // namespace ui

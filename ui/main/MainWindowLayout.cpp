@@ -173,8 +173,8 @@ void MainWindow::createCounters() {
     appearance_.window = this;
     appearance_.surface = &surface_;
     appearance_.recordsFrame = MakeShape(this, QStringLiteral("shrec"), QRect(19, 35, 112, 31), colours::Yellow);
-    MakeImage(this, QStringLiteral("Image37"), QPoint(8, 38), QStringLiteral("star"), true);
-    MakeImage(this, QStringLiteral("Image38"), QPoint(120, 38), QStringLiteral("star_mirrored"), true);
+    stars_[0] = MakeImage(this, QStringLiteral("Image37"), QPoint(8, 38), QStringLiteral("star"), true);
+    stars_[1] = MakeImage(this, QStringLiteral("Image38"), QPoint(120, 38), QStringLiteral("star_mirrored"), true);
     recordLabel_ = MakeLabel(this, QStringLiteral("strec"), QStringLiteral("0"), QRect(32, 39, 89, 22),
                              DigitsFont(Bold), colours::Yellow, Qt::AlignHCenter | Qt::AlignTop, new CounterLabel(this),
                              TextFit::AsDesigned);

@@ -1,0 +1,99 @@
+#include "ExtrasMenu.h"
+
+#include <QAction>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QWidget>
+
+namespace ui {
+
+namespace {
+
+struct EntryRow {
+    ExtrasMenu::Entry entry;
+    const char* text;
+    QKeySequence key;
+};
+
+const EntryRow Rows[] = {
+    {ExtrasMenu::Hint, "Подсказка", QKeySequence(Qt::Key_H)},
+    {ExtrasMenu::CopyCode, "Копировать код расклада", QKeySequence(Qt::CTRL | Qt::Key_C)},
+    {ExtrasMenu::PasteCode, "Играть расклад из буфера обмена", QKeySequence(Qt::CTRL | Qt::Key_V)},
+    {ExtrasMenu::Daily, "Расклад дня", QKeySequence(Qt::Key_F3)},
+    {ExtrasMenu::Statistics, "Статистика", QKeySequence(Qt::Key_F4)},
+    {ExtrasMenu::SymbolTiles, "Плитки с символами", QKeySequence()},
+    {ExtrasMenu::Keys, "Клавиши…", QKeySequence()},
+};
+
+}  // namespace
+
+ExtrasMenu::ExtrasMenu(QWidget& window, ExtrasCommands& commands)
+    : window_(window), commands_(commands), menu_(new QMenu(&window)) {
+    menu_->setObjectName(QStringLiteral("extras"));
+    for (const EntryRow& row : Rows) {
+        if (row.entry == SymbolTiles) menu_->addSeparator();
+        QAction* action = menu_->addAction(QString::fromUtf8(row.text));
+        // The key is shown beside the entry; it is read by HandleKey only, so
+        // it never acts while another control (the name field) has the keys.
+        action->setShortcut(row.key);
+        action->setShortcutContext(Qt::WidgetShortcut);
+        action->setCheckable(row.entry == SymbolTiles);
+        const Entry entry = row.entry;
+        connect(action, &QAction::triggered, this, [this, entry] { Trigger(entry); });
+        actions_[static_cast<std::size_t>(entry)] = action;
+    }
+    connect(menu_, &QMenu::aboutToShow, this, &ExtrasMenu::Refresh);
+}
+
+ExtrasMenu::~ExtrasMenu() = default;
+
+void ExtrasMenu::Refresh() {
+    const ExtrasCommands::State state = commands_.ExtrasState();
+    Action(Hint)->setEnabled(state.hintPossible);
+    Action(CopyCode)->setEnabled(state.dealCoded);
+    Action(PasteCode)->setEnabled(!state.paused);
+    Action(Daily)->setEnabled(!state.paused);
+    Action(SymbolTiles)->setEnabled(state.symbolTilesFound);
+    Action(SymbolTiles)->setChecked(state.symbolTilesShown);
+}
+
+void ExtrasMenu::Popup(QPoint globalPos) { menu_->popup(globalPos); }
+
+void ExtrasMenu::Trigger(Entry entry) {
+    switch (entry) {
+        case Hint: commands_.ShowHint(); break;
+        case CopyCode: commands_.CopyDealCode(); break;
+        case PasteCode: commands_.PlayDealFromClipboard(); break;
+        case Daily: commands_.PlayDailyDeal(); break;
+        case Statistics: commands_.ShowStatistics(); break;
+        case SymbolTiles: commands_.ShowSymbolTiles(Action(SymbolTiles)->isChecked()); break;
+        case Keys: commands_.ShowKeys(); break;
+        case EntryCount: break;
+    }
+}
+
+bool ExtrasMenu::HandleKey(const QKeyEvent& event) {
+    const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+    const int key = event.key();
+    if (key == Qt::Key_Menu || (key == Qt::Key_F10 && modifiers == Qt::ShiftModifier)) {
+        // Where a menu opened from the keyboard belongs: over the window's middle.
+        Popup(window_.mapToGlobal(QPoint(window_.width() / 3, window_.height() / 3)));
+        return true;
+    }
+    if (key == Qt::Key_F1 && modifiers == Qt::NoModifier) {
+        if (!event.isAutoRepeat()) commands_.ShowHelp();
+        return true;
+    }
+    for (const EntryRow& row : Rows) {
+        if (row.key.isEmpty() || row.entry == Hint) continue;
+        if (QKeySequence(QKeyCombination(modifiers, Qt::Key(key))) != row.key) continue;
+        // A held key acts once.
+        if (event.isAutoRepeat()) return true;
+        Refresh();
+        if (Action(row.entry)->isEnabled()) Trigger(row.entry);
+        return true;
+    }
+    return false;
+}
+
+}  // namespace ui

@@ -1,0 +1,106 @@
+// The main window's side of the extras: the context menu's place, and each
+// entry carried out through the session, the hint and the options.
+
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QMessageBox>
+
+#include "Board.h"
+#include "Controls.h"
+#include "DealTransfer.h"
+#include "ErrorReport.h"
+#include "HintController.h"
+#include "KeysWindow.h"
+#include "MainWindow.h"
+#include "OptionsFile.h"
+#include "SymbolTiles.h"
+#include "TextCodec.h"
+#include "TileSheet.h"
+
+namespace ui {
+
+void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
+    // The keys open the menu themselves (ExtrasMenu::HandleKey).
+    if (event->reason() != QContextMenuEvent::Mouse) return;
+    // Only where a right-click means nothing else: the bare surface, the
+    // counters and their frames; not the board, the arrows, the toolbar,
+    // the banner, the overlays or the panels.
+    QWidget* under = childAt(event->pos());
+    const QWidget* allowed[] = {nullptr,
+                                recordLabel_,
+                                moveCounterLabel_,
+                                stopwatchLabel_,
+                                appearance_.recordsFrame,
+                                appearance_.stopwatchFrame,
+                                stars_[0],
+                                stars_[1]};
+    if (std::find(std::begin(allowed), std::end(allowed), under) == std::end(allowed)) return;
+    extras_->Popup(event->globalPos());
+}
+
+ExtrasCommands::State MainWindow::ExtrasState() const {
+    State state;
+    state.paused = session_->Paused();
+    state.hintPossible = !state.paused && !hint_->Searching() && !engine::IsSolved(session_->Board());
+    state.dealCoded = CurrentDealCode(*session_).has_value();
+    const QString symbols = SymbolTileSheetPath();
+    state.symbolTilesFound = !symbols.isEmpty();
+    state.symbolTilesShown = state.symbolTilesFound &&
+                             storage::TextOf(options_.PicturePaths[storage::TileSheetSlot]) == symbols;
+    return state;
+}
+
+void MainWindow::ShowHint() { hint_->Request(); }
+
+void MainWindow::CopyDealCode() {
+    if (const std::optional<QString> code = CurrentDealCode(*session_)) QGuiApplication::clipboard()->setText(*code);
+}
+
+void MainWindow::tellDealProblem(const QString& text) {
+    // Not modal to the application and not waited for: the game goes on as it was.
+    auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Бимора"), text, QMessageBox::Ok, this);
+    box->setObjectName(QStringLiteral("dealProblem"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+}
+
+bool MainWindow::playDealCode(const QString& code, QString* problem) {
+    const QString why = PlayDealCode(*session_, code);
+    if (problem) *problem = why;
+    return why.isEmpty();
+}
+
+void MainWindow::PlayDealFromClipboard() {
+    QString problem;
+    if (!playDealCode(QGuiApplication::clipboard()->text(), &problem)) tellDealProblem(problem);
+}
+
+void MainWindow::playDailyDeal() { ui::PlayDailyDeal(*session_, today_ ? today_() : QDate::currentDate()); }
+
+void MainWindow::PlayDailyDeal() { playDailyDeal(); }
+
+void MainWindow::ShowStatistics() {}
+
+void MainWindow::ShowSymbolTiles(bool on) {
+    // As the options dialog's OK would: the tile sheet's path in "op.txt",
+    // then the options applied. The built-in sheet has no path.
+    Guarded(this, [this, on] {
+        storage::TryReadOptions(options_);
+        storage::AssignText(options_.PicturePaths[storage::TileSheetSlot], on ? SymbolTileSheetPath() : QString());
+        storage::WriteOptions(options_);
+        if (!on) tileSheet_->SetBuiltIn();
+        applyOptions();
+    });
+}
+
+void MainWindow::ShowKeys() {
+    if (!keysWindow_) keysWindow_ = new KeysWindow(this);
+    keysWindow_->show();
+    keysWindow_->raise();
+    keysWindow_->activateWindow();
+}
+
+void MainWindow::ShowHelp() { onHelpClicked(); }
+
+}  // namespace ui

@@ -1,0 +1,23 @@
+#pragma once
+// "Клавиши" (`fmkeys`): every key of the game on one page, in the game's
+// look (black, the game's fonts): the designed ones and the extras. Made at
+// its first opening and kept; Esc or the close box hides it.
+
+#include <QDialog>
+#include <QString>
+
+#include <utility>
+#include <vector>
+
+namespace ui {
+
+class KeysWindow : public QDialog {
+    Q_OBJECT
+public:
+    explicit KeysWindow(QWidget* parent = nullptr);
+
+    // The keys and what each does, in the order shown.
+    static const std::vector<std::pair<QString, QString>>& Keys();
+};
+
+}  // namespace ui

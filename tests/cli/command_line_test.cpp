@@ -47,7 +47,8 @@ TEST(CommandLine, HelpAndVersionPrintAndExit) {
         EXPECT_TRUE(run.err.isEmpty()) << what << ": " << run.err.toStdString();
         if (c.help) {
             EXPECT_TRUE(run.out.startsWith(QStringLiteral("Usage: bimora [options]\n"))) << what;
-            for (const char* option : {"--solve <FILE.svg2>", "--user-data", "--help", "--version"})
+            for (const char* option :
+                 {"--solve <FILE.svg2>", "--deal <CODE>", "--daily", "--user-data", "--help", "--version"})
                 EXPECT_TRUE(run.out.contains(QLatin1String(option))) << what << " lacks " << option;
         } else {
             EXPECT_EQ(run.out, version) << what;
@@ -66,6 +67,11 @@ TEST(CommandLine, AWrongLineExitsWithTheUsage) {
         {{QStringLiteral("game.svg2")}, "game.svg2"},
         {{QStringLiteral("--user-data"), QStringLiteral("extra")}, "extra"},
         {{QStringLiteral("--solve"), QStringLiteral("a.svg2"), QStringLiteral("b.svg2")}, "b.svg2"},
+        {{QStringLiteral("--deal")}, "deal"},
+        {{QStringLiteral("--daily=yes")}, "daily"},
+        {{QStringLiteral("--deal"), QStringLiteral("A90000-002V2V-2V5P5P-5P8H8H-8HBCBC-BCE7E7-E7H2H2-H2KXKX-KXPRPR-PRKM"),
+          QStringLiteral("--daily")},
+         "daily"},
     };
     for (const auto& c : cases) {
         const std::string what = c.arguments.join(QLatin1Char(' ')).toStdString();
@@ -75,6 +81,26 @@ TEST(CommandLine, AWrongLineExitsWithTheUsage) {
         EXPECT_TRUE(run.err.startsWith(QStringLiteral("bimora: "))) << what << ": " << run.err.toStdString();
         EXPECT_TRUE(run.err.contains(QLatin1String(c.named))) << what << ": " << run.err.toStdString();
         EXPECT_TRUE(run.err.contains(QStringLiteral("Usage: bimora [options]"))) << what;
+    }
+}
+
+TEST(CommandLine, ABadDealCodeIsRefusedBeforeAnyWindow) {
+    const struct {
+        const char* code;
+        const char* says;  // part of the Russian reason
+    } cases[] = {
+        {"XYZ", "58 знаков"},
+        // The pinned code with one character changed: the check catches it.
+        {"A90000-002V2V-2V5P5P-5P8H8H-8HBCBC-BCE7E7-E7H2H2-H2KXKX-KXPRPR-PRKN", "опечатка"},
+        {"A9UUUU-UUUUUU-UUUUUU-UUUUUU-UUUUUU-UUUUUU-UUUUUU-UUUUUU-UUUUUU-UUUU", "знаки"},
+    };
+    for (const auto& c : cases) {
+        // No display is needed to be refused: the line is read before the application.
+        const ProgramRun run = RunWithoutDisplay({QStringLiteral("--deal"), QString::fromLatin1(c.code)});
+        EXPECT_EQ(run.exitCode, 2) << c.code;
+        EXPECT_TRUE(run.out.isEmpty()) << c.code;
+        EXPECT_TRUE(run.err.startsWith(QStringLiteral("bimora: --deal: "))) << run.err.toStdString();
+        EXPECT_TRUE(run.err.contains(QString::fromUtf8(c.says))) << c.code << ": " << run.err.toStdString();
     }
 }
 

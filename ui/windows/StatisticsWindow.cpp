@@ -65,6 +65,19 @@ StatisticsWindow::StatisticsWindow(QWidget* parent)
                                        QStringLiteral("Побед с\nподсказкой"), QStringLiteral("Лучший\nрезультат"),
                                        QStringLiteral("Медиана\nходов"), QStringLiteral("Лучшее\nвремя"),
                                        QStringLiteral("Серия\nдней"), QStringLiteral("Лучшая\nсерия")});
+    const char* const explanations[ColumnCount] = {
+        "Число цветов в раскладе или расклад дня",
+        "Партии, в которых сделан хотя бы один ход",
+        "Выигранные партии, с подсказкой и без",
+        "Партии, выигранные после подсказки",
+        "Наименьшее число ходов в победе без подсказки",
+        "Середина ряда чисел ходов побед без подсказки",
+        "Самая быстрая победа без подсказки",
+        "Дней подряд с выигранным раскладом дня, до сегодня",
+        "Самая длинная серия дней подряд",
+    };
+    for (int column = 0; column < ColumnCount; ++column)
+        table_->horizontalHeaderItem(column)->setToolTip(QString::fromUtf8(explanations[column]));
     header->setSectionResizeMode(QHeaderView::Fixed);
     const int tableWidth = ClientWidth - 2 * Margin;
     const int nameWidth = 120;

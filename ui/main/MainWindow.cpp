@@ -23,6 +23,7 @@
 #include "Fonts.h"
 #include "HelpWindow.h"
 #include "HintController.h"
+#include "StatisticsKeeper.h"
 #include "HintDuration.h"
 #include "KeyboardPlay.h"
 #include "OptionsFile.h"
@@ -76,9 +77,13 @@ MainWindow::MainWindow(engine::Clock* clock, engine::RandomSource* random, QWidg
     keyboard_ = std::make_unique<KeyboardPlay>(*session_, *board_, *hint_);
     extras_ = std::make_unique<ExtrasMenu>(*this, static_cast<ExtrasCommands&>(*this));
     pointer_ = std::make_unique<PointerPlay>(*session_, *board_);
+    createStatistics();
 }
 
-MainWindow::~MainWindow() { session_->RemoveObserver(this); }
+MainWindow::~MainWindow() {
+    statistics_->FinishOnQuit();
+    session_->RemoveObserver(this);
+}
 
 void MainWindow::startUp() {
     // The generator was seeded when it was made; the level (9) and the
@@ -112,6 +117,11 @@ void MainWindow::showEvent(QShowEvent* event) {
             move(CentredTopLeft(frameGeometry().size(), screen->availableGeometry()));
     }
     QWidget::showEvent(event);
+    // A statistics file that could not be used is told once, over the window.
+    if (!statisticsProblemTold_ && !statistics_->LoadProblem().isEmpty()) {
+        statisticsProblemTold_ = true;
+        tellStatisticsProblem(statistics_->LoadProblem());
+    }
 }
 
 // ---- Toolbar ----------------------------------------------------------------

@@ -38,6 +38,8 @@ class BoardView;
 class DifficultyPanel;
 class HelpWindow;
 class KeysWindow;
+class StatisticsKeeper;
+class StatisticsWindow;
 class HintController;
 class KeyboardPlay;
 class LoadPanel;
@@ -97,6 +99,8 @@ public:
     // The hint (key H) and keyboard play (arrows, Enter, Space, Ctrl+..., F2).
     HintController& hint() { return *hint_; }
     KeyboardPlay& keyboard() { return *keyboard_; }
+    // Counts every game that ends into "statistics.json" (F4 shows them).
+    StatisticsKeeper& statistics() { return *statistics_; }
     // `onas`: reads "op.txt" and applies it (MainWindowOptions.cpp). Throws on
     // the first failing step; what the steps before it applied stays.
     void applyOptions();
@@ -143,6 +147,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;  // FormMouseMove
     void showEvent(QShowEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     std::unique_ptr<engine::Clock> ownClock_;
@@ -179,6 +184,9 @@ private:
     SavePanel* savePanel_ = nullptr;
     HelpWindow* helpWindow_ = nullptr;  // fmhelp, made at its first opening
     KeysWindow* keysWindow_ = nullptr;  // fmkeys, made at its first opening
+    StatisticsWindow* statisticsWindow_ = nullptr;  // statistics, made at its first opening
+    std::unique_ptr<StatisticsKeeper> statistics_;
+    bool statisticsProblemTold_ = false;
     std::unique_ptr<ExtrasMenu> extras_;
     std::function<QDate()> today_;
     // The decorations of the records frame, where a right-click opens the extras too.
@@ -235,6 +243,8 @@ private:
     void ShowKeys() override;
     void ShowHelp() override;
     void tellDealProblem(const QString& text);
+    void tellStatisticsProblem(const QString& text);
+    void createStatistics();
 };
 
 }  // namespace ui

@@ -14,6 +14,8 @@
 #include "KeysWindow.h"
 #include "MainWindow.h"
 #include "OptionsFile.h"
+#include "StatisticsKeeper.h"
+#include "StatisticsWindow.h"
 #include "SymbolTiles.h"
 #include "TextCodec.h"
 #include "TileSheet.h"
@@ -76,11 +78,39 @@ void MainWindow::PlayDealFromClipboard() {
     if (!playDealCode(QGuiApplication::clipboard()->text(), &problem)) tellDealProblem(problem);
 }
 
-void MainWindow::playDailyDeal() { ui::PlayDailyDeal(*session_, today_ ? today_() : QDate::currentDate()); }
+void MainWindow::playDailyDeal() {
+    const QDate day = today_ ? today_() : QDate::currentDate();
+    ui::PlayDailyDeal(*session_, day);
+    statistics_->MarkDaily(storage::DayOf(day.year(), day.month(), day.day()));
+}
 
 void MainWindow::PlayDailyDeal() { playDailyDeal(); }
 
-void MainWindow::ShowStatistics() {}
+void MainWindow::createStatistics() {
+    statistics_ = std::make_unique<StatisticsKeeper>(*session_);
+    connect(statistics_.get(), &StatisticsKeeper::changed, this, [this] {
+        if (statisticsWindow_) statisticsWindow_->Refresh(statistics_->Current(), statistics_->Today());
+    });
+    connect(statistics_.get(), &StatisticsKeeper::saveFailed, this, &MainWindow::tellStatisticsProblem);
+}
+
+void MainWindow::tellStatisticsProblem(const QString& text) {
+    auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Бимора"), text, QMessageBox::Ok, this);
+    box->setObjectName(QStringLiteral("statisticsProblem"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+}
+
+void MainWindow::ShowStatistics() {
+    if (!statisticsWindow_) statisticsWindow_ = new StatisticsWindow(this);
+    statisticsWindow_->Show(statistics_->Current(), statistics_->Today());
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    // Quitting ends the game in progress.
+    statistics_->FinishOnQuit();
+    QWidget::closeEvent(event);
+}
 
 void MainWindow::ShowSymbolTiles(bool on) {
     // As the options dialog's OK would: the tile sheet's path in "op.txt",

@@ -5,10 +5,10 @@
 
 #include <memory>
 #include <span>
-#include <random>
 
 #include "Board.h"
 #include "Deal.h"
+#include "FakeRandom.h"
 #include "GameSession.h"
 #include "Moves.h"
 
@@ -16,14 +16,7 @@ namespace {
 
 using namespace engine;
 
-class FastRandom : public RandomSource {
-public:
-    explicit FastRandom(unsigned seed) : engine_(seed) {}
-    int Uniform(int bound) override { return std::uniform_int_distribution<int>(0, bound - 1)(engine_); }
-
-private:
-    std::mt19937 engine_;
-};
+using testsupport::ScriptedRandom;
 
 class StillClock : public Clock {
 public:
@@ -34,7 +27,7 @@ private:
 };
 
 Board DealtBoard(int level = 9) {
-    FastRandom random(1);
+    ScriptedRandom random(1);
     Board board{};
     DealBoard(board, level, random);
     return board;
@@ -90,7 +83,7 @@ BENCHMARK_CAPTURE(BM_IsSolved, Unsolved, DealtBoard())->Name("IsSolved/unsolved"
 
 void BM_DealBoard(benchmark::State& state) {
     const int level = static_cast<int>(state.range(0));
-    FastRandom random(7);
+    ScriptedRandom random(7);
     Board board{};
     for (auto _ : state) {
         DealBoard(board, level, random);
@@ -112,7 +105,7 @@ void PlayTimed(benchmark::State& state, GameSession& session, std::span<const Mo
 
 void BM_RecordMove(benchmark::State& state) {
     StillClock clock;
-    FastRandom random(3);
+    ScriptedRandom random(3);
     auto session = std::make_unique<GameSession>(clock, random);
     session->NewDeal();
     for (auto _ : state) {
@@ -124,7 +117,7 @@ BENCHMARK(BM_RecordMove)->Name("GameSession::PlayMoves/none (records the positio
 // The same with three listeners, as in the running program (window, hint, keys).
 void BM_RecordMoveObserved(benchmark::State& state) {
     StillClock clock;
-    FastRandom random(3);
+    ScriptedRandom random(3);
     auto session = std::make_unique<GameSession>(clock, random);
     SessionObserver window, hint, keys;
     for (SessionObserver* observer : {&window, &hint, &keys}) session->AddObserver(observer);

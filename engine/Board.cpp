@@ -12,11 +12,4 @@ bool IsSolved(const Board& board) {
     return true;
 }
 
-std::array<int, 256> CountColours(const Board& board) {
-    std::array<int, 256> counts{};
-    for (int col = 0; col < BoardSide; ++col)
-        for (int row = 0; row < BoardSide; ++row) ++counts[board(col, row)];
-    return counts;
-}
-
 }  // namespace engine

@@ -58,7 +58,4 @@ static_assert(sizeof(GameHistory) == 120120);
 // Every column made of three uniform vertical triples (rows 0-2, 3-5, 6-8).
 bool IsSolved(const Board& board);
 
-// How many cells of each colour the nine-by-nine area holds.
-std::array<int, 256> CountColours(const Board& board);
-
 }  // namespace engine

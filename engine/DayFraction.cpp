@@ -32,24 +32,4 @@ std::string FormatStopwatch(std::int64_t wholeSeconds) {
     return buffer;
 }
 
-std::optional<DayFraction> ParseStopwatch(std::string_view text) {
-    std::int64_t parts[3] = {0, 0, 0};
-    int part = 0;
-    int digits = 0;
-    for (char ch : text) {
-        if (ch >= '0' && ch <= '9') {
-            if (++digits > 9) return std::nullopt;
-            parts[part] = parts[part] * 10 + (ch - '0');
-        } else if (ch == ':' && digits > 0 && part < 2 && (part == 0 || digits <= 2)) {
-            ++part;
-            digits = 0;
-        } else {
-            return std::nullopt;
-        }
-    }
-    if (part != 2 || digits == 0 || parts[1] > 59 || parts[2] > 59) return std::nullopt;
-    if (digits > 2) return std::nullopt;
-    return SecondsToDayFraction(parts[0] * 3600 + parts[1] * 60 + parts[2]);
-}
-
 }  // namespace engine

@@ -3,9 +3,7 @@
 // encoding the game files use. Only the fractional part ever matters here.
 
 #include <cstdint>
-#include <optional>
 #include <string>
-#include <string_view>
 
 namespace engine {
 
@@ -32,8 +30,5 @@ DayFraction StopwatchValue(DayFraction timeOfDay, DayFraction base);
 // "h:nn:ss": hours without a leading zero, minutes and seconds two digits.
 std::string FormatStopwatch(std::int64_t wholeSeconds);
 inline std::string FormatStopwatch(DayFraction value) { return FormatStopwatch(WholeSeconds(value)); }
-
-// Reads "h:nn:ss" back (minutes and seconds 0..59); nothing for other text.
-std::optional<DayFraction> ParseStopwatch(std::string_view text);
 
 }  // namespace engine

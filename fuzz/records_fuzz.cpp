@@ -147,13 +147,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::int32_t moves = static_cast<std::int32_t>(data[size - 1] | data[size - 2] << 8);
     const int place = storage::FindPlace(*table, moves);
     if (place < 0 || place > storage::NoPlace) std::abort();
-    long long sum = 0;
-    for (int slot = -1; slot <= storage::RecordSlots; ++slot) sum += storage::BeatsRecord(*table, slot, moves);
+    // No slot outside the table is ever beaten; a game that beats a record
+    // still beats it with one move fewer.
+    if (storage::BeatsRecord(*table, -1, moves) || storage::BeatsRecord(*table, storage::RecordSlots, moves))
+        std::abort();
+    for (int slot = 0; slot < storage::RecordSlots; ++slot)
+        if (storage::BeatsRecord(*table, slot, moves) && !storage::BeatsRecord(*table, slot, moves - 1)) std::abort();
     if (place < storage::NoPlace) {
         storage::MoveDown(*table, place);
         storage::RecordEntry& entry = table->Entries[static_cast<std::size_t>(place)];
         storage::FillSlot(entry, entry.Name, 0, moves, entry.GameHistory);
         if (!storage::HasValidIndex(entry)) std::abort();
     }
-    return sum == -1 ? 1 : 0;
+    return 0;
 }

@@ -12,6 +12,7 @@
 #include <set>
 #include <span>
 
+#include "FakeRandom.h"
 #include "FileRead.h"
 #include "GameSession.h"
 #include "SavedGameImage.h"
@@ -21,9 +22,6 @@ namespace {
 
 struct StillClock : engine::Clock {
     engine::DayFraction TimeOfDay() override { return 0.5; }
-};
-struct ZeroRandom : engine::RandomSource {
-    int Uniform(int) override { return 0; }
 };
 
 }  // namespace
@@ -66,7 +64,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // The load panel: the session takes it whole.
     StillClock clock;
-    ZeroRandom random;
+    testsupport::ConstantRandom random(0);  // a loaded game deals nothing
     engine::GameSession session(clock, random);
     if (!session.Install(game.GameHistory, game.LastIndex, game.Level)) std::abort();
     for (int i = 0; i < 3; ++i) session.UndoMove();

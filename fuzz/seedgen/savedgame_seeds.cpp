@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Deal.h"
+#include "FakeRandom.h"
 #include "SavedGameImage.h"
 
 namespace {
@@ -38,14 +39,7 @@ std::vector<std::uint8_t> Game(std::int32_t lastIndex, std::int32_t level, int p
 
 // A game saved right after its deal, as the game deals it.
 std::vector<std::uint8_t> Dealt(int level, unsigned seed) {
-    struct Steps : engine::RandomSource {
-        unsigned x;
-        explicit Steps(unsigned seed) : x(seed) {}
-        int Uniform(int bound) override {
-            x = x * 1103515245u + 12345u;
-            return static_cast<int>((x >> 16) % static_cast<unsigned>(bound));
-        }
-    } random(seed);
+    testsupport::ScriptedRandom random(seed);
     auto game = storage::NewSavedGame();
     engine::DealBoard(game->GameHistory[0].Board, level, random);
     game->GameHistory[0].ClockTime = 0.4;

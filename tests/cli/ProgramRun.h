@@ -26,8 +26,8 @@ inline ProgramRun RunWithoutDisplay(const QStringList& arguments) {
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     process.setProcessEnvironment(env);
     process.start(QStringLiteral(BIMORA_PROGRAM), arguments);
-    // A safety net only: a level-9 solve under the sanitizers on a busy
-    // machine has taken over 30 s.
+    // A safety net only: the tests give the program work it finishes at
+    // once, the solver positions a few moves from won.
     EXPECT_TRUE(process.waitForFinished(120000)) << "the program did not finish";
     ProgramRun run;
     run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;

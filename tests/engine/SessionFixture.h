@@ -27,6 +27,7 @@ using testsupport::FakeClock;
 using testsupport::Hms;
 using testsupport::kSecond;
 using testsupport::ScriptedRandom;
+using testsupport::CountColours;
 
 // Snapshots are packed, so their doubles may sit off alignment: read them by
 // value rather than binding references to them.

@@ -1,12 +1,14 @@
 // The stopwatch text is what the player sees and what moves are recorded
-// from, so formatting, parsing and the day arithmetic must agree exactly.
+// from, so the formatting and the day arithmetic must agree exactly.
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <cstdint>
 #include <ostream>
+#include <optional>
 #include <random>
+#include <regex>
 #include <string>
 
 #include "DayFraction.h"
@@ -46,47 +48,20 @@ TEST_P(StopwatchText, FormatsDayFractionDroppingFractions) {
     EXPECT_EQ(FormatStopwatch(exact + 0.9 * kSecond), GetParam().text);
 }
 
-TEST_P(StopwatchText, ParsesBackToTheSameValue) {
-    const auto parsed = ParseStopwatch(GetParam().text);
-    ASSERT_TRUE(parsed.has_value());
-    EXPECT_DOUBLE_EQ(*parsed, static_cast<double>(GetParam().seconds) / 86400.0);
-    EXPECT_EQ(WholeSeconds(*parsed), GetParam().seconds);
-    EXPECT_EQ(FormatStopwatch(*parsed), GetParam().text);
-}
-
 INSTANTIATE_TEST_SUITE_P(Table, StopwatchText, ::testing::ValuesIn(kTextCases));
 
-TEST(StopwatchParse, RejectsAnythingButHoursMinutesSeconds) {
-    const char* bad[] = {
-        "",         "garbage",   "0:60:00",    "0:00:60",    "0:99:99",   "1:00",      "1",
-        ":00:00",   "0::00",     "0:00:",      "::",         "0:00:00:00", " 0:00:00", "0:00:00 ",
-        "-1:00:00", "0:0a:00",   "1.00.00",    "0:00:5x",    "+1:00:00",  "0:00:001",  "1:00:000",
-    };
-    for (const char* text : bad) {
-        SCOPED_TRACE(::testing::Message() << '"' << text << '"');
-        EXPECT_FALSE(ParseStopwatch(text).has_value());
-    }
+// "h:nn:ss" read independently of the program's code: the seconds it
+// stands for, or nothing for any other text.
+std::optional<std::int64_t> ReadStopwatch(const std::string& text) {
+    static const std::regex form("([1-9][0-9]*|0):([0-5][0-9]):([0-5][0-9])");
+    std::smatch m;
+    if (!std::regex_match(text, m, form)) return std::nullopt;
+    return std::stoll(m[1]) * 3600 + std::stoll(m[2]) * 60 + std::stoll(m[3]);
 }
 
-TEST(StopwatchParse, ThreeDigitMinutesAreRejectedLikeThreeDigitSeconds) {
-    // "nn" is two digits in both places; "0:00:001" is already refused.
-    for (const char* text : {"0:001:00", "0:059:00", "1:000:00"}) {
-        SCOPED_TRACE(::testing::Message() << '"' << text << '"');
-        EXPECT_FALSE(ParseStopwatch(text).has_value());
-    }
-}
-
-TEST(StopwatchParse, RoundTripsEverySecondOfTheFirstHoursAndTheLastMinute) {
-    for (std::int64_t s = 0; s < 3 * 3600; s += 7) {
-        const auto parsed = ParseStopwatch(FormatStopwatch(s));
-        ASSERT_TRUE(parsed.has_value()) << s;
-        EXPECT_EQ(WholeSeconds(*parsed), s);
-    }
-    for (std::int64_t s = 86340; s < 86400; ++s) {
-        const auto parsed = ParseStopwatch(FormatStopwatch(s));
-        ASSERT_TRUE(parsed.has_value()) << s;
-        EXPECT_EQ(WholeSeconds(*parsed), s);
-    }
+TEST(StopwatchReadBack, EverySecondOfTheFirstHoursAndTheLastMinuteReadsAsItself) {
+    for (std::int64_t s = 0; s < 3 * 3600; s += 7) EXPECT_EQ(ReadStopwatch(FormatStopwatch(s)), s);
+    for (std::int64_t s = 86340; s < 86400; ++s) EXPECT_EQ(ReadStopwatch(FormatStopwatch(s)), s);
 }
 
 TEST(WholeSecondsOf, Table) {

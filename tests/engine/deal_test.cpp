@@ -18,6 +18,7 @@ using namespace engine;
 
 using SeededRandom = testsupport::ScriptedRandom;
 using testsupport::ScriptedRandom;
+using testsupport::CountColours;
 
 void Append(std::vector<int>& script, int colour, int times) { script.insert(script.end(), static_cast<std::size_t>(times), colour); }
 
@@ -58,8 +59,9 @@ TEST_P(DealAtLevel, HoldsExactlyTheQuotas) {
         EXPECT_EQ(counts[static_cast<std::size_t>(colour)], expected) << "colour " << colour;
     }
     // Each draw is over [0, level).
-    ASSERT_GE(random.bounds.size(), 81u);
-    for (int bound : random.bounds) ASSERT_EQ(bound, level);
+    EXPECT_GE(random.Used(), 81u);
+    EXPECT_EQ(random.lowestBound, level);
+    EXPECT_EQ(random.highestBound, level);
 }
 
 INSTANTIATE_TEST_SUITE_P(AllLevels, DealAtLevel,
@@ -175,7 +177,8 @@ TEST(DealLevel, OutOfRangeLevelsAreClamped) {
         Board board{};
         DealBoard(board, c[0], random);
         const int level = c[1];
-        for (int bound : random.bounds) ASSERT_EQ(bound, level);
+        EXPECT_EQ(random.lowestBound, level);
+        EXPECT_EQ(random.highestBound, level);
         const auto counts = CountColours(board);
         for (int colour = 0; colour < 256; ++colour)
             EXPECT_EQ(counts[static_cast<std::size_t>(colour)], ColourQuota(level, colour)) << colour;

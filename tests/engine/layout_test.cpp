@@ -13,6 +13,7 @@
 #include "Board.h"
 #include "TestSupport.h"
 #include "Deal.h"
+#include "GameSession.h"
 #include "Moves.h"
 
 namespace {
@@ -50,8 +51,6 @@ void ExpectSpareBytesEqual(const Board& expected, const Board& actual) {
         EXPECT_EQ(expected.bytes[static_cast<std::size_t>(i)], actual.bytes[static_cast<std::size_t>(i)]);
     }
 }
-
-using CountingRandom = testsupport::ScriptedRandom;
 
 TEST(BoardLayout, CellAddressesAreColumnTimesTenPlusRow) {
     struct Case { int col, row, byte; };
@@ -130,7 +129,6 @@ TEST(HistoryLayout, SnapshotsFollowEachOtherWithoutHeader) {
     (*history)[1000].Board(8, 8) = 0x09;
 
     std::vector<std::uint8_t> image(sizeof(GameHistory));
-    ASSERT_EQ(image.size(), 120120u);
     std::memcpy(image.data(), history.get(), image.size());
 
     std::vector<std::uint8_t> expected(120120, 0);
@@ -143,28 +141,40 @@ TEST(HistoryLayout, SnapshotsFollowEachOtherWithoutHeader) {
     EXPECT_EQ(image, expected);
 }
 
-TEST(HistoryLayout, ImageSurvivesRoundTripByteForByte) {
-    // Any image read from a file must come back unchanged, meaningful or not.
+TEST(HistoryLayout, AnInstalledImageIsKeptByteForByte) {
+    // A loaded game or record goes back to disk from the session's history:
+    // whatever the image held, meaningful or not, must come back unchanged.
     std::vector<std::uint8_t> image(sizeof(GameHistory));
     std::mt19937 bytes(42);
     for (auto& b : image) b = static_cast<std::uint8_t>(bytes());
     auto history = std::make_unique<GameHistory>();
     std::memcpy(history.get(), image.data(), image.size());
-    auto copy = std::make_unique<GameHistory>(*history);
 
-    std::vector<std::uint8_t> back(sizeof(GameHistory));
-    std::memcpy(back.data(), copy.get(), back.size());
-    EXPECT_EQ(back, image);
+    testsupport::FakeClock clock;
+    testsupport::ScriptedRandom random;
+    auto session = std::make_unique<GameSession>(clock, random);
+    ASSERT_TRUE(session->Install(*history, 500, 9));
+    EXPECT_EQ(testsupport::BytesOf(session->History()), image);
 }
 
-TEST(SpareBoardBytes, TravelWithBoardAndSnapshotCopies) {
+TEST(SpareBoardBytes, TravelThroughTheSessionsHistory) {
     const Board original = BoardWithMarkedSpareBytes();
     auto history = std::make_unique<GameHistory>();
-    (*history)[17].Board = original;
-    const auto copy = std::make_unique<GameHistory>(*history);
-    Board back = (*copy)[17].Board;
-    EXPECT_EQ(back, original);
-    ExpectSpareBytesEqual(original, back);
+    (*history)[0].Board = original;
+    testsupport::FakeClock clock;
+    testsupport::ScriptedRandom random;
+    auto session = std::make_unique<GameSession>(clock, random);
+    ASSERT_TRUE(session->Install(*history, 0, 9));
+    session->PlayMove(Move::RowRight(2));
+    session->PlayMove(Move::Clockwise(4, 4));
+    session->UndoMove();
+    session->RedoMove();
+    ASSERT_EQ(session->MoveIndex(), 2);
+    for (int i = 0; i <= 2; ++i) {
+        SCOPED_TRACE(::testing::Message() << "snapshot " << i);
+        ExpectSpareBytesEqual(original, session->History()[static_cast<std::size_t>(i)].Board);
+    }
+    ExpectSpareBytesEqual(original, session->Board());
 }
 
 TEST(SpareBoardBytes, SurviveEveryMove) {
@@ -192,7 +202,7 @@ TEST(SpareBoardBytes, UntouchedByDealingAtAnyLevel) {
         SCOPED_TRACE(::testing::Message() << "level " << level);
         const Board original = BoardWithMarkedSpareBytes();
         Board board = original;
-        CountingRandom random(static_cast<unsigned>(level));
+        testsupport::ScriptedRandom random(static_cast<unsigned>(level));
         DealBoard(board, level, random);
         ExpectSpareBytesEqual(original, board);
     }

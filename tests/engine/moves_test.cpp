@@ -8,17 +8,18 @@
 #include <cstdlib>
 #include <optional>
 #include <ostream>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "Board.h"
 #include "Deal.h"
 #include "Moves.h"
+#include "TestSupport.h"
 
 namespace {
 
 using namespace engine;
+using testsupport::CountColours;
 
 // Every cell a different value and every spare byte marked, so any wrong
 // source, wrong target or stray write shows.
@@ -298,37 +299,29 @@ TEST(MovesOutOfRange, LeaveTheBoardAlone) {
     }
 }
 
-// A random game-like board at a level and a random legal move.
-class Dealer : public RandomSource {
-public:
-    explicit Dealer(unsigned seed) : engine_(seed) {}
-    int Uniform(int bound) override { return std::uniform_int_distribution<int>(0, bound - 1)(engine_); }
-    Move AnyMove() {
-        const int kind = Uniform(6);
-        const int a = Uniform(9), b = 1 + Uniform(7), c = 1 + Uniform(7);
-        switch (kind) {
-            case 0: return Move::RowRight(a);
-            case 1: return Move::RowLeft(a);
-            case 2: return Move::ColumnDown(a);
-            case 3: return Move::ColumnUp(a);
-            case 4: return Move::Clockwise(b, c);
-            default: return Move::CounterClockwise(b, c);
-        }
+// A random legal move.
+Move AnyMove(RandomSource& random) {
+    const int kind = random.Uniform(6);
+    const int a = random.Uniform(9), b = 1 + random.Uniform(7), c = 1 + random.Uniform(7);
+    switch (kind) {
+        case 0: return Move::RowRight(a);
+        case 1: return Move::RowLeft(a);
+        case 2: return Move::ColumnDown(a);
+        case 3: return Move::ColumnUp(a);
+        case 4: return Move::Clockwise(b, c);
+        default: return Move::CounterClockwise(b, c);
     }
-
-private:
-    std::mt19937 engine_;
-};
+}
 
 TEST(MoveProperties, ColourCountsKeptByEveryMove) {
     for (int level = MinLevel; level <= MaxLevel; ++level) {
         SCOPED_TRACE(::testing::Message() << "level " << level);
-        Dealer random(static_cast<unsigned>(100 + level));
+        testsupport::ScriptedRandom random(static_cast<unsigned>(100 + level));
         Board board{};
         DealBoard(board, level, random);
         const auto counts = CountColours(board);
         for (int i = 0; i < 2000; ++i) {
-            ApplyMove(board, random.AnyMove());
+            ApplyMove(board, AnyMove(random));
             ASSERT_EQ(CountColours(board), counts) << "after move " << i;
         }
     }

@@ -86,7 +86,7 @@ TEST_F(SessionTest, DealUsesTheLevelSetBeforeIt) {
 TEST_F(SessionTest, RestartKeepsTheDealAndResetsTheTurnState) {
     s->NewDeal();
     const Board deal = s->Board();
-    const int drawsForDeal = random.draws;
+    const long long drawsForDeal = random.draws;
     for (int k = 0; k < 5; ++k) Play(Distinct(k));
     Tick(42);
     ASSERT_NE(s->Board(), deal);

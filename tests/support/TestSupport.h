@@ -1,20 +1,21 @@
 #pragma once
-// What every test suite shares: a settable clock, scripted and seeded random
-// sources, time helpers and a solved board. Plain C++, so the engine's tests
+// What every test suite shares: a settable clock, the random sources of
+// FakeRandom.h, time helpers and a solved board. Plain C++, so the engine's tests
 // can use it as well as the storage and window tests.
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <cstring>
 #include <deque>
 #include <ostream>
-#include <random>
 #include <vector>
 
 #include "Board.h"
 #include "DayFraction.h"
 #include "Deal.h"
+#include "FakeRandom.h"
 #include "GameSession.h"
 
 namespace engine {
@@ -51,50 +52,6 @@ public:
     }
 };
 
-// Scripted values first, then a seeded generator; counts the draws and keeps
-// the bound of each. A strict source (made from a script) fails the test when
-// asked for more than its script.
-class ScriptedRandom : public engine::RandomSource {
-public:
-    explicit ScriptedRandom(unsigned seed = 2024) : generator_(seed) {}
-    explicit ScriptedRandom(const std::vector<int>& values) : script(values.begin(), values.end()), strict(true) {}
-    void Reseed(unsigned seed) { generator_.seed(seed); }
-    int Uniform(int bound) override {
-        ++draws;
-        bounds.push_back(bound);
-        if (!script.empty()) {
-            const int value = script.front();
-            script.pop_front();
-            return value;
-        }
-        if (strict) ADD_FAILURE() << "draw " << draws << " asked of a script that ran out";
-        return std::uniform_int_distribution<int>(0, bound - 1)(generator_);
-    }
-    std::size_t Used() const { return static_cast<std::size_t>(draws); }
-    std::deque<int> script;
-    bool strict = false;
-    int draws = 0;
-    std::vector<int> bounds;
-
-private:
-    std::mt19937 generator_;
-};
-
-// A source that always answers the same value (a broken one, when it is out
-// of range or its colour is used up).
-class ConstantRandom : public engine::RandomSource {
-public:
-    explicit ConstantRandom(int value) : value_(value) {}
-    int Uniform(int) override {
-        ++draws;
-        return value_;
-    }
-    long long draws = 0;
-
-private:
-    int value_;
-};
-
 // Level 3: columns 0..2 read 0 0 0 1 1 1 2 2 2 from the top, the rest all 2.
 // As a deal script it deals exactly this board.
 inline std::deque<int> SolvedDealScript() {
@@ -103,6 +60,14 @@ inline std::deque<int> SolvedDealScript() {
         for (int r = 0; r < 9; ++r) script.push_back(r / 3);
     for (int k = 27; k < 81; ++k) script.push_back(2);
     return script;
+}
+
+// How many cells of each colour the nine-by-nine area holds.
+inline std::array<int, 256> CountColours(const engine::Board& board) {
+    std::array<int, 256> counts{};
+    for (int col = 0; col < engine::BoardSide; ++col)
+        for (int row = 0; row < engine::BoardSide; ++row) ++counts[board(col, row)];
+    return counts;
 }
 
 inline engine::Board SolvedBoard() {

@@ -1,6 +1,6 @@
 #pragma once
-// What the records widget tests share: a main window opened in a scratch
-// folder after its "Result.ini" has been put there, a script of steps run
+// What the records widget tests share: the main window's fixture opened
+// after "Result.ini" has been put in its scratch folder, a script of steps run
 // while a modal window waits, typing one key event per character, and
 // records files read back.
 
@@ -25,7 +25,6 @@
 #include "RecordsImage.h"
 #include "TestSupport.h"
 #include "UiTestSupport.h"
-#include "ScratchFolder.h"
 
 namespace recordstest {
 
@@ -129,38 +128,17 @@ inline void PutRecord(storage::RecordsTable& table, int slot, const QByteArray& 
     }
 }
 
-class RecordsFixture : public ::testing::Test {
+// The main window's fixture, opened by the test once "Result.ini" is in place.
+class RecordsFixture : public uitest::MainWindowFixture {
 protected:
     void SetUp() override {
         ASSERT_TRUE(scratch_.Enter());
-    }
-    void TearDown() override {
-        window_.reset();
-        scratch_.Leave();
+        random_.Reseed(777);
     }
 
-    // Creating the window loads the records; put "Result.ini" in place first.
-    void Open() {
-        window_ = std::make_unique<ui::MainWindow>(&clock_, &random_);
-        // Controls the window makes at their first use are made up front, so a
-        // test can look over the whole window; ondemand_test covers the making.
-        window_->makeOnDemandControls();
-        window_->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window_.get()));
-    }
-
-    ui::MainWindow& W() { return *window_; }
-    engine::GameSession& S() { return window_->session(); }
     ui::RecordKeeper& K() { return window_->records(); }
-    template <class T = QWidget>
-    T* Find(const char* name) {
-        T* control = window_->findChild<T*>(QString::fromLatin1(name));
-        EXPECT_NE(control, nullptr) << "no " << name;
-        return control;
-    }
-    QString RecordLabel() { return Find<QLabel>("strec")->text(); }
-    QLineEdit* NameField() { return Find<QLineEdit>("nameme"); }
-    bool LoseShown() { return Find<QWidget>("oversh")->isVisible(); }
+    QString RecordLabel() { return Label("strec")->text(); }
+    bool LoseShown() { return Control("oversh")->isVisible(); }
 
     // Sets up a game at `level` whose next arrow click (left strip, row 0)
     // solves it as move number `moves`.
@@ -171,11 +149,7 @@ protected:
         ASSERT_TRUE(S().Install(*history, 0, level));
     }
     void ClickWinningArrow() {
-        QWidget* arrow = nullptr;
-        for (auto* image : window_->findChildren<ui::ImageControl*>())
-            if (image->objectName().startsWith(QLatin1String("Image")) &&
-                image->geometry() == uitest::ArrowPlace(uitest::Side::Left, 0))
-                arrow = image;
+        QWidget* arrow = Arrow(uitest::Side::Left, 0);
         ASSERT_NE(arrow, nullptr);
         QTest::mouseClick(arrow, Qt::LeftButton, Qt::NoModifier, QPoint(12, 12));
     }
@@ -192,11 +166,6 @@ protected:
         PressAndReleaseEnter(field);
         return offered;
     }
-
-    testsupport::FakeClock clock_{testsupport::Hms(10, 0, 0)};
-    testsupport::ScriptedRandom random_{777};
-    testsupport::ScratchWorkingFolder scratch_;
-    std::unique_ptr<ui::MainWindow> window_;
 };
 
 }  // namespace recordstest

@@ -19,6 +19,7 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
 #include <memory>
 
 #include "BoardView.h"
@@ -125,13 +126,17 @@ inline engine::Move ShiftOf(Side side, int line) {
     }
 }
 
-// Where the arrow beside row or column `line` stands.
-inline QRect ArrowPlace(Side side, int line) {
+// Whether `place` lies beyond the board's `side` and beside its row or
+// column `line`: wholly outside the board, its centre level with the line.
+inline bool BesideLine(const QRect& board, Side side, int line, const QRect& place) {
+    const QPoint centre = place.center();
+    const int from = 25 * line, to = from + 25;
+    const auto within = [&](int at, int origin) { return at >= origin + from && at < origin + to; };
     switch (side) {
-        case Side::Left: return {22, 96 + 25 * line, 25, 25};
-        case Side::Top: return {48 + 25 * line, 70, 25, 25};
-        case Side::Right: return {274, 96 + 25 * line, 25, 25};
-        default: return {48 + 25 * line, 322, 25, 25};
+        case Side::Left: return place.right() < board.left() && within(centre.y(), board.top());
+        case Side::Top: return place.bottom() < board.top() && within(centre.x(), board.left());
+        case Side::Right: return place.left() > board.right() && within(centre.y(), board.top());
+        default: return place.top() > board.bottom() && within(centre.x(), board.left());
     }
 }
 
@@ -139,6 +144,10 @@ class MainWindowFixture : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(scratch_.Enter());
+        Open();
+    }
+    // Opens the window in the working folder (which start-up reads).
+    void Open() {
         window_ = std::make_unique<ui::MainWindow>(&clock_, &random_);
         // Controls the window makes at their first use are made up front, so a
         // test can look over the whole window; ondemand_test covers the making.
@@ -172,13 +181,33 @@ protected:
     QString Stopwatch() { return Label("sttm")->text(); }
     bool PauseShown() { return Control("lbpause")->isVisible(); }
 
-    // The arrow image standing beside row or column `line` of the board.
+    // The toolbar's buttons, left to right.
+    QList<ui::SpeedButton*> ToolbarButtons() {
+        QList<ui::SpeedButton*> buttons = window_->findChildren<ui::SpeedButton*>(Qt::FindDirectChildrenOnly);
+        std::sort(buttons.begin(), buttons.end(), [](QWidget* a, QWidget* b) { return a->x() < b->x(); });
+        return buttons;
+    }
+
+    // The arrow images (their design names are Image1..Image36).
+    QList<ui::ImageControl*> Arrows() {
+        QList<ui::ImageControl*> arrows;
+        for (auto* image : window_->findChildren<ui::ImageControl*>(Qt::FindDirectChildrenOnly))
+            if (image->objectName().startsWith(QLatin1String("Image")) && image->objectName().mid(5).toInt() <= 36)
+                arrows << image;
+        return arrows;
+    }
+
+    // The one arrow standing beyond the board's `side`, beside row or column `line`.
     ui::ImageControl* Arrow(Side side, int line) {
-        const QRect place = ArrowPlace(side, line);
-        for (auto* image : window_->findChildren<ui::ImageControl*>())
-            if (image->objectName().startsWith(QLatin1String("Image")) && image->geometry() == place) return image;
-        ADD_FAILURE() << "no arrow on the " << SideName(side) << " strip at line " << line;
-        return nullptr;
+        ui::ImageControl* found = nullptr;
+        for (auto* image : Arrows())
+            if (BesideLine(window_->findChild<QWidget*>(QStringLiteral("p"))->geometry(), side, line,
+                           image->geometry())) {
+                EXPECT_EQ(found, nullptr) << "two arrows on the " << SideName(side) << " strip at line " << line;
+                found = image;
+            }
+        EXPECT_NE(found, nullptr) << "no arrow on the " << SideName(side) << " strip at line " << line;
+        return found;
     }
 
     int Scale() { return P()->Canvas().Scale(); }

@@ -1,9 +1,10 @@
-// The help window: its text line by line, its example pictures, and the
+// The help window: its text as designed, its example pictures, and the
 // targets its two links open.
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QAbstractTextDocumentLayout>
@@ -12,6 +13,8 @@
 #include <QTextLayout>
 #include <QTest>
 #include <QUrl>
+
+#include <algorithm>
 
 #include "HelpWindow.h"
 #include "LinkCatcher.h"
@@ -41,49 +44,16 @@ TEST_F(HelpWindowTest, HasTheDesignedFrame) {
     EXPECT_FALSE(window.windowFlags() & Qt::WindowMaximizeButtonHint);
 }
 
-TEST_F(HelpWindowTest, MemoHoldsItsTwentyThreeLinesExactly) {
-    const QString mail = QString::fromUtf8(settings::AuthorMail);
+TEST_F(HelpWindowTest, MemoHoldsTheDesignedTextExactly) {
+    // tests/ui/data/help.txt is the designed text, trailing spaces included.
+    QFile file(QStringLiteral(BIMORA_SOURCE_DIR "/tests/ui/data/help.txt"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    QStringList designed = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    ASSERT_EQ(designed.takeLast(), QString()) << "the file ends with a line break";
     const QStringList lines = Memo()->toPlainText().split(QLatin1Char('\n'));
-    ASSERT_EQ(lines.size(), 23);
-    const std::pair<int, QString> exact[] = {
-        {2, QString()},
-        {3, QStringLiteral("Затратив как можно меньше ходов собрать кубики в 9 групп,")},
-        {4, QStringLiteral("высота столбца должна быть кратна 3 кубикам (см. рисунок 1 и 2).")},
-        {6, QString()},
-        {7, QStringLiteral("Стрелки - перемещение рядов и колонок кратно трем кубикам.")},
-        {8, QStringLiteral("Левый курок мышки - вращение соседних кубиков по часовой ")},
-        {9, QStringLiteral("стрелке.")},
-        {10, QStringLiteral("Правый курок мышки - вращение соседних кубиков против часовой ")},
-        {11, QStringLiteral("стрелки.")},
-        {12, QStringLiteral("Pause - пауза.")},
-        {14, QString()},
-        {15, QStringLiteral("Если установите рекорд, программа запомнит расположение кубиков ")},
-        {16, QStringLiteral("в игре.Докажите, что Вы умнее других - пришлите Result.ini на мой ")},
-        {19, QString()},
-        {21, QStringLiteral("прохождения.")},
-        {22, QStringLiteral("Если придумаете новый способ прохождения, отправьте мне на email ")},
-    };
-    for (const auto& [line, text] : exact) {
-        SCOPED_TRACE(line);
-        EXPECT_EQ(lines[line - 1].toStdString(), text.toStdString());
-    }
-    // Headings: a word between runs of hyphens of the given lengths.
-    const struct {
-        int line, before;
-        const char* word;
-        int after;
-    } headings[] = {{1, 52, "Цель игры", 52}, {5, 51, "Управление", 51}, {13, 47, "Рекорды и призы", 45}};
-    for (const auto& h : headings) {
-        SCOPED_TRACE(h.line);
-        EXPECT_EQ(lines[h.line - 1], QString(h.before, QLatin1Char('-')) + QString::fromUtf8(h.word) +
-                                         QString(h.after, QLatin1Char('-')));
-    }
-    // The lines with addresses: the author's mail in parentheses, the game page.
-    const QString page = QStringLiteral("www.kubikon.test/bimora");
-    EXPECT_TRUE(lines[16].startsWith(QStringLiteral("email (") + mail + QStringLiteral(")")));
-    EXPECT_TRUE(lines[17].startsWith(page));
-    EXPECT_TRUE(lines[19].contains(page));
-    EXPECT_TRUE(lines[22].startsWith(QStringLiteral("(") + mail + QStringLiteral(")")));
+    for (qsizetype i = 0; i < std::min(lines.size(), designed.size()); ++i)
+        EXPECT_EQ(lines[i].toStdString(), designed[i].toStdString()) << "line " << i + 1;
+    EXPECT_EQ(lines.size(), designed.size());
 }
 
 TEST_F(HelpWindowTest, TypingChangesNothingButTheTextCanBeSelectedAndCopied) {

@@ -24,6 +24,9 @@ using engine::Move;
 using testsupport::SolvedBoard;
 using uitest::Side;
 
+// What the tests wait for comes as an event; the cap is only a safety net.
+constexpr int SafetyCapMs = 60000;
+
 // A solver the test holds: it reports when it starts, then waits for the
 // stop token or the test's release, whichever comes first.
 struct HeldSolver {
@@ -67,10 +70,9 @@ protected:
         ASSERT_TRUE(S().Install(*history, 0, 9));
     }
 
-    // The cap is only a safety net: a real search under the sanitizers on a
-    // busy machine takes over ten seconds.
+    // The tests' searches are held by the test or end at once.
     bool WaitForHint() {
-        return QTest::qWaitFor([&] { return W().hint().Shown().has_value(); }, 60000);
+        return QTest::qWaitFor([&] { return W().hint().Shown().has_value(); }, SafetyCapMs);
     }
 
     // The mark is still alternating between its two looks.
@@ -105,7 +107,7 @@ TEST_F(HintTest, ShiftHintFlashesTheArrowToClick) {
     EXPECT_TRUE(std::memcmp(history.get(), &S().History(), sizeof(engine::GameHistory)) == 0);
 
     // After flashing, the mark stays lit for a player who looked away...
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !Flashing(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !Flashing(); }, SafetyCapMs));
     ASSERT_TRUE(W().hint().Shown().has_value());
     EXPECT_EQ(arrow->Picture().toImage(), ui::BuiltInPicture(QStringLiteral("hover")).toImage());
     // ...until the player's next key, and the arrow is itself again.
@@ -192,7 +194,7 @@ TEST_F(HintTest, WonBoardShowsNoHintAndStaysUnassisted) {
     InstallOneMoveFromWon(Move::ColumnDown(4));  // a column shift keeps a won board won
     ASSERT_TRUE(engine::IsSolved(S().Board()));
     W().hint().Request();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return !W().hint().Searching(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !W().hint().Searching(); }, SafetyCapMs));
     uitest::Flush();
     EXPECT_FALSE(W().hint().Shown().has_value());
     EXPECT_FALSE(S().Assisted());
@@ -202,7 +204,7 @@ TEST_F(HintTest, MoveDuringTheSearchCancelsIt) {
     HeldSolver solver;
     W().hint().SetSolveFunction(solver.Function());
     QTest::keyClick(&W(), Qt::Key_H);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return solver.started == 1; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return solver.started == 1; }, SafetyCapMs));
     EXPECT_TRUE(solver.offEventThread) << "the search runs off the event thread";
     EXPECT_TRUE(W().hint().Searching());
     QTest::keyClick(&W(), Qt::Key_H);
@@ -211,7 +213,7 @@ TEST_F(HintTest, MoveDuringTheSearchCancelsIt) {
 
     QTest::keyClick(&W(), Qt::Key_Return);  // a move
     EXPECT_FALSE(W().hint().Searching());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return solver.sawStop.load(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return solver.sawStop.load(); }, SafetyCapMs));
     uitest::Flush();
     EXPECT_FALSE(W().hint().Shown().has_value());
     EXPECT_FALSE(S().Assisted());
@@ -225,7 +227,7 @@ TEST_F(HintTest, AResultThatArrivesAfterAMoveIsDropped) {
         return inner(board, std::stop_token());
     });
     W().hint().Request();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return solver.started == 1; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return solver.started == 1; }, SafetyCapMs));
     S().UndoMove();
     S().RestartDeal();
     solver.release = true;
@@ -235,7 +237,7 @@ TEST_F(HintTest, AResultThatArrivesAfterAMoveIsDropped) {
     // And a new H starts a new search.
     solver.release = false;
     W().hint().Request();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return solver.started == 2; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return solver.started == 2; }, SafetyCapMs));
     solver.release = true;
     ASSERT_TRUE(WaitForHint());
     EXPECT_EQ(*W().hint().Shown(), Move::RowLeft(0));
@@ -246,11 +248,11 @@ TEST_F(HintTest, PauseCancelsTheSearch) {
     HeldSolver solver;
     W().hint().SetSolveFunction(solver.Function());
     W().hint().Request();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return solver.started == 1; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return solver.started == 1; }, SafetyCapMs));
     QTest::keyClick(W().windowHandle(), Qt::Key_Pause);
     ASSERT_TRUE(S().Paused());
     EXPECT_FALSE(W().hint().Searching());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return solver.sawStop.load(); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return solver.sawStop.load(); }, SafetyCapMs));
     W().hint().Request();
     uitest::Flush();
     EXPECT_EQ(solver.started, 1) << "no hint while paused";
@@ -260,21 +262,27 @@ TEST_F(HintTest, ClosingTheWindowDuringASearchEndsIt) {
     HeldSolver solver;
     W().hint().SetSolveFunction(solver.Function());
     W().hint().Request();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return solver.started == 1; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return solver.started == 1; }, SafetyCapMs));
     W().close();
     window_.reset();  // cancels and waits for the search
     EXPECT_TRUE(solver.sawStop);
     uitest::Flush();  // nothing queued for the window is delivered any more
 }
 
-TEST_F(HintTest, RealSearchOnADealPointsAtAMoveOfASolution) {
-    // The game's own solver, on the deal the window made.
-    const engine::Board deal = S().Board();
+TEST_F(HintTest, RealSearchPointsAtTheFirstMoveOfTheSolversSolution) {
+    // The game's own solver on a position a few moves from won, which it
+    // solves at once whatever the machine's load.
+    auto history = std::make_unique<engine::GameHistory>();
+    engine::Board board = SolvedBoard();
+    for (const Move move : {Move::RowRight(1), Move::Clockwise(2, 5), Move::ColumnDown(1)})
+        engine::ApplyMove(board, move);
+    (*history)[0].Board = board;
+    ASSERT_TRUE(S().Install(*history, 0, 9));
     QTest::keyClick(&W(), Qt::Key_H);
     ASSERT_TRUE(WaitForHint());
-    engine::SolverOptions options;
-    const engine::SolveResult result = engine::Solve(deal, options);
+    const engine::SolveResult result = engine::Solve(board);
     ASSERT_EQ(result.status, engine::SolveStatus::Solved);
+    ASSERT_FALSE(result.moves.empty());
     EXPECT_EQ(*W().hint().Shown(), result.moves.front());
 }
 

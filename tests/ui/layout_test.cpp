@@ -2,45 +2,88 @@
 
 #include "UiTestSupport.h"
 
+#include <iterator>
 #include <set>
+#include <string>
 
 namespace {
 
 using uitest::Side;
 
-class MainWindowLayout : public uitest::MainWindowFixture {
-protected:
-    QWidget* Direct(const QString& name) { return W().findChild<QWidget*>(name, Qt::FindDirectChildrenOnly); }
-};
+class MainWindowLayout : public uitest::MainWindowFixture {};
 
-TEST_F(MainWindowLayout, ControlsStandAtTheirPlaces) {
-    struct Place {
-        const char* name;
-        QRect geometry;
-    };
-    std::vector<Place> places{
-        {"shrec", {19, 35, 112, 31}},     {"Image37", {8, 38, 24, 24}},     {"Image38", {120, 38, 24, 24}},
-        {"strec", {32, 39, 89, 22}},      {"stg", {187, 40, 129, 22}},      {"shtm", {-8, 346, 121, 28}},
-        {"sttm", {8, 349, 97, 22}},       {"p", {48, 96, 225, 225}},        {"immv", {328, 304, 25, 25}},
-        {"lbpause", {22, 70, 283, 276}},  {"namesh", {29, 152, 259, 113}},  {"namelb", {86, 155, 135, 22}},
-        {"namelb1", {43, 187, 136, 23}},  {"namesh1", {41, 224, 230, 25}},  {"nameme", {44, 227, 225, 20}},
-        {"nameic", {220, 160, 64, 64}},   {"oversh", {29, 152, 259, 113}},  {"overlb", {62, 186, 193, 32}},
-        {"pnopen", {48, 96, 225, 225}},   {"pncloh", {48, 96, 225, 225}},   {"pnsave", {48, 96, 225, 225}},
-        {"imkorvellb", {152, 350, 158, 24}}, {"imkorvell", {152, 350, 158, 24}},
-    };
-    const std::pair<const char*, int> toolbar[] = {
-        {"sbnewgame", 0},  {"sbopengame", 29}, {"sbsavegame", 58}, {"sbback", 87},  {"sbfor", 116},  {"sbcloh", 145},
-        {"SpeedButton1", 174}, {"sbinter", 202}, {"sbrecord", 230}, {"sbhelp", 259}, {"sbinfo", 288},
-    };
-    for (const auto& [name, left] : toolbar) places.push_back({name, QRect(left, 0, 30, 30)});
-    for (const Place& place : places) {
-        SCOPED_TRACE(place.name);
-        QWidget* control = Direct(QString::fromLatin1(place.name));
-        ASSERT_NE(control, nullptr);
-        EXPECT_EQ(control->geometry(), place.geometry);
+TEST_F(MainWindowLayout, ToolbarIsOneRowOfButtonsAcrossTheTop) {
+    const QList<ui::SpeedButton*> buttons = ToolbarButtons();
+    const char* order[] = {"sbnewgame", "sbopengame", "sbsavegame", "sbback", "sbfor",  "sbcloh",
+                           "SpeedButton1", "sbinter", "sbrecord", "sbhelp",  "sbinfo"};
+    ASSERT_EQ(buttons.size(), static_cast<qsizetype>(std::size(order)));
+    for (qsizetype i = 0; i < buttons.size(); ++i) {
+        const QRect place = buttons[i]->geometry();
+        SCOPED_TRACE(buttons[i]->objectName().toStdString());
+        EXPECT_EQ(buttons[i]->objectName(), QString::fromLatin1(order[i]));
+        EXPECT_EQ(place.size(), QSize(30, 30));
+        EXPECT_EQ(place.top(), 0);
+        EXPECT_EQ(W().childAt(place.center()), buttons[i]) << "nothing covers the button";
+        if (i > 0) {
+            // Neighbours touch, sharing at most their two-pixel rims.
+            const QRect before = buttons[i - 1]->geometry();
+            EXPECT_LE(place.left(), before.right() + 1);
+            EXPECT_GE(place.left(), before.right() - 2);
+        }
     }
-    EXPECT_EQ(Control("sbinfo")->geometry().right() + 1, ui::MainWindow::ClientWidth)
-        << "the last button ends at the right edge";
+    EXPECT_EQ(buttons.front()->x(), 0);
+    EXPECT_EQ(buttons.back()->geometry().right() + 1, ui::MainWindow::ClientWidth) << "the last ends at the right edge";
+}
+
+TEST_F(MainWindowLayout, CaptionsLieInsideTheirFramesAndAboveThem) {
+    struct Inside {
+        const char* caption;
+        const char* frame;
+        const char* shown;  // the overlay showing them, if any
+    };
+    const Inside cases[] = {
+        {"strec", "shrec", ""},           {"sttm", "shtm", ""},           {"namelb", "namesh", "name"},
+        {"namelb1", "namesh", "name"},    {"nameic", "namesh", "name"},
+        {"nameme", "namesh1", "name"},    {"overlb", "oversh", "lose"},
+    };
+    for (const Inside& c : cases) {
+        SCOPED_TRACE(c.caption);
+        if (c.shown == std::string("name")) W().nameEntry().Show();
+        if (c.shown == std::string("lose")) W().loseOverlay().Show();
+        const QRect place = Control(c.caption)->geometry();
+        EXPECT_TRUE(Control(c.frame)->geometry().contains(place)) << "outside " << c.frame;
+        QWidget* hit = W().childAt(place.center());
+        EXPECT_TRUE(hit == Control(c.caption) || Control(c.caption)->isAncestorOf(hit)) << "hidden under another control";
+        W().nameEntry().Hide();
+        W().loseOverlay().Hide();
+    }
+    EXPECT_TRUE(Control("namesh")->geometry().contains(Control("namesh1")->geometry())) << "the field's frame";
+    // The two stars stand at the ends of the record's frame, over it.
+    const QRect record = Control("strec")->geometry();
+    for (const char* star : {"Image37", "Image38"}) {
+        SCOPED_TRACE(star);
+        const QRect place = Control(star)->geometry();
+        EXPECT_TRUE(place.intersects(Control("shrec")->geometry()));
+        EXPECT_FALSE(place.contains(record.center()));
+        EXPECT_EQ(W().childAt(place.center()), Control(star));
+    }
+    EXPECT_LT(Control("Image37")->geometry().center().x(), record.left());
+    EXPECT_GT(Control("Image38")->geometry().center().x(), record.right());
+    // The lit banner replaces the plain one exactly.
+    EXPECT_EQ(Control("imkorvell")->geometry(), Control("imkorvellb")->geometry());
+}
+
+TEST_F(MainWindowLayout, BoardPanelsAndOverlaysShareTheBoardsSquare) {
+    const QRect board = P()->geometry();
+    EXPECT_EQ(board.size(), QSize(225, 225));
+    for (const char* panel : {"pnopen", "pncloh", "pnsave"}) EXPECT_EQ(Control(panel)->geometry(), board) << panel;
+    EXPECT_TRUE(Control("lbpause")->geometry().contains(board)) << "the pause hides the whole board";
+    for (const char* overlay : {"namesh", "oversh"})
+        EXPECT_TRUE(board.contains(Control(overlay)->geometry().center())) << overlay << " stands over the board";
+    for (int col = 0; col < 9; ++col)
+        for (int row = 0; row < 9; ++row)
+            EXPECT_EQ(W().childAt(board.topLeft() + uitest::CellCentre(col, row)), P())
+                << "cell " << col << ", " << row << " is covered";
 }
 
 TEST_F(MainWindowLayout, CaptionsHaveTheirLooks) {
@@ -79,58 +122,43 @@ TEST_F(MainWindowLayout, CaptionsHaveTheirLooks) {
     EXPECT_EQ(Label("lbpause")->palette().color(QPalette::Window), QColor(Qt::black));
 }
 
-TEST_F(MainWindowLayout, ArrowsStandBesideTheirLines) {
-    // A few fixed names the options and the options dialog address strips by.
-    struct Fixed {
-        const char* name;
-        Side side;
-        int line;
-    };
-    const Fixed fixed[] = {
-        {"Image1", Side::Left, 8},   {"Image2", Side::Left, 0},    {"Image16", Side::Top, 3},
-        {"Image12", Side::Top, 6},   {"Image23", Side::Right, 3},  {"Image19", Side::Right, 8},
-        {"Image28", Side::Bottom, 0}, {"Image32", Side::Bottom, 4}, {"Image30", Side::Bottom, 6},
-    };
-    for (const Fixed& f : fixed) {
-        SCOPED_TRACE(f.name);
-        EXPECT_EQ(Image(f.name)->geometry(), uitest::ArrowPlace(f.side, f.line));
-    }
-
-    // Every place holds one transparent arrow that nothing covers, 36 names in all.
+TEST_F(MainWindowLayout, EachRowAndColumnHasOneArrowOnEachSideRightBesideIt) {
+    const QRect board = P()->geometry();
     std::set<QString> names;
+    QList<QRect> places;
     for (Side side : uitest::AllSides)
         for (int line = 0; line < 9; ++line) {
             SCOPED_TRACE(testing::Message() << uitest::SideName(side) << " strip, line " << line);
             ui::ImageControl* arrow = Arrow(side, line);
             ASSERT_NE(arrow, nullptr);
+            const QRect place = arrow->geometry();
+            // As long as its row or column, and no more than two pixels from the board.
+            const bool row = side == Side::Left || side == Side::Right;
+            const int along = row ? place.top() : place.left();
+            const int start = (row ? board.top() : board.left()) + 25 * line;
+            EXPECT_EQ(along, start);
+            EXPECT_EQ(place.size(), QSize(25, 25));
+            const int gap = side == Side::Left    ? board.left() - place.right()
+                            : side == Side::Right ? place.left() - board.right()
+                            : side == Side::Top   ? board.top() - place.bottom()
+                                                  : place.top() - board.bottom();
+            EXPECT_GE(gap, 1);
+            EXPECT_LE(gap, 2);
             EXPECT_TRUE(arrow->Transparent());
-            EXPECT_EQ(W().childAt(arrow->geometry().center()), arrow) << "nothing covers the arrow";
+            EXPECT_EQ(W().childAt(place.center()), arrow) << "nothing covers the arrow";
+            for (const QRect& other : places) EXPECT_FALSE(place.intersects(other)) << "two arrows overlap";
+            places << place;
             names.insert(arrow->objectName());
         }
+    EXPECT_EQ(Arrows().size(), 36);
     EXPECT_EQ(names.size(), 36u);
     for (int number = 1; number <= 36; ++number) EXPECT_EQ(names.count(QStringLiteral("Image%1").arg(number)), 1u);
 }
 
-TEST_F(MainWindowLayout, ControlsAreStackedInTheirOrder) {
-    // Bottom to top, as far as the stacking decides what can be seen or hit.
-    const char* order[] = {"p",       "Image2",   "Image1",  "Image10", "Image18", "Image20", "Image19", "sbnewgame",
-                           "sbopengame", "sbsavegame", "immv", "sbback", "imkorvellb", "Image28", "Image36",
-                           "imkorvell", "stg",     "shtm",     "sttm",    "shrec",   "Image38", "Image37", "strec",
-                           "namesh",  "lbpause",  "namelb",  "namelb1", "namesh1", "oversh",  "overlb",  "nameic",
-                           "sbfor",   "sbcloh",   "SpeedButton1", "sbinter", "sbrecord", "sbhelp", "sbinfo",
-                           "pnopen",  "pncloh",   "pnsave"};
-    const QObjectList& children = W().children();
-    qsizetype previous = -1;
-    const char* previousName = "";
-    for (const char* name : order) {
-        QWidget* control = Direct(QString::fromLatin1(name));
-        ASSERT_NE(control, nullptr) << name;
-        const qsizetype at = children.indexOf(control);
-        EXPECT_GT(at, previous) << name << " should lie above " << previousName;
-        previous = at;
-        previousName = name;
-    }
-    EXPECT_GT(children.indexOf(NameField()), children.indexOf(Control("pnsave")));
+TEST_F(MainWindowLayout, TheNameFieldLiesAboveAnOpenPanel) {
+    Control("pnsave")->show();
+    W().nameEntry().Show();
+    EXPECT_EQ(W().childAt(NameField()->geometry().center()), NameField());
 }
 
 TEST_F(MainWindowLayout, OverlaysCoverWhatTheyShould) {

@@ -7,6 +7,8 @@
 #include <QPalette>
 #include <QSet>
 
+#include <algorithm>
+
 #include "Colours.h"
 
 namespace {
@@ -30,29 +32,41 @@ TEST(OptionsColours, RgbValuesKeepRedInTheLowestByte) {
     EXPECT_EQ(ui::FromQColor(QColor(1, 2, 3, 4)), 0x00030201u) << "alpha is not kept";
 }
 
-TEST(OptionsColours, SystemColoursComeFromThePaletteRoleOfTheSameMeaning) {
+TEST(OptionsColours, SystemColoursPaintThePaletteColourTheirNameMeans) {
+    // Looked up by the name the list shows, so a name and its colour cannot drift apart.
     const QPalette palette = QApplication::palette();
-    struct Case {
-        int number;
+    struct Meaning {
+        const char* name;
         QPalette::ColorGroup group;
         QPalette::ColorRole role;
     };
-    const Case cases[] = {
-        {5, QPalette::Active, QPalette::Base},          {8, QPalette::Active, QPalette::Text},
-        {13, QPalette::Active, QPalette::Highlight},    {14, QPalette::Active, QPalette::HighlightedText},
-        {15, QPalette::Active, QPalette::Button},       {18, QPalette::Active, QPalette::ButtonText},
-        {20, QPalette::Active, QPalette::Light},        {21, QPalette::Active, QPalette::Shadow},
-        {17, QPalette::Disabled, QPalette::WindowText}, {24, QPalette::Active, QPalette::ToolTipBase},
+    const Meaning meanings[] = {
+        {"Window", QPalette::Active, QPalette::Base},
+        {"Window Text", QPalette::Active, QPalette::Text},
+        {"Button Face", QPalette::Active, QPalette::Button},
+        {"Button Text", QPalette::Active, QPalette::ButtonText},
+        {"Highlight", QPalette::Active, QPalette::Highlight},
+        {"Highlight Text", QPalette::Active, QPalette::HighlightedText},
+        {"Gray Text", QPalette::Disabled, QPalette::WindowText},
+        {"Info Background", QPalette::Active, QPalette::ToolTipBase},
+        {"Info Text", QPalette::Active, QPalette::ToolTipText},
     };
-    for (const Case& c : cases) {
-        const ui::ColourValue value = ui::SystemColour(c.number);
-        EXPECT_EQ(value, 0xFF000000u + static_cast<unsigned>(c.number));
-        EXPECT_TRUE(ui::IsSystemColour(value));
-        EXPECT_EQ(ui::SystemColourNumber(value), c.number);
-        EXPECT_EQ(ui::ToQColor(value), palette.color(c.group, c.role)) << c.number;
+    for (const Meaning& meaning : meanings) {
+        SCOPED_TRACE(meaning.name);
+        const auto& list = ui::ColourList();
+        const auto entry = std::find_if(list.begin(), list.end(), [&](const ui::NamedColour& c) {
+            return c.name == QLatin1String(meaning.name);
+        });
+        ASSERT_NE(entry, list.end());
+        EXPECT_TRUE(ui::IsSystemColour(entry->value));
+        EXPECT_EQ(ui::ToQColor(entry->value), palette.color(meaning.group, meaning.role));
     }
+    // Every system colour of the list keeps its number; numbers the window
+    // system has no colour for are black.
+    for (const ui::NamedColour& entry : ui::ColourList())
+        if (ui::IsSystemColour(entry.value))
+            EXPECT_EQ(ui::SystemColour(ui::SystemColourNumber(entry.value)), entry.value);
     EXPECT_FALSE(ui::IsSystemColour(0x00FFFFFF));
-    // Numbers the window system has no colour for are black.
     EXPECT_EQ(ui::ToQColor(ui::SystemColour(25)), QColor(Qt::black));
     EXPECT_EQ(ui::ToQColor(0xFF0000FF), QColor(Qt::black));
 }

@@ -115,10 +115,7 @@ public:
     }
     void PressControl(const char* name, Qt::MouseButton button) { QTest::mousePress(Find<QWidget>(name), button); }
     void ClickArrow(uitest::Side side, int line) {
-        for (auto* image : W().findChildren<ui::ImageControl*>())
-            if (image->objectName().startsWith(QLatin1String("Image")) &&
-                image->geometry() == uitest::ArrowPlace(side, line))
-                QTest::mouseClick(image, Qt::LeftButton, Qt::NoModifier, QPoint(12, 12));
+        if (QWidget* arrow = Arrow(side, line)) QTest::mouseClick(arrow, Qt::LeftButton, Qt::NoModifier, QPoint(12, 12));
     }
     void LoadThroughThePanel() {
         const QString folder = QDir::current().filePath(QStringLiteral("Save"));

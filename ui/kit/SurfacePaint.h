@@ -16,13 +16,11 @@ namespace ui {
 class SurfacePaint {
 public:
     void SetPen(const QPen& pen) { pen_ = pen; }
-    const QPen& Pen() const { return pen_; }
     void SetPenColour(const QColor& colour) { pen_.setColor(colour); }
 
     // A null picture paints the plain surface.
     void SetPicture(const QPixmap& picture) { picture_ = picture; }
     const QPixmap& Picture() const { return picture_; }
-    bool UsesPicture() const { return !picture_.isNull(); }
 
     // The background colour as the options store it (system colours stay
     // system colours, so the options dialog shows the same entry selected).

@@ -145,7 +145,6 @@ void HintController::StartFlash(engine::Move move) {
     markTimer_->start();
     qApp->installEventFilter(this);
     FlashStep();
-    emit hintShown(move);
 }
 
 void HintController::FlashStep() {

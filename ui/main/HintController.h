@@ -66,10 +66,6 @@ public:
 
     static QString AssistedWinText();
 
-signals:
-    // A hint was found and its flash began.
-    void hintShown(engine::Move move);
-
 protected:
     // The player's next key or click in the window ends the mark.
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -31,8 +31,6 @@ public:
     void Press(std::optional<engine::Move> move);
     // The button came up: one move of the game.
     void Release();
-    // Moves shown but not yet played.
-    const std::vector<engine::Move>& Pending() const { return pending_; }
 
 private:
     engine::GameSession& session_;

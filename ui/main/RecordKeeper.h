@@ -49,7 +49,6 @@ public:
     // sbrecordClick: the records window, created at first use and kept,
     // filled and shown modally.
     void ShowRecordsWindow();
-    RecordsWindow* recordsWindow() const { return recordsWindow_; }
 
     // Asks "Внимание!" (OK/Cancel) and, when confirmed, shows the record's
     // count on the record label and replays its deal. False when cancelled

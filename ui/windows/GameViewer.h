@@ -33,8 +33,6 @@ public:
     GameViewer(ViewedGame& viewed, const TileSheet& tiles, const storage::RecordsTable& records,
                SaveFolderSource folder, QWidget* parent = nullptr);
 
-    Source CurrentSource() const { return source_; }
-
     // Label1Click: the ten record names, slot i as item i (free slots blank).
     void ShowRecords();
     // Label2Click: the saved games; a missing folder lists nothing and is not created.

@@ -25,7 +25,6 @@ class RecordNameLabel : public QLabel {
     Q_OBJECT
 public:
     RecordNameLabel(int row, QWidget* parent);
-    int Row() const { return row_; }
 
 signals:
     void entered(int row);     // lbr0MouseEnter

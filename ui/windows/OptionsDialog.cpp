@@ -4,12 +4,12 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QStyle>
 #include <QToolButton>
 
+#include "Clickable.h"
 #include "ControlFactory.h"
 #include "Controls.h"
 #include "ErrorReport.h"
@@ -24,18 +24,6 @@ namespace {
 
 const QString Arial = QStringLiteral("Arial");
 const QColor Lime(0, 255, 0);
-
-// A static text with a flat one-pixel frame that reports a left click.
-class SampleText : public CounterLabel {
-public:
-    using CounterLabel::CounterLabel;
-    std::function<void()> onClick;
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* event) override {
-        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && onClick) onClick();
-    }
-};
 
 void SetColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
     QPalette palette = widget->palette();
@@ -74,13 +62,14 @@ OptionsDialog::OptionsDialog(storage::OptionsBlock& options, QWidget* parent)
 
 void OptionsDialog::createControls() {
     auto sample = [this](const char* name, const QString& text, QRect geometry, int pixels, const char* hint) {
-        auto* label = new SampleText(this);
-        MakeLabel(this, QString::fromLatin1(name), text, geometry, DesignFont(Arial, pixels, Bold), Lime,
-                  Qt::AlignCenter, label);
-        label->setFrameShape(QFrame::Box);
+        // A static text with a flat one-pixel frame, drawn as the counter it stands for.
+        auto* label = MakeLabel(this, QString::fromLatin1(name), text, geometry, DesignFont(Arial, pixels, Bold), Lime,
+                                Qt::AlignCenter, new ClickableText(this));
+        label->setBoxFrame(true);
+        label->setCounterPainting(true);
         label->setCursor(Qt::PointingHandCursor);
         label->setToolTip(QString::fromUtf8(hint));
-        label->onClick = [this] { onSampleFontClicked(); };
+        connect(label, &ClickableText::clicked, this, [this] { onSampleFontClicked(); });
         return label;
     };
     stopwatchSample_ = sample("sttm", QStringLiteral("0:00:00"), QRect(81, 8, 91, 27), 19, "Время игры");
@@ -187,7 +176,7 @@ void OptionsDialog::TakeAppearance(QWidget& mainWindow, const TileSheet& tileShe
     sheet.setDevicePixelRatio(tileSheet.Scale());
     samples_[storage::TileSheetSlot]->SetPicture(QPixmap::fromImage(sheet));
 
-    const std::pair<const char*, QLabel*> counters[] = {{"sttm", stopwatchSample_}, {"stg", counterSample_}};
+    const std::pair<const char*, QWidget*> counters[] = {{"sttm", stopwatchSample_}, {"stg", counterSample_}};
     for (const auto& [name, sample] : counters)
         if (auto* label = mainWindow.findChild<QLabel*>(QString::fromLatin1(name))) {
             sample->setFont(FontOf(label));
@@ -240,7 +229,7 @@ void OptionsDialog::onSampleFontClicked() {
                                                    (font.italic() ? storage::StyleItalic : 0) |
                                                    (font.underline() ? storage::StyleUnderline : 0) |
                                                    (font.strikeOut() ? storage::StyleStrikeOut : 0));
-    for (QLabel* sample : {stopwatchSample_, counterSample_}) {
+    for (QWidget* sample : {stopwatchSample_, counterSample_}) {
         sample->setFont(font);
         SetColour(sample, QPalette::WindowText, chosen->colour);
     }

@@ -32,7 +32,9 @@ protected:
     void SetUp() override { QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia)); }
     void TearDown() override { QLocale::setDefault(QLocale::system()); }
 
-    QWidget* L(const char* prefix, int row) { return LabelOf(window, QString::fromLatin1(prefix) + QString::number(row)); }
+    QWidget* L(const char* prefix, int row) {
+        return LabelOf(window, QString::fromLatin1(prefix) + QString::number(row));
+    }
 
     std::vector<int> challenged;
     bool answer = false;

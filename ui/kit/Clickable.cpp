@@ -149,8 +149,7 @@ void ClickableText::paintEvent(QPaintEvent*) {
     }
     QStyleOption option;
     option.initFrom(this);
-    const int flags =
-        align | (text().isRightToLeft() ? Qt::TextForceRightToLeft : Qt::TextForceLeftToRight);
+    const int flags = align | (text().isRightToLeft() ? Qt::TextForceRightToLeft : Qt::TextForceLeftToRight);
     style()->drawItemText(&painter, area, flags, option.palette, isEnabled(), text(), foregroundRole());
 }
 

@@ -105,7 +105,8 @@ AboutWindow::AboutWindow(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Fra
     surface->setGeometry(rect());
     connect(surface, &Clickable::clicked, this, &QDialog::accept);
 
-    auto* name = new QLabel(Utf8(settings::AuthorSurname) + QLatin1Char(' ') + Utf8(settings::AuthorGivenName), surface);
+    auto* name =
+        new QLabel(Utf8(settings::AuthorSurname) + QLatin1Char(' ') + Utf8(settings::AuthorGivenName), surface);
     name->setObjectName(QStringLiteral("Label1"));
     name->setGeometry(0, 0, 481, 25);
     name->setAlignment(Qt::AlignHCenter | Qt::AlignTop);

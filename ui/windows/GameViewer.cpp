@@ -86,8 +86,8 @@ GameViewer::GameViewer(ViewedGame& viewed, const TileSheet& tiles, const storage
     const QFont sourceFont = DesignFont(Arial, 16, Bold | Italic | Underline);
     recordsLabel_ = MakeText(this, QStringLiteral("Label1"), QStringLiteral("Рекорды"), {11, 10}, sourceFont, Aqua,
                              new ClickableText(this));
-    savedGamesLabel_ = MakeText(this, QStringLiteral("Label2"), QStringLiteral("Сохраненные игры"), {11, 34}, sourceFont,
-                                Aqua, new ClickableText(this));
+    savedGamesLabel_ = MakeText(this, QStringLiteral("Label2"), QStringLiteral("Сохраненные игры"), {11, 34},
+                                sourceFont, Aqua, new ClickableText(this));
     for (ClickableText* label : {recordsLabel_, savedGamesLabel_}) label->setCursor(Qt::PointingHandCursor);
     connect(recordsLabel_, &ClickableText::clicked, this, &GameViewer::ShowRecords);
     connect(savedGamesLabel_, &ClickableText::clicked, this, [this] { Guarded(this, [this] { ShowSavedGames(); }); });

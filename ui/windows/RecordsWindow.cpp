@@ -105,8 +105,10 @@ RecordsWindow::RecordsWindow(std::function<bool(int, QWidget*)> startChallenge, 
         auto* name = RowLabel(new ClickableText(this), QStringLiteral("lbr") + digit, QPoint(40, nameTop));
         name->setCursor(Qt::PointingHandCursor);
         names_[static_cast<std::size_t>(i)] = name;
-        moves_[static_cast<std::size_t>(i)] = RowLabel(new QLabel(this), QStringLiteral("lbc") + digit, QPoint(224, otherTop));
-        times_[static_cast<std::size_t>(i)] = RowLabel(new QLabel(this), QStringLiteral("lbt") + digit, QPoint(336, otherTop));
+        moves_[static_cast<std::size_t>(i)] =
+            RowLabel(new QLabel(this), QStringLiteral("lbc") + digit, QPoint(224, otherTop));
+        times_[static_cast<std::size_t>(i)] =
+            RowLabel(new QLabel(this), QStringLiteral("lbt") + digit, QPoint(336, otherTop));
         difficulties_[static_cast<std::size_t>(i)] =
             RowLabel(new QLabel(this), QStringLiteral("lbl") + digit, QPoint(448, otherTop));
         // Any button sinks the name and lets it rise; the click comes before the rise.

@@ -13,6 +13,7 @@
 #include "AboutWindow.h"
 #include "CreditsPanel.h"
 #include "LinkCatcher.h"
+#include "LinkLabel.h"
 #include "Pictures.h"
 #include "Settings.h"
 
@@ -27,6 +28,7 @@ protected:
     ui::AboutWindow window;
 
     QLabel* Label(const char* name) { return window.findChild<QLabel*>(QString::fromLatin1(name)); }
+    ui::LinkLabel* Link(const char* name) { return window.findChild<ui::LinkLabel*>(QString::fromLatin1(name)); }
     ui::CreditsPanel* Credits() { return window.findChild<ui::CreditsPanel*>(QStringLiteral("SecretPanel1")); }
 };
 
@@ -69,16 +71,17 @@ TEST_F(AboutWindowTest, KeysThatTypeACharacterCloseItOthersDoNot) {
 }
 
 TEST_F(AboutWindowTest, AClickOnTheSurfaceThePictureTheNameOrTheCreditsClosesIt) {
-    const char* targets[] = {"fmabout", "Image1", "Label1", "SecretPanel1"};
+    // The bare surface, as the window system finds it under the pointer.
+    QTest::mouseClick(window.windowHandle(), Qt::LeftButton, Qt::NoModifier, QPoint(240, 382));
+    EXPECT_FALSE(window.isVisible());
+    // What stands on it passes the click down.
+    const char* targets[] = {"Image1", "Label1", "SecretPanel1"};
     for (const char* name : targets) {
         SCOPED_TRACE(name);
         window.show();
-        QWidget* target = window.objectName() == QLatin1String(name)
-                              ? static_cast<QWidget*>(&window)
-                              : window.findChild<QWidget*>(QString::fromLatin1(name));
+        QWidget* target = window.findChild<QWidget*>(QString::fromLatin1(name));
         ASSERT_NE(target, nullptr);
-        const QPoint at = target == &window ? QPoint(240, 382) : QPoint(20, 10);
-        QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, at);
+        QTest::mouseClick(target, Qt::LeftButton, Qt::NoModifier, QPoint(20, 10));
         EXPECT_FALSE(window.isVisible());
     }
 }
@@ -99,7 +102,7 @@ TEST_F(AboutWindowTest, EachLinkOpensTheAddressItsCaptionShowsAndLeavesTheWindow
     for (const auto& link : links) {
         SCOPED_TRACE(link.name);
         uitest::LinkCatcher catcher;
-        QLabel* label = Label(link.name);
+        ui::LinkLabel* label = Link(link.name);
         ASSERT_NE(label, nullptr);
         EXPECT_EQ(label->text(), link.caption);
         const QPoint where = label->pos();
@@ -113,7 +116,8 @@ TEST_F(AboutWindowTest, EachLinkOpensTheAddressItsCaptionShowsAndLeavesTheWindow
 
 TEST_F(AboutWindowTest, APressSinksTheLinkOnePixelAndAReleaseOutsideOpensNothing) {
     uitest::LinkCatcher catcher;
-    QLabel* label = Label("lbsit");
+    ui::LinkLabel* label = Link("lbsit");
+    ASSERT_NE(label, nullptr);
     const QPoint where = label->pos();
     QTest::mousePress(label, Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
     EXPECT_EQ(label->pos(), where + QPoint(1, 1));
@@ -126,7 +130,8 @@ TEST_F(AboutWindowTest, APressSinksTheLinkOnePixelAndAReleaseOutsideOpensNothing
 }
 
 TEST_F(AboutWindowTest, ALinkTurnsAquaUnderThePointerAndWhiteAgainWhenItLeaves) {
-    QLabel* label = Label("Label2");
+    ui::LinkLabel* label = Link("Label2");
+    ASSERT_NE(label, nullptr);
     EXPECT_EQ(label->palette().color(QPalette::WindowText), QColor(Qt::white));
     QEnterEvent enter(QPointF(3, 3), QPointF(3, 3), label->mapToGlobal(QPointF(3, 3)));
     QApplication::sendEvent(label, &enter);

@@ -18,6 +18,7 @@
 
 #include "HelpWindow.h"
 #include "LinkCatcher.h"
+#include "LinkLabel.h"
 #include "Pictures.h"
 #include "Settings.h"
 #include "TileFaces.h"
@@ -33,6 +34,7 @@ protected:
 
     QPlainTextEdit* Memo() { return window.findChild<QPlainTextEdit*>(QStringLiteral("Memo1")); }
     QLabel* Label(const char* name) { return window.findChild<QLabel*>(QString::fromLatin1(name)); }
+    ui::LinkLabel* Link(const char* name) { return window.findChild<ui::LinkLabel*>(QString::fromLatin1(name)); }
 };
 
 TEST_F(HelpWindowTest, HasTheDesignedFrame) {
@@ -102,8 +104,8 @@ TEST_F(HelpWindowTest, EscapeDoesNotCloseIt) {
 
 TEST_F(HelpWindowTest, EachLinkOpensTheTargetOfItsTagWhateverItsCaption) {
     const QString mail = QString::fromUtf8(settings::AuthorMail);
-    EXPECT_EQ(Label("Label2")->text(), QLatin1Char(' ') + mail);
-    EXPECT_EQ(Label("Label3")->text(), QStringLiteral(" www.kubikon.test/bimora"));
+    EXPECT_EQ(Link("Label2")->text(), QLatin1Char(' ') + mail);
+    EXPECT_EQ(Link("Label3")->text(), QStringLiteral(" www.kubikon.test/bimora"));
     const std::pair<const char*, QUrl> cases[] = {
         {"Label2", QUrl(QStringLiteral("mailto:") + mail)},
         {"Label3", QUrl(QStringLiteral("http://www.kubikon.test/bimora"))},
@@ -111,7 +113,7 @@ TEST_F(HelpWindowTest, EachLinkOpensTheTargetOfItsTagWhateverItsCaption) {
     for (const auto& [name, target] : cases) {
         SCOPED_TRACE(name);
         uitest::LinkCatcher catcher;
-        QTest::mouseClick(Label(name), Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
+        QTest::mouseClick(Link(name), Qt::LeftButton, Qt::NoModifier, QPoint(10, 10));
         ASSERT_EQ(catcher.opened.size(), 1);
         EXPECT_EQ(catcher.opened.front(), target);
     }

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QLabel>
 
+#include "Clickable.h"
 #include "Colours.h"
 #include "Controls.h"
 #include "ErrorReport.h"
@@ -241,7 +242,7 @@ TEST_F(OptionsApply, DamagedDifficultyIndexCountsAsNormalAndIsRepaired) {
         block.DifficultyIndex = stored;
         ASSERT_TRUE(Apply(block));
         EXPECT_EQ(S().Level(), 9);
-        EXPECT_EQ(Label("Label2")->text(), QStringLiteral("Нормальная"));
+        EXPECT_EQ(Find<ui::ClickableText>("Label2")->text(), QStringLiteral("Нормальная"));
         OptionsBlock written;
         storage::ReadOptions(written);
         EXPECT_EQ(written.DifficultyIndex, 0);
@@ -282,7 +283,7 @@ TEST_F(OptionsStartUp, StoredDifficultyDealsTheFirstGameWithFewerColoursAndRewri
     EXPECT_EQ(S().Level(), 4);
     for (int col = 0; col < 9; ++col)
         for (int row = 0; row < 9; ++row) EXPECT_LT(S().Board()(col, row), 4) << col << "," << row;
-    EXPECT_EQ(Label("Label2")->text(), QStringLiteral("Очень простая (степень 5)"));
+    EXPECT_EQ(Find<ui::ClickableText>("Label2")->text(), QStringLiteral("Очень простая (степень 5)"));
     EXPECT_GT(QFileInfo(storage::OptionsFileName).lastModified(), old_) << "written back during start-up";
     EXPECT_EQ(FileBytes(), BlockBytes(block));
     EXPECT_FALSE(Control("pncloh")->isVisible());

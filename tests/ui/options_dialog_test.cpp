@@ -71,7 +71,7 @@ TEST_F(OptionsDialogTest, LaysOutItsControlsAndIsMadeOnce) {
         // The samples show what the main window shows.
         EXPECT_EQ(dialog.findChild<ui::ImageControl*>("left")->Picture().toImage(),
                   Image("Image1")->Picture().toImage());
-        EXPECT_EQ(dialog.findChild<QLabel*>("stg")->font(), Label("stg")->font());
+        EXPECT_EQ(dialog.findChild<ui::ClickableText*>("stg")->font(), Label("stg")->font());
     });
     WithDialog([&](ui::OptionsDialog& dialog) { EXPECT_EQ(&dialog, first); });
 }
@@ -143,7 +143,7 @@ TEST_F(OptionsDialogTest, CancelledFontStaysInMemoryAndTheNextWriterStoresIt) {
             return std::optional<ui::ChosenFont>(ui::ChosenFont{font, QColor(Qt::yellow)});
         });
         Click(dialog, "sttm");
-        EXPECT_EQ(dialog.findChild<QLabel*>("stg")->font().family(), QStringLiteral("DejaVu Serif"));
+        EXPECT_EQ(dialog.findChild<ui::ClickableText*>("stg")->font().family(), QStringLiteral("DejaVu Serif"));
         Click(dialog, "BitBtn2");
     });
     EXPECT_EQ(result, QDialog::Rejected);

@@ -44,7 +44,7 @@ TEST_F(DifficultyPanelTest, ControlsStandAtTheirPlacesWithTheEightChoices) {
     ASSERT_EQ(List()->count(), 8);
     EXPECT_EQ(List()->item(1)->text(), QStringLiteral("Простая (степень 1)"));
     EXPECT_EQ(List()->item(7)->text(), QStringLiteral("Очень простая (степень 7)"));
-    EXPECT_EQ(Label("Label2")->text(), QStringLiteral("Нормальная"));
+    EXPECT_EQ(Find<ui::ClickableText>("Label2")->text(), QStringLiteral("Нормальная"));
     EXPECT_EQ(List()->palette().color(QPalette::Base), QColor(0, 0, 128));
 }
 
@@ -53,7 +53,7 @@ TEST_F(DifficultyPanelTest, ChoosingShowsTheChoiceAndOkSetsTheLevelAtOnceAndCrea
     const engine::Board board = S().Board();
     Choose(4);
     EXPECT_FALSE(List()->isVisible());
-    EXPECT_EQ(Label("Label2")->text(), QStringLiteral("Очень простая (степень 4)"));
+    EXPECT_EQ(Find<ui::ClickableText>("Label2")->text(), QStringLiteral("Очень простая (степень 4)"));
     EXPECT_EQ(S().Level(), 9) << "not before OK";
     Ok();
     EXPECT_EQ(S().Level(), 5);
@@ -109,7 +109,7 @@ TEST_F(DifficultyPanelTest, FailedWriteIsReportedAfterTheLevelChangedAndThePanel
 
 TEST_F(DifficultyPanelTest, OkWhileTheListIsOpenLeavesItOpenForNextTime) {
     OpenPanel();
-    QTest::mouseClick(Label("Label2"), Qt::LeftButton);
+    QTest::mouseClick(Control("Label2"), Qt::LeftButton);
     EXPECT_TRUE(List()->isVisible()) << "a click on the choice opens the list too";
     Ok();
     EXPECT_FALSE(Control("pncloh")->isVisible());

@@ -6,6 +6,7 @@
 
 #include <QLabel>
 
+#include "Clickable.h"
 #include "RecordsFile.h"
 #include "RecordsTestSupport.h"
 #include "RecordsWindow.h"
@@ -31,7 +32,7 @@ TEST_F(RecordsEndToEnd, ChallengeFromTheRecordsWindowIsStoredInItsSlot) {
     UiScript inWindow{[this] {
                           auto* window = W().findChild<ui::RecordsWindow*>("fmrec");
                           if (!window || !window->isVisible()) return false;
-                          QLabel* name = window->findChild<QLabel*>("lbr2");
+                          auto* name = window->findChild<ui::ClickableText*>("lbr2");
                           EXPECT_EQ(name->text(), "Third");
                           // Posted: the click opens the question, which the next step answers.
                           QTimer::singleShot(0, name, [name] {
@@ -69,7 +70,7 @@ TEST_F(RecordsEndToEnd, ChallengeFromTheRecordsWindowIsStoredInItsSlot) {
     // The same window at the next showing, filled afresh.
     UiScript again{[this, window] {
         if (!window->isVisible()) return false;
-        EXPECT_EQ(window->findChild<QLabel*>("lbr2")->text(), QStringLiteral("Ярослава"));
+        EXPECT_EQ(window->findChild<ui::ClickableText*>("lbr2")->text(), QStringLiteral("Ярослава"));
         EXPECT_EQ(window->findChild<QLabel*>("lbc2")->text(), "1");
         window->close();
         return true;

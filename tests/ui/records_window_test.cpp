@@ -17,20 +17,24 @@ using ui::RecordsWindow;
 
 namespace {
 
-QLabel* LabelOf(QWidget& window, const QString& name) {
-    auto* label = window.findChild<QLabel*>(name);
+// A row's text: a plain label, or the clickable name.
+QWidget* LabelOf(QWidget& window, const QString& name) {
+    auto* label = window.findChild<QWidget*>(name);
     EXPECT_NE(label, nullptr) << name.toStdString();
     return label;
 }
 
-QColor TextColour(QLabel* label) { return label->palette().color(QPalette::WindowText); }
+QString TextOf(QWidget* label) { return label->property("text").toString(); }
+QColor TextColour(QWidget* label) { return label->palette().color(QPalette::WindowText); }
 
 class RecordsWindowTest : public ::testing::Test {
 protected:
     void SetUp() override { QLocale::setDefault(QLocale(QLocale::Russian, QLocale::Russia)); }
     void TearDown() override { QLocale::setDefault(QLocale::system()); }
 
-    QLabel* L(const char* prefix, int row) { return LabelOf(window, QString::fromLatin1(prefix) + QString::number(row)); }
+    QWidget* L(const char* prefix, int row) {
+        return LabelOf(window, QString::fromLatin1(prefix) + QString::number(row));
+    }
 
     std::vector<int> challenged;
     bool answer = false;
@@ -46,7 +50,8 @@ TEST_F(RecordsWindowTest, LayoutAsDesigned) {
     EXPECT_EQ(window.size(), QSize(540, 354));
     EXPECT_FALSE(window.windowFlags() & Qt::WindowMinimizeButtonHint);
     EXPECT_FALSE(window.windowFlags() & Qt::WindowMaximizeButtonHint);
-    QLabel* header = LabelOf(window, "Label1");
+    auto* header = qobject_cast<QLabel*>(LabelOf(window, "Label1"));
+    ASSERT_NE(header, nullptr);
     EXPECT_EQ(header->pos(), QPoint(40, 8));
     EXPECT_EQ(header->text(), "Игрок" + QString(34, ' ') + "Ходы" + QString(17, ' ') + "Время" + QString(13, ' ') +
                                   "Сложность");
@@ -61,7 +66,7 @@ TEST_F(RecordsWindowTest, LayoutAsDesigned) {
         EXPECT_EQ(L("lbc", i)->pos(), QPoint(224, other));
         EXPECT_EQ(L("lbt", i)->pos(), QPoint(336, other));
         EXPECT_EQ(L("lbl", i)->pos(), QPoint(448, other));
-        EXPECT_TRUE(L("lbr", i)->text().isEmpty());
+        EXPECT_TRUE(TextOf(L("lbr", i)).isEmpty());
         EXPECT_EQ(L("lbr", i)->cursor().shape(), Qt::PointingHandCursor);
         EXPECT_TRUE(L("lbc", i)->font().bold());
         EXPECT_EQ(TextColour(L("lbt", i)), QColor(Qt::white));
@@ -78,14 +83,14 @@ TEST_F(RecordsWindowTest, RowsShowRecordsAndBlanksForFreeOrDamagedSlots) {
     PutRecord(*table, 9, "Last", 999, {}, 7);
     table->Entries[9].GameHistory[3].Elapsed = testsupport::Hms(0, 0, 9);
     window.Fill(*table);
-    EXPECT_EQ(L("lbr", 0)->text(), "Иван");
-    EXPECT_EQ(L("lbc", 0)->text(), "57");
-    EXPECT_EQ(L("lbt", 0)->text(), "1:02:03");
-    EXPECT_EQ(L("lbl", 0)->text(), "3");
-    EXPECT_EQ(L("lbt", 9)->text(), "0:00:09");
-    EXPECT_EQ(L("lbl", 9)->text(), "7");
+    EXPECT_EQ(TextOf(L("lbr", 0)), "Иван");
+    EXPECT_EQ(TextOf(L("lbc", 0)), "57");
+    EXPECT_EQ(TextOf(L("lbt", 0)), "1:02:03");
+    EXPECT_EQ(TextOf(L("lbl", 0)), "3");
+    EXPECT_EQ(TextOf(L("lbt", 9)), "0:00:09");
+    EXPECT_EQ(TextOf(L("lbl", 9)), "7");
     for (int row : {1, 2, 3, 4})
-        for (const char* prefix : {"lbr", "lbc", "lbt", "lbl"}) EXPECT_TRUE(L(prefix, row)->text().isEmpty()) << row;
+        for (const char* prefix : {"lbr", "lbc", "lbt", "lbl"}) EXPECT_TRUE(TextOf(L(prefix, row)).isEmpty()) << row;
     // Labels size themselves to their text; a blank one keeps a blank's width.
     EXPECT_EQ(L("lbr", 0)->width(), QFontMetrics(L("lbr", 0)->font()).horizontalAdvance("Иван"));
     EXPECT_GT(L("lbr", 1)->width(), 0);
@@ -93,8 +98,8 @@ TEST_F(RecordsWindowTest, RowsShowRecordsAndBlanksForFreeOrDamagedSlots) {
     // Filled again at the next showing: a slot emptied since shows blank.
     table->Entries[0].Name.length = 0;
     window.Fill(*table);
-    EXPECT_TRUE(L("lbr", 0)->text().isEmpty());
-    EXPECT_TRUE(L("lbt", 0)->text().isEmpty());
+    EXPECT_TRUE(TextOf(L("lbr", 0)).isEmpty());
+    EXPECT_TRUE(TextOf(L("lbt", 0)).isEmpty());
 }
 
 TEST_F(RecordsWindowTest, TimeTextUsesTheLongFormatWithoutTimeZone) {
@@ -133,7 +138,7 @@ TEST_F(RecordsWindowTest, HoverMovesTheArrowAndColoursTheRow) {
 
 TEST_F(RecordsWindowTest, APressShiftsTheNameTwoPixels) {
     window.show();
-    QLabel* name = L("lbr", 4);
+    QWidget* name = L("lbr", 4);
     const QPoint start = name->pos();
     for (Qt::MouseButton button : {Qt::LeftButton, Qt::RightButton}) {
         QTest::mousePress(name, button, Qt::NoModifier, QPoint(2, 2));

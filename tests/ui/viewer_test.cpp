@@ -68,8 +68,9 @@ protected:
         EXPECT_NE(control, nullptr) << "no " << name;
         return control;
     }
-    QString Text(const char* name) { return Find<QLabel>(name)->text(); }
-    QColor Colour(const char* name) { return Find<QLabel>(name)->palette().color(QPalette::WindowText); }
+    // A plain label's text or a clickable one's.
+    QString Text(const char* name) { return Find(name)->property("text").toString(); }
+    QColor Colour(const char* name) { return Find(name)->palette().color(QPalette::WindowText); }
     void ClickLabel(const char* name) { QTest::mouseClick(Find(name), Qt::LeftButton, {}, QPoint(5, 5)); }
     void Click(const char* name) { QTest::mouseClick(Find(name), Qt::LeftButton); }
     void Previous() { Click("SpeedButton2"); }

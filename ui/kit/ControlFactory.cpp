@@ -2,15 +2,18 @@
 
 #include <QLabel>
 
+#include "Clickable.h"
 #include "Controls.h"
 #include "Fonts.h"
 #include "Pictures.h"
 
 namespace ui {
 
-QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, QRect geometry, const QFont& font,
-                  QColor colour, Qt::Alignment alignment, QLabel* label, TextFit fit) {
-    if (!label) label = new QLabel(parent);
+namespace {
+
+template <class Label>
+Label* SetUpLabel(Label* label, const QString& name, const QString& text, QRect geometry, const QFont& font,
+                  QColor colour, Qt::Alignment alignment, TextFit fit) {
     label->setObjectName(name);
     label->setText(text);
     label->setGeometry(geometry);
@@ -20,6 +23,18 @@ QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, QRe
     palette.setColor(QPalette::WindowText, colour);
     label->setPalette(palette);
     return label;
+}
+
+}  // namespace
+
+QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, QRect geometry, const QFont& font,
+                  QColor colour, Qt::Alignment alignment, QLabel* label, TextFit fit) {
+    return SetUpLabel(label ? label : new QLabel(parent), name, text, geometry, font, colour, alignment, fit);
+}
+
+ClickableText* MakeLabel(QWidget* parent, const QString& name, const QString& text, QRect geometry, const QFont& font,
+                         QColor colour, Qt::Alignment alignment, ClickableText* label, TextFit fit) {
+    return SetUpLabel(label ? label : new ClickableText(parent), name, text, geometry, font, colour, alignment, fit);
 }
 
 ShapeControl* MakeShape(QWidget* parent, const QString& name, QRect geometry, QColor outline) {

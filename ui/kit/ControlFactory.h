@@ -12,6 +12,7 @@ class QWidget;
 
 namespace ui {
 
+class ClickableText;
 class ImageControl;
 class ShapeControl;
 
@@ -31,6 +32,9 @@ enum class TextFit { Narrowed, AsDesigned };
 // runs wider than the box. Given `label`, that one is set up instead of a new one.
 QLabel* MakeLabel(QWidget* parent, const QString& name, const QString& text, QRect geometry, const QFont& font,
                   QColor colour, Qt::Alignment alignment, QLabel* label = nullptr, TextFit fit = TextFit::Narrowed);
+// The same for a text the player clicks.
+ClickableText* MakeLabel(QWidget* parent, const QString& name, const QString& text, QRect geometry, const QFont& font,
+                         QColor colour, Qt::Alignment alignment, ClickableText* label, TextFit fit = TextFit::Narrowed);
 
 // A rounded frame filled black.
 ShapeControl* MakeShape(QWidget* parent, const QString& name, QRect geometry, QColor outline);

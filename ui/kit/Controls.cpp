@@ -13,7 +13,7 @@
 
 namespace ui {
 
-ImageControl::ImageControl(QWidget* parent) : QWidget(parent) {}
+ImageControl::ImageControl(QWidget* parent) : Clickable(parent) {}
 
 void ImageControl::SetPicture(const QPixmap& picture) {
     picture_ = picture;
@@ -39,20 +39,6 @@ void ImageControl::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.drawPixmap(0, 0, shown_);
 }
-
-void ImageControl::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) leftDown_ = true;
-    emit mouseDown(event->button(), event->buttons(), event->position().toPoint());
-}
-
-void ImageControl::mouseReleaseEvent(QMouseEvent* event) {
-    const bool click = event->button() == Qt::LeftButton && leftDown_ && rect().contains(event->position().toPoint());
-    if (event->button() == Qt::LeftButton) leftDown_ = false;
-    if (click) emit clicked();
-    emit mouseUp(event->button(), event->position().toPoint());
-}
-
-void ImageControl::mouseMoveEvent(QMouseEvent* event) { emit mouseMove(event->position().toPoint()); }
 
 ShapeControl::ShapeControl(QColor fill, QColor outline, QWidget* parent)
     : QWidget(parent), fill_(fill), outline_(outline) {}
@@ -135,10 +121,10 @@ QRectF InkRect(const QFont& font, const QString& text) {
 
 }  // namespace
 
-CounterLabel::Layout CounterLabel::TextLayout() const {
-    const QRectF box = contentsRect();
-    const QString shown = text();
-    QFont face = font();
+CounterTextLayout LayOutCounterText(const QRectF& box, const QFont& font, const QString& text,
+                                    Qt::Alignment alignment) {
+    const QString& shown = text;
+    QFont face = font;
     QRectF ink = InkRect(face, shown);
     // Too big for the box: smaller in steps, since the ink does not scale exactly.
     for (int step = 0; step < 16 && (ink.width() > box.width() || ink.height() > box.height()); ++step) {
@@ -146,7 +132,7 @@ CounterLabel::Layout CounterLabel::TextLayout() const {
         ink = InkRect(face, shown);
     }
     const QFontMetricsF metrics(face);
-    const Qt::Alignment align = alignment();
+    const Qt::Alignment align = alignment;
     const qreal advance = metrics.horizontalAdvance(shown);
     qreal x = box.left();
     if (align & Qt::AlignRight)
@@ -166,6 +152,10 @@ CounterLabel::Layout CounterLabel::TextLayout() const {
     if (y + glyphs.bottom() > box.bottom() + 1) y = box.bottom() + 1 - ink.bottom();
     if (y + glyphs.top() < box.top()) y = box.top() - ink.top();
     return {face, QPointF(x, y), ink.translated(x, y)};
+}
+
+CounterLabel::Layout CounterLabel::TextLayout() const {
+    return LayOutCounterText(contentsRect(), font(), text(), alignment());
 }
 
 void CounterLabel::paintEvent(QPaintEvent*) {

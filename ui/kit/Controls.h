@@ -10,13 +10,14 @@
 #include <QToolButton>
 #include <QWidget>
 
+#include "Clickable.h"
+
 namespace ui {
 
 // A picture drawn unscaled from its top-left corner. A transparent one leaves
-// the pixels of its picture's bottom-left colour unpainted. The click follows
-// the usual rule: left button pressed and released over the same image, and
-// it comes before the release.
-class ImageControl : public QWidget {
+// the pixels of its picture's bottom-left colour unpainted. Its click and
+// mouse reports are a Clickable's.
+class ImageControl : public Clickable {
     Q_OBJECT
 public:
     explicit ImageControl(QWidget* parent = nullptr);
@@ -28,23 +29,13 @@ public:
     // Resizes the control to its picture, as an auto-sized image does.
     void FitToPicture();
 
-signals:
-    void mouseDown(Qt::MouseButton button, Qt::MouseButtons held, QPoint at);
-    void mouseUp(Qt::MouseButton button, QPoint at);
-    void mouseMove(QPoint at);
-    void clicked();
-
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
     QPixmap picture_;
     QPixmap shown_;
     bool transparent_ = false;
-    bool leftDown_ = false;
     void Prepare();
 };
 
@@ -80,20 +71,26 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 };
 
-// A label for a count or a time shown in the player's choice of font. All of
-// its ink is drawn inside the box: an italic last digit's overhang moves the
-// text in just enough, and a face too big for the box is drawn smaller. Text
-// that fits stands where a plain label would put it.
+// Where a count or a time is drawn in `box`: all of its ink inside the box.
+// An italic last digit's overhang moves the text in just enough, and a face
+// too big for the box is drawn smaller. Text that fits stands where a plain
+// label with `alignment` would put it.
+struct CounterTextLayout {
+    QFont font;
+    QPointF baseline;
+    QRectF ink;  // where the text's pixels fall
+};
+CounterTextLayout LayOutCounterText(const QRectF& box, const QFont& font, const QString& text,
+                                    Qt::Alignment alignment);
+
+// A label for a count or a time shown in the player's choice of font, laid
+// out as above in its contents.
 class CounterLabel : public QLabel {
     Q_OBJECT
 public:
     using QLabel::QLabel;
     // The font and the place the text is drawn with, in the label's coordinates.
-    struct Layout {
-        QFont font;
-        QPointF baseline;
-        QRectF ink;  // where the text's pixels fall
-    };
+    using Layout = CounterTextLayout;
     Layout TextLayout() const;
 
 protected:

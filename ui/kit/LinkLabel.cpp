@@ -1,14 +1,22 @@
 #include "LinkLabel.h"
 
-#include <QMouseEvent>
-
 namespace ui {
 
 LinkLabel::LinkLabel(const QString& objectName, int tag, const QString& caption, QWidget* parent)
-    : QLabel(caption, parent), tag_(tag) {
+    : ClickableText(caption, parent), tag_(tag) {
     setObjectName(objectName);
     setCursor(Qt::PointingHandCursor);
     setAttribute(Qt::WA_TranslucentBackground);
+    connect(this, &Clickable::mouseDown, this, [this](Qt::MouseButton, Qt::MouseButtons held) {
+        held_ = held;
+        sink();
+    });
+    // The click is judged first, where the label stands while sunk: the
+    // release point is in its own coordinates.
+    connect(this, &Clickable::mouseUp, this, [this](Qt::MouseButton button) {
+        held_ &= ~Qt::MouseButtons(button);
+        rise();
+    });
 }
 
 void LinkLabel::setColours(const QColor& normal, const QColor& hovered) {
@@ -23,38 +31,30 @@ void LinkLabel::showColour(const QColor& colour) {
     setPalette(look);
 }
 
-void LinkLabel::mousePressEvent(QMouseEvent* event) {
+void LinkLabel::sink() {
     // Every button sinks the label; only the left one can make a click.
     if (pressShift_ && !shifted_) {
         move(x() + 1, y() + 1);
         shifted_ = true;
     }
-    if (event->button() == Qt::LeftButton) leftPressed_ = true;
-    event->accept();
 }
 
-void LinkLabel::mouseReleaseEvent(QMouseEvent* event) {
-    // The label has moved since the press; the release point is in its own
-    // coordinates, so "over the label" is judged where it stands now.
-    const bool over = rect().contains(event->position().toPoint());
-    if (shifted_ && event->buttons() == Qt::NoButton) {
+void LinkLabel::rise() {
+    // Up again once no button is held.
+    if (shifted_ && held_ == Qt::NoButton) {
         move(x() - 1, y() - 1);
         shifted_ = false;
     }
-    const bool click = event->button() == Qt::LeftButton && leftPressed_ && over;
-    if (event->button() == Qt::LeftButton) leftPressed_ = false;
-    event->accept();
-    if (click) emit clicked(this);
 }
 
 void LinkLabel::enterEvent(QEnterEvent* event) {
     if (hovered_.isValid()) showColour(hovered_);
-    QLabel::enterEvent(event);
+    ClickableText::enterEvent(event);
 }
 
 void LinkLabel::leaveEvent(QEvent* event) {
     if (normal_.isValid()) showColour(normal_);
-    QLabel::leaveEvent(event);
+    ClickableText::leaveEvent(event);
 }
 
 }  // namespace ui

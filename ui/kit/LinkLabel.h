@@ -1,16 +1,16 @@
 #pragma once
-// A caption that opens an address when clicked: the click comes on the
-// release of the left button over the label, as for any button. Its tag
+// A caption that opens an address when clicked, as any Clickable is. Its tag
 // tells the window which kind of address it shows. Optionally it lights up
 // under the pointer and sinks one pixel down and right while a button is
 // held after a press on it.
 
 #include <QColor>
-#include <QLabel>
+
+#include "Clickable.h"
 
 namespace ui {
 
-class LinkLabel : public QLabel {
+class LinkLabel : public ClickableText {
     Q_OBJECT
 public:
     LinkLabel(const QString& objectName, int tag, const QString& caption, QWidget* parent);
@@ -20,12 +20,7 @@ public:
     void setColours(const QColor& normal, const QColor& hovered);
     void setPressShift(bool on) { pressShift_ = on; }
 
-signals:
-    void clicked(ui::LinkLabel* label);
-
 protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
 
@@ -35,9 +30,11 @@ private:
     QColor hovered_;
     bool pressShift_ = false;
     bool shifted_ = false;
-    bool leftPressed_ = false;
+    Qt::MouseButtons held_;
 
     void showColour(const QColor& colour);
+    void sink();
+    void rise();
 };
 
 }  // namespace ui

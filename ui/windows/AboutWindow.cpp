@@ -5,11 +5,11 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QUrl>
 
+#include "Clickable.h"
 #include "CreditsPanel.h"
 #include "Fonts.h"
 #include "LinkLabel.h"
@@ -97,15 +97,22 @@ AboutWindow::AboutWindow(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Fra
     // Clicks outside the outline go to whatever lies behind the window.
     setMask(RoundedOutline(ClientWidth, ClientHeight, CornerDiameter));
 
-    // Mouse presses on the name, the picture and the credits are left to the
-    // window, which closes on them.
-    auto* name = new QLabel(Utf8(settings::AuthorSurname) + QLatin1Char(' ') + Utf8(settings::AuthorGivenName), this);
+    // Image1Click: the whole surface is one clickable backdrop, and the
+    // contents stand on it where they stood on the window. The name, the
+    // picture and the credits leave the mouse to it; the links keep their own.
+    auto* surface = new Clickable(this);
+    surface->setObjectName(QStringLiteral("surface"));
+    surface->setGeometry(rect());
+    connect(surface, &Clickable::clicked, this, &QDialog::accept);
+
+    auto* name =
+        new QLabel(Utf8(settings::AuthorSurname) + QLatin1Char(' ') + Utf8(settings::AuthorGivenName), surface);
     name->setObjectName(QStringLiteral("Label1"));
     name->setGeometry(0, 0, 481, 25);
     name->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     name->setFont(DesignFont(QStringLiteral("Courier New"), 24, Bold));
 
-    auto* title = new QLabel(this);
+    auto* title = new QLabel(surface);
     title->setObjectName(QStringLiteral("Image1"));
     const QPixmap titlePicture = WithBottomLeftTransparent(BuiltInPicture(QStringLiteral("about_title")));
     title->setPixmap(titlePicture);
@@ -127,17 +134,17 @@ AboutWindow::AboutWindow(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Fra
         {"Label3", WebTag, WithoutScheme(settings::SponsorUrl), {288, 356, 192, 22}, Qt::AlignHCenter},
     };
     for (const Link& link : links) {
-        auto* label = new LinkLabel(QString::fromLatin1(link.name), link.tag, link.caption, this);
+        auto* label = new LinkLabel(QString::fromLatin1(link.name), link.tag, link.caption, surface);
         label->setGeometry(link.geometry);
         label->setAlignment(link.alignment | Qt::AlignTop);
         label->setFont(FittedFont(linkFont, link.caption, link.geometry.width()));
         label->setColours(Qt::white, QColor(0, 255, 255));
         label->setPressShift(true);
-        connect(label, &LinkLabel::clicked, this, &AboutWindow::onLinkClicked);
+        connect(label, &LinkLabel::clicked, this, [this, label] { onLinkClicked(label); });
     }
 
     // Above the labels where they overlap.
-    auto* credits = new CreditsPanel(CreditLines(), BuiltInPicture(QStringLiteral("about_portrait")), this);
+    auto* credits = new CreditsPanel(CreditLines(), BuiltInPicture(QStringLiteral("about_portrait")), surface);
     credits->setObjectName(QStringLiteral("SecretPanel1"));
     credits->setGeometry(0, 232, 481, 127);
     credits->setFont(DesignFont(QStringLiteral("Arial"), 16, Bold));
@@ -156,18 +163,6 @@ void AboutWindow::onLinkClicked(LinkLabel* label) {
     // which the desktop opens only with a scheme in front.
     const QString caption = label->text();
     OpenLink(label->tag() == MailTag ? QUrl(QStringLiteral("mailto:") + caption) : QUrl::fromUserInput(caption));
-}
-
-void AboutWindow::mousePressEvent(QMouseEvent* event) {
-    pressedOnSurface_ = event->button() == Qt::LeftButton;
-    event->accept();
-}
-
-void AboutWindow::mouseReleaseEvent(QMouseEvent* event) {
-    const bool click = pressedOnSurface_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
-    pressedOnSurface_ = false;
-    event->accept();
-    if (click) accept();
 }
 
 void AboutWindow::keyPressEvent(QKeyEvent* event) {

@@ -27,13 +27,8 @@ private slots:
     void onLinkClicked(ui::LinkLabel* label);  // lbsitClick
 
 protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;  // Image1Click
-    void keyPressEvent(QKeyEvent* event) override;        // FormKeyPress
+    void keyPressEvent(QKeyEvent* event) override;  // FormKeyPress
     void showEvent(QShowEvent* event) override;
-
-private:
-    bool pressedOnSurface_ = false;
 };
 
 }  // namespace ui

@@ -2,10 +2,10 @@
 
 #include <QLabel>
 #include <QListWidget>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QStyle>
 
+#include "Clickable.h"
 #include "ControlFactory.h"
 #include "Controls.h"
 #include "ErrorReport.h"
@@ -54,12 +54,14 @@ DifficultyPanel::DifficultyPanel(engine::GameSession& session, storage::OptionsB
 
     MakeShape(this, QStringLiteral("Shape4"), QRect(6, 48, 211, 22), colours::Blue);
     choiceLabel_ = MakeLabel(this, QStringLiteral("Label2"), Choices().first(), QRect(9, 51, 184, 16),
-                             DesignFont(Arial, 13, Bold), Qt::white, Qt::AlignHCenter | Qt::AlignTop);
-    choiceLabel_->installEventFilter(this);
+                             DesignFont(Arial, 13, Bold), Qt::white, Qt::AlignHCenter | Qt::AlignTop,
+                             new ClickableText(this));
 
     auto* dropDown = MakeImage(this, QStringLiteral("Image39"), QPoint(195, 48), QStringLiteral("dropdown"), true);
     dropDown->resize(22, 22);
     connect(dropDown, &ImageControl::clicked, this, &DifficultyPanel::onDropDownClicked);
+    // A click on the choice's text opens the list, as the button does.
+    connect(choiceLabel_, &ClickableText::clicked, this, &DifficultyPanel::onDropDownClicked);
 
     okButton_ = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), this);
     okButton_->setObjectName(QStringLiteral("BitBtn1"));
@@ -131,16 +133,6 @@ void DifficultyPanel::Confirm() {
 
 void DifficultyPanel::onOkClicked() {
     Guarded(window(), [this] { Confirm(); });
-}
-
-bool DifficultyPanel::eventFilter(QObject* watched, QEvent* event) {
-    // A left click on the choice's text opens the list, as the button does.
-    if (watched == choiceLabel_ && event->type() == QEvent::MouseButtonRelease) {
-        auto* mouse = static_cast<QMouseEvent*>(event);
-        if (mouse->button() == Qt::LeftButton && choiceLabel_->rect().contains(mouse->position().toPoint()))
-            onDropDownClicked();
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 }  // namespace ui

@@ -10,11 +10,12 @@
 #include "GameSession.h"
 #include "OptionsImage.h"
 
-class QLabel;
 class QListWidget;
 class QPushButton;
 
 namespace ui {
+
+class ClickableText;
 
 class DifficultyPanel : public QWidget {
     Q_OBJECT
@@ -40,14 +41,13 @@ public:
 private:
     engine::GameSession& session_;
     storage::OptionsBlock& options_;
-    QLabel* choiceLabel_ = nullptr;  // Label2
+    ClickableText* choiceLabel_ = nullptr;  // Label2
     QListWidget* list_ = nullptr;    // cb1
     QPushButton* okButton_ = nullptr;  // BitBtn1
 
     void onDropDownClicked();  // Image39Click
     void onChoiceClicked();    // cb1Click
     void onOkClicked();        // BitBtn1, with the error report
-    bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
 }  // namespace ui

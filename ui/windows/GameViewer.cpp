@@ -2,13 +2,13 @@
 
 #include <QLabel>
 #include <QListWidget>
-#include <QMouseEvent>
 #include <QToolButton>
 
 #include <algorithm>
 #include <utility>
 
 #include "BoardView.h"
+#include "Clickable.h"
 #include "ControlFactory.h"
 #include "Controls.h"
 #include "ErrorReport.h"
@@ -32,9 +32,11 @@ void SetColour(QWidget* widget, QColor colour) {
     widget->setPalette(palette);
 }
 
-QLabel* MakeText(QWidget* parent, const QString& name, const QString& text, QPoint at, const QFont& font,
-                 QColor colour) {
-    QLabel* label = MakeLabel(parent, name, text, QRect(at, QSize(10, 20)), font, colour, Qt::AlignLeft | Qt::AlignTop);
+// A label sized to its text; given `label`, that one is set up instead of a new one.
+template <class Label = QLabel>
+Label* MakeText(QWidget* parent, const QString& name, const QString& text, QPoint at, const QFont& font, QColor colour,
+                Label* label = nullptr) {
+    label = MakeLabel(parent, name, text, QRect(at, QSize(10, 20)), font, colour, Qt::AlignLeft | Qt::AlignTop, label);
     label->adjustSize();
     return label;
 }
@@ -82,13 +84,13 @@ GameViewer::GameViewer(ViewedGame& viewed, const TileSheet& tiles, const storage
     MakeShape(this, QStringLiteral("Shape1"), QRect(0, 0, 225, ClientHeight), colours::Blue);
 
     const QFont sourceFont = DesignFont(Arial, 16, Bold | Italic | Underline);
-    recordsLabel_ = MakeText(this, QStringLiteral("Label1"), QStringLiteral("Рекорды"), {11, 10}, sourceFont, Aqua);
-    savedGamesLabel_ =
-        MakeText(this, QStringLiteral("Label2"), QStringLiteral("Сохраненные игры"), {11, 34}, sourceFont, Aqua);
-    for (QLabel* label : {recordsLabel_, savedGamesLabel_}) {
-        label->setCursor(Qt::PointingHandCursor);
-        label->installEventFilter(this);
-    }
+    recordsLabel_ = MakeText(this, QStringLiteral("Label1"), QStringLiteral("Рекорды"), {11, 10}, sourceFont, Aqua,
+                             new ClickableText(this));
+    savedGamesLabel_ = MakeText(this, QStringLiteral("Label2"), QStringLiteral("Сохраненные игры"), {11, 34},
+                                sourceFont, Aqua, new ClickableText(this));
+    for (ClickableText* label : {recordsLabel_, savedGamesLabel_}) label->setCursor(Qt::PointingHandCursor);
+    connect(recordsLabel_, &ClickableText::clicked, this, &GameViewer::ShowRecords);
+    connect(savedGamesLabel_, &ClickableText::clicked, this, [this] { Guarded(this, [this] { ShowSavedGames(); }); });
 
     list_ = MakeSavedGameList(this, QStringLiteral("lf"));
     list_->setGeometry(8, 56, 209, 233);
@@ -183,22 +185,6 @@ void GameViewer::ShowPosition() {
 
 void GameViewer::onLoadClicked() {
     Guarded(this, [this] { LoadSelected(); });
-}
-
-bool GameViewer::eventFilter(QObject* watched, QEvent* event) {
-    // A source label's click: the left button released over the label.
-    if ((watched == recordsLabel_ || watched == savedGamesLabel_) && event->type() == QEvent::MouseButtonRelease) {
-        auto* mouse = static_cast<QMouseEvent*>(event);
-        auto* label = static_cast<QLabel*>(watched);
-        if (mouse->button() == Qt::LeftButton && label->rect().contains(mouse->position().toPoint())) {
-            if (label == recordsLabel_)
-                ShowRecords();
-            else
-                Guarded(this, [this] { ShowSavedGames(); });
-            return true;
-        }
-    }
-    return QDialog::eventFilter(watched, event);
 }
 
 }  // namespace ui

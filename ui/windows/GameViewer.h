@@ -20,6 +20,7 @@ class QToolButton;
 namespace ui {
 
 class BoardView;
+class ClickableText;
 
 class GameViewer : public QDialog {
     Q_OBJECT
@@ -47,17 +48,14 @@ public:
     // beyond 0 or N; the position, times and board are shown either way.
     void Step(bool forward);
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     ViewedGame& viewed_;
     const storage::RecordsTable& records_;
     SaveFolderSource folder_;
     Source source_ = Source::None;
 
-    QLabel* recordsLabel_ = nullptr;     // Label1
-    QLabel* savedGamesLabel_ = nullptr;  // Label2
+    ClickableText* recordsLabel_ = nullptr;     // Label1
+    ClickableText* savedGamesLabel_ = nullptr;  // Label2
     QListWidget* list_ = nullptr;        // lf
     QLabel* positionLabel_ = nullptr;    // Label4
     QLabel* timesLabel_ = nullptr;       // Label6

@@ -183,7 +183,7 @@ HelpWindow::HelpWindow(const TileSheet& tiles, QWidget* parent)
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         label->setFont(FittedFont(linkFont, link.caption, link.geometry.width()));
         label->setColours(QColor(0, 255, 0), QColor());
-        connect(label, &LinkLabel::clicked, this, &HelpWindow::onLinkClicked);
+        connect(label, &LinkLabel::clicked, this, [this, label] { onLinkClicked(label); });
     }
     // First in the tab order: the text holds the focus when the window opens.
     setFocusProxy(memo_);

@@ -4,13 +4,13 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QStyle>
 #include <QToolButton>
 
 #include "Appearance.h"
+#include "Clickable.h"
 #include "ControlFactory.h"
 #include "Controls.h"
 #include "ErrorReport.h"
@@ -26,18 +26,6 @@ namespace {
 
 const QString Arial = QStringLiteral("Arial");
 const QColor Lime(0, 255, 0);
-
-// A static text with a flat one-pixel frame that reports a left click.
-class SampleText : public CounterLabel {
-public:
-    using CounterLabel::CounterLabel;
-    std::function<void()> onClick;
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* event) override {
-        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && onClick) onClick();
-    }
-};
 
 void SetColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
     QPalette palette = widget->palette();
@@ -76,13 +64,14 @@ OptionsDialog::OptionsDialog(storage::OptionsBlock& options, QWidget* parent)
 
 void OptionsDialog::createControls() {
     auto sample = [this](const char* name, const QString& text, QRect geometry, int pixels, const char* hint) {
-        auto* label = new SampleText(this);
-        MakeLabel(this, QString::fromLatin1(name), text, geometry, DesignFont(Arial, pixels, Bold), Lime,
-                  Qt::AlignCenter, label);
-        label->setFrameShape(QFrame::Box);
+        // A static text with a flat one-pixel frame, drawn as the counter it stands for.
+        auto* label = MakeLabel(this, QString::fromLatin1(name), text, geometry, DesignFont(Arial, pixels, Bold), Lime,
+                                Qt::AlignCenter, new ClickableText(this));
+        label->setBoxFrame(true);
+        label->setCounterPainting(true);
         label->setCursor(Qt::PointingHandCursor);
         label->setToolTip(QString::fromUtf8(hint));
-        label->onClick = [this] { onSampleFontClicked(); };
+        connect(label, &ClickableText::clicked, this, [this] { onSampleFontClicked(); });
         return label;
     };
     stopwatchSample_ = sample("sttm", QStringLiteral("0:00:00"), QRect(81, 8, 91, 27), 19, "Время игры");
@@ -188,7 +177,7 @@ void OptionsDialog::TakeAppearance(const Appearance& mainWindow, const TileSheet
     sheet.setDevicePixelRatio(tileSheet.Scale());
     samples_[storage::TileSheetSlot]->SetPicture(QPixmap::fromImage(sheet));
 
-    const std::pair<const QLabel*, QLabel*> counters[] = {{mainWindow.stopwatch, stopwatchSample_},
+    const std::pair<const QLabel*, QWidget*> counters[] = {{mainWindow.stopwatch, stopwatchSample_},
                                                            {mainWindow.moveCounter, counterSample_}};
     for (const auto& [label, sample] : counters) {
         sample->setFont(FontOf(label));
@@ -242,7 +231,7 @@ void OptionsDialog::onSampleFontClicked() {
                                                    (font.italic() ? storage::StyleItalic : 0) |
                                                    (font.underline() ? storage::StyleUnderline : 0) |
                                                    (font.strikeOut() ? storage::StyleStrikeOut : 0));
-    for (QLabel* sample : {stopwatchSample_, counterSample_}) {
+    for (QWidget* sample : {stopwatchSample_, counterSample_}) {
         sample->setFont(font);
         SetColour(sample, QPalette::WindowText, chosen->colour);
     }

@@ -24,6 +24,7 @@ class QLineEdit;
 namespace ui {
 
 struct Appearance;
+class ClickableText;
 class ImageControl;
 class TileSheet;
 
@@ -54,8 +55,8 @@ protected:
 
 private:
     storage::OptionsBlock& options_;
-    QLabel* stopwatchSample_ = nullptr;  // sttm
-    QLabel* counterSample_ = nullptr;    // stg
+    ClickableText* stopwatchSample_ = nullptr;  // sttm
+    ClickableText* counterSample_ = nullptr;    // stg
     ImageControl* samples_[5] = {};      // left, right, down, up, imsq by slot
     QComboBox* colourList_ = nullptr;    // ColorBox1
     QLineEdit* backgroundPath_ = nullptr;  // ed1

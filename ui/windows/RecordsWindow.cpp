@@ -1,13 +1,12 @@
 #include "RecordsWindow.h"
 
-#include <QEnterEvent>
 #include <QIcon>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
 #include <QPolygon>
 #include <QTime>
 
+#include "Clickable.h"
 #include "Controls.h"
 #include "Fonts.h"
 #include "Pictures.h"
@@ -44,14 +43,15 @@ QIcon RosetteIcon() {
 
 // Sizes a label to its text, as an auto-sized label does; a blank one keeps
 // the size of one blank so the mouse can still find it.
-void SetSizedText(QLabel* label, const QString& text) {
+template <class Label>
+void SetSizedText(Label* label, const QString& text) {
     label->setText(text);
     const QFontMetrics metrics(label->font());
     label->resize(metrics.horizontalAdvance(text.isEmpty() ? QStringLiteral(" ") : text), metrics.height());
 }
 
-QLabel* RowLabel(QWidget* parent, const QString& name, QPoint at, QLabel* label = nullptr) {
-    if (!label) label = new QLabel(parent);
+template <class Label>
+Label* RowLabel(Label* label, const QString& name, QPoint at) {
     label->setObjectName(name);
     label->setFont(DesignFont(QStringLiteral("Courier New"), 21, Bold));
     label->setAutoFillBackground(false);
@@ -64,35 +64,6 @@ QLabel* RowLabel(QWidget* parent, const QString& name, QPoint at, QLabel* label 
 }
 
 }  // namespace
-
-RecordNameLabel::RecordNameLabel(int row, QWidget* parent) : QLabel(parent), row_(row) {
-    setCursor(Qt::PointingHandCursor);
-}
-
-void RecordNameLabel::enterEvent(QEnterEvent* event) {
-    QLabel::enterEvent(event);
-    emit entered(row_);
-}
-
-void RecordNameLabel::leaveEvent(QEvent* event) {
-    QLabel::leaveEvent(event);
-    emit left(row_);
-}
-
-void RecordNameLabel::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) leftDown_ = true;
-    emit pressed(row_);
-    event->accept();
-}
-
-void RecordNameLabel::mouseReleaseEvent(QMouseEvent* event) {
-    // The click comes first, then the release moves the label back.
-    const bool click = event->button() == Qt::LeftButton && leftDown_ && rect().contains(event->position().toPoint());
-    if (event->button() == Qt::LeftButton) leftDown_ = false;
-    if (click) emit clicked(row_);
-    emit released(row_);
-    event->accept();
-}
 
 RecordsWindow::RecordsWindow(std::function<bool(int, QWidget*)> startChallenge, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
@@ -131,17 +102,21 @@ RecordsWindow::RecordsWindow(std::function<bool(int, QWidget*)> startChallenge, 
         const QString digit = QString::number(i);
         const int nameTop = 36 + 32 * i;
         const int otherTop = i == 0 ? 36 : 40 + 32 * i;
-        auto* name = new RecordNameLabel(i, this);
-        RowLabel(this, QStringLiteral("lbr") + digit, QPoint(40, nameTop), name);
+        auto* name = RowLabel(new ClickableText(this), QStringLiteral("lbr") + digit, QPoint(40, nameTop));
+        name->setCursor(Qt::PointingHandCursor);
         names_[static_cast<std::size_t>(i)] = name;
-        moves_[static_cast<std::size_t>(i)] = RowLabel(this, QStringLiteral("lbc") + digit, QPoint(224, otherTop));
-        times_[static_cast<std::size_t>(i)] = RowLabel(this, QStringLiteral("lbt") + digit, QPoint(336, otherTop));
-        difficulties_[static_cast<std::size_t>(i)] = RowLabel(this, QStringLiteral("lbl") + digit, QPoint(448, otherTop));
-        connect(name, &RecordNameLabel::entered, this, &RecordsWindow::onNameEntered);
-        connect(name, &RecordNameLabel::left, this, &RecordsWindow::onNameLeft);
-        connect(name, &RecordNameLabel::pressed, this, &RecordsWindow::onNamePressed);
-        connect(name, &RecordNameLabel::released, this, &RecordsWindow::onNameReleased);
-        connect(name, &RecordNameLabel::clicked, this, &RecordsWindow::onNameClicked);
+        moves_[static_cast<std::size_t>(i)] =
+            RowLabel(new QLabel(this), QStringLiteral("lbc") + digit, QPoint(224, otherTop));
+        times_[static_cast<std::size_t>(i)] =
+            RowLabel(new QLabel(this), QStringLiteral("lbt") + digit, QPoint(336, otherTop));
+        difficulties_[static_cast<std::size_t>(i)] =
+            RowLabel(new QLabel(this), QStringLiteral("lbl") + digit, QPoint(448, otherTop));
+        // Any button sinks the name and lets it rise; the click comes before the rise.
+        connect(name, &Clickable::entered, this, [this, i] { onNameEntered(i); });
+        connect(name, &Clickable::left, this, [this, i] { onNameLeft(i); });
+        connect(name, &Clickable::mouseDown, this, [this, i] { onNamePressed(i); });
+        connect(name, &Clickable::mouseUp, this, [this, i] { onNameReleased(i); });
+        connect(name, &Clickable::clicked, this, [this, i] { onNameClicked(i); });
     }
 }
 
@@ -190,7 +165,7 @@ QString RecordsWindow::TimeText(engine::DayFraction value, const QLocale& locale
 
 void RecordsWindow::colourRow(int row, const QColor& colour) {
     const auto at = static_cast<std::size_t>(row);
-    for (QLabel* label : {static_cast<QLabel*>(names_[at]), moves_[at], times_[at], difficulties_[at]}) {
+    for (QWidget* label : std::initializer_list<QWidget*>{names_[at], moves_[at], times_[at], difficulties_[at]}) {
         QPalette palette = label->palette();
         palette.setColor(QPalette::WindowText, colour);
         label->setPalette(palette);
@@ -208,12 +183,12 @@ void RecordsWindow::onNameLeft(int row) {
 }
 
 void RecordsWindow::onNamePressed(int row) {
-    QLabel* name = names_[static_cast<std::size_t>(row)];
+    ClickableText* name = names_[static_cast<std::size_t>(row)];
     name->move(name->pos() + QPoint(2, 2));
 }
 
 void RecordsWindow::onNameReleased(int row) {
-    QLabel* name = names_[static_cast<std::size_t>(row)];
+    ClickableText* name = names_[static_cast<std::size_t>(row)];
     name->move(name->pos() - QPoint(2, 2));
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // The records window (`fmrec`): the ten slots of the records table as rows of
 // name, move count, time and difficulty. Clicking a name offers to challenge
-// that record; when the challenge starts, the window closes. Created at first
+// that record; when the challenge starts, the window closes. A name
+// (`lbr0`..`lbr9`) lights its row under the pointer and sinks while pressed. Created at first
 // use and kept; filled again at every showing.
 
 #include <QDialog>
@@ -17,32 +18,8 @@
 
 namespace ui {
 
+class ClickableText;
 class ImageControl;
-
-// A name label (`lbr0`..`lbr9`): reports hover, any press and release, and
-// the left-button click over it. Its tag is its row.
-class RecordNameLabel : public QLabel {
-    Q_OBJECT
-public:
-    RecordNameLabel(int row, QWidget* parent);
-
-signals:
-    void entered(int row);     // lbr0MouseEnter
-    void left(int row);        // lbr1MouseLeave
-    void pressed(int row);     // lbr1MouseDown
-    void released(int row);    // lbr1MouseUp
-    void clicked(int row);     // lbr1Click
-
-protected:
-    void enterEvent(QEnterEvent* event) override;
-    void leaveEvent(QEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-
-private:
-    int row_;
-    bool leftDown_ = false;
-};
 
 class RecordsWindow : public QDialog {
     Q_OBJECT
@@ -68,7 +45,7 @@ public:
 private:
     std::function<bool(int, QWidget*)> startChallenge_;
     ImageControl* marker_ = nullptr;  // imp
-    std::array<RecordNameLabel*, storage::RecordSlots> names_{};
+    std::array<ClickableText*, storage::RecordSlots> names_{};
     std::array<QLabel*, storage::RecordSlots> moves_{};
     std::array<QLabel*, storage::RecordSlots> times_{};
     std::array<QLabel*, storage::RecordSlots> difficulties_{};

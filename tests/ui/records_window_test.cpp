@@ -3,11 +3,17 @@
 
 #include <gtest/gtest.h>
 
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
 #include <QEnterEvent>
+#include <QMenu>
 #include <QLabel>
 #include <QTest>
 
 #include "Controls.h"
+#include "DealCode.h"
 #include "RecordsTestSupport.h"
 #include "RecordsWindow.h"
 #include "TextCodec.h"
@@ -165,6 +171,45 @@ TEST_F(RecordsWindowTest, AClickOnANameOffersTheChallengeAndClosesWhenItStarts) 
     EXPECT_EQ(challenged, (std::vector<int>{5, 5}));
     EXPECT_FALSE(window.isVisible());
     EXPECT_EQ(window.result(), QDialog::Accepted);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(RecordsWindowTest, ARightClickOnAFilledRowCopiesItsDealCode) {
+    window.show();
+    const engine::DealCodeReading pinned =
+        engine::DecodeDealCode("A943AZ-68KYN5-BX2DH5-CKJQH8-CGF80J-KRJEP2-6M602M-F72D3H-NJH43P-2VTX");
+    ASSERT_TRUE(pinned.deal.has_value());
+    auto table = storage::NewRecordsTable();
+    PutRecord(*table, 1, "Race me", 40, pinned.deal->board, 0);
+    PutRecord(*table, 2, "Damaged", 40, engine::Board{}, 0);  // an all-zero board is no deal
+    window.Fill(*table);
+    const struct {
+        const char* label;
+        bool offered;
+    } cases[] = {{"lbr1", true}, {"lbc1", true}, {"lbt1", true}, {"lbl1", true},
+                 {"lbr0", false}, {"lbr2", false}, {"Label1", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
+        window.RowMenu().hide();
+        QWidget* label = LabelOf(window, QString::fromLatin1(c.label));
+        const QPoint at = label->rect().center();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, label->mapToGlobal(at));
+        QApplication::sendEvent(label, &event);
+        EXPECT_EQ(window.RowMenu().isVisible(), c.offered);
+    }
+    QGuiApplication::clipboard()->clear();
+    QWidget* name = LabelOf(window, QStringLiteral("lbr1"));
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(2, 2), name->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(name, &event);
+    ASSERT_TRUE(window.RowMenu().isVisible());
+    window.RowMenu().actions().front()->trigger();
+    EXPECT_EQ(window.RowMenu().actions().front()->text(), QStringLiteral("Копировать код расклада"));
+    EXPECT_EQ(QGuiApplication::clipboard()->text(),
+              QStringLiteral("A943AZ-68KYN5-BX2DH5-CKJQH8-CGF80J-KRJEP2-6M602M-F72D3H-NJH43P-2VTX"));
+    window.RowMenu().hide();
 }
 
 }  // namespace

@@ -1,5 +1,8 @@
 #include "RecordsWindow.h"
 
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QIcon>
 #include <QPainter>
 #include <QPalette>
@@ -8,6 +11,7 @@
 
 #include "Clickable.h"
 #include "Controls.h"
+#include "DealCode.h"
 #include "Fonts.h"
 #include "Pictures.h"
 #include "TextCodec.h"
@@ -69,6 +73,11 @@ RecordsWindow::RecordsWindow(std::function<bool(int, QWidget*)> startChallenge, 
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       startChallenge_(std::move(startChallenge)) {
     setObjectName(QStringLiteral("fmrec"));
+    rowMenu_ = new QMenu(this);
+    rowMenu_->setObjectName(QStringLiteral("recordMenu"));
+    connect(rowMenu_->addAction(QStringLiteral("Копировать код расклада")), &QAction::triggered, this, [this] {
+        if (menuRow_ >= 0 && !DealCode(menuRow_).isEmpty()) QGuiApplication::clipboard()->setText(DealCode(menuRow_));
+    });
     setWindowTitle(QStringLiteral("Лидеры"));
     setWindowIcon(RosetteIcon());
     setFixedSize(ClientWidth, ClientHeight);
@@ -129,7 +138,22 @@ void RecordsWindow::Fill(const storage::RecordsTable& table) {
         SetSizedText(moves_[at], shown ? QString::number(storage::RecordMoves(entry)) : QString());
         SetSizedText(times_[at], shown ? TimeText(storage::RecordTime(entry)) : QString());
         SetSizedText(difficulties_[at], shown ? QString::number(entry.Difficulty) : QString());
+        const engine::Board& deal = entry.GameHistory[0].Board;
+        const std::optional<int> level = shown ? engine::DealLevelOf(deal) : std::nullopt;
+        codes_[at] = level ? QString::fromStdString(engine::EncodeDealCode(*level, deal)) : QString();
     }
+}
+
+void RecordsWindow::contextMenuEvent(QContextMenuEvent* event) {
+    // Any of a row's four texts names its row.
+    const QWidget* under = childAt(event->pos());
+    menuRow_ = -1;
+    for (int i = 0; i < storage::RecordSlots && under; ++i) {
+        const auto at = static_cast<std::size_t>(i);
+        if (under == names_[at] || under == moves_[at] || under == times_[at] || under == difficulties_[at]) menuRow_ = i;
+    }
+    if (menuRow_ < 0 || DealCode(menuRow_).isEmpty()) return;
+    rowMenu_->popup(event->globalPos());
 }
 
 void RecordsWindow::ShowModal(const storage::RecordsTable& table) {

@@ -6,6 +6,7 @@
 // use and kept; filled again at every showing.
 
 #include <QDialog>
+#include <QMenu>
 #include <QLabel>
 #include <QLocale>
 #include <QString>
@@ -42,7 +43,19 @@ public:
     static QString TimeText(engine::DayFraction value, const QLocale& locale = QLocale());
     static QString LongTimeFormat(const QLocale& locale);
 
+    // The deal code of a filled row's deal, so a friend can race the record
+    // on another machine; empty for a free row (or a deal no code holds).
+    QString DealCode(int row) const { return codes_[static_cast<std::size_t>(row)]; }
+    // A right-click on a filled row offers "Копировать код расклада".
+    QMenu& RowMenu() { return *rowMenu_; }
+
+protected:
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
 private:
+    std::array<QString, storage::RecordSlots> codes_{};
+    QMenu* rowMenu_ = nullptr;
+    int menuRow_ = -1;
     std::function<bool(int, QWidget*)> startChallenge_;
     ImageControl* marker_ = nullptr;  // imp
     std::array<ClickableText*, storage::RecordSlots> names_{};

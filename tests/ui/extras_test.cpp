@@ -244,3 +244,21 @@ TEST_F(Extras, TheKeysWindowListsEveryKeyOfTheGame) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Extras, F4OpensTheStatisticsEveryTime) {
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        Key(Qt::Key_F4);
+        auto* statistics = W().findChild<QDialog*>(QStringLiteral("statistics"));
+        ASSERT_NE(statistics, nullptr);
+        EXPECT_TRUE(statistics->isVisible());
+        QTest::keyClick(statistics, Qt::Key_Escape);
+        EXPECT_FALSE(statistics->isVisible());
+        S().PlayMove(engine::Move::RowRight(1));
+        Key(Qt::Key_F2);  // the game with a move ends: the window's figures change while it is closed
+    }
+}
+
+}  // namespace

@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# A game won with the keyboard on a real X server: started from a deal code
+# one clockwise turn from solved at the board's centre, where the keyboard's
+# cursor starts, so Enter wins it. The winning key must not end the name
+# entry; the name typed afterwards is what the records file keeps.
+set -euo pipefail
+PROGRAM=$1
+
+if [ -z "${SMOKE_INSIDE_XVFB:-}" ]; then
+  export SMOKE_INSIDE_XVFB=1
+  exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$@"
+fi
+unset QT_QPA_PLATFORM
+
+# Solved (column c, band b in colour (c + 3b) mod 9), then the ring around
+# (4, 4) turned counter-clockwise.
+CODE=A9008H-H22VBC-KX5PE7-PR8HPD-00BCPD-2VE7PD-5PH200-8HKX2V-BCPR5P-E76B
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cd "$work"
+export HOME="$work/home"
+
+"$PROGRAM" --deal "$CODE" > "$work/out.log" 2>&1 &
+pid=$!
+fail() { echo "keyboard win: $*"; cat "$work/out.log"; kill "$pid" 2>/dev/null || true; exit 1; }
+holds() { [ -f Result.ini ] && grep -q "$1" Result.ini; }
+
+window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Бимора$' | head -n 1) || fail "window not found"
+[ -n "$window" ] || fail "window not found"
+sleep 1
+xdotool windowfocus --sync "$window"
+
+# The winning turn, pressed and released as a player does.
+xdotool key Return
+sleep 1.5
+kill -0 "$pid" 2>/dev/null || fail "the program ended after the win"
+holds Vasya && fail "a record was stored before a name was typed"
+# Had the winning key's release ended the entry, the game would be stored
+# under an empty name and the name typed below would go nowhere.
+
+xdotool type --delay 60 Vasya
+xdotool key Return
+for _ in $(seq 1 50); do holds Vasya && break; sleep 0.2; done
+holds Vasya || fail "the name typed was not stored"
+
+xdotool key --clearmodifiers alt+F4 2>/dev/null || true
+kill "$pid" 2>/dev/null || true
+wait "$pid" 2>/dev/null || true
+echo "keyboard win: ok"

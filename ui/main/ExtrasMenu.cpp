@@ -27,8 +27,18 @@ const EntryRow Rows[] = {
 
 }  // namespace
 
-ExtrasMenu::ExtrasMenu(QWidget& window, ExtrasCommands& commands)
-    : window_(window), commands_(commands), menu_(new QMenu(&window)) {
+ExtrasMenu::ExtrasMenu(QWidget& window, ExtrasCommands& commands) : window_(window), commands_(commands) {}
+
+ExtrasMenu::~ExtrasMenu() = default;
+
+QAction* ExtrasMenu::Action(Entry entry) {
+    Menu();
+    return actions_[static_cast<std::size_t>(entry)];
+}
+
+QMenu& ExtrasMenu::Menu() {
+    if (menu_) return *menu_;
+    menu_ = new QMenu(&window_);
     menu_->setObjectName(QStringLiteral("extras"));
     for (const EntryRow& row : Rows) {
         if (row.entry == SymbolTiles) menu_->addSeparator();
@@ -43,21 +53,28 @@ ExtrasMenu::ExtrasMenu(QWidget& window, ExtrasCommands& commands)
         actions_[static_cast<std::size_t>(entry)] = action;
     }
     connect(menu_, &QMenu::aboutToShow, this, &ExtrasMenu::Refresh);
+    return *menu_;
 }
 
-ExtrasMenu::~ExtrasMenu() = default;
+bool ExtrasMenu::Enabled(Entry entry, const ExtrasCommands::State& state) {
+    switch (entry) {
+        case Hint: return state.hintPossible;
+        case CopyCode: return state.dealCoded;
+        case PasteCode:
+        case Daily: return !state.paused;
+        case SymbolTiles: return state.symbolTilesFound;
+        default: return true;
+    }
+}
 
 void ExtrasMenu::Refresh() {
     const ExtrasCommands::State state = commands_.ExtrasState();
-    Action(Hint)->setEnabled(state.hintPossible);
-    Action(CopyCode)->setEnabled(state.dealCoded);
-    Action(PasteCode)->setEnabled(!state.paused);
-    Action(Daily)->setEnabled(!state.paused);
-    Action(SymbolTiles)->setEnabled(state.symbolTilesFound);
+    for (int entry = 0; entry < EntryCount; ++entry)
+        actions_[static_cast<std::size_t>(entry)]->setEnabled(Enabled(Entry(entry), state));
     Action(SymbolTiles)->setChecked(state.symbolTilesShown);
 }
 
-void ExtrasMenu::Popup(QPoint globalPos) { menu_->popup(globalPos); }
+void ExtrasMenu::Popup(QPoint globalPos) { Menu().popup(globalPos); }
 
 void ExtrasMenu::Trigger(Entry entry) {
     switch (entry) {
@@ -89,8 +106,7 @@ bool ExtrasMenu::HandleKey(const QKeyEvent& event) {
         if (QKeySequence(QKeyCombination(modifiers, Qt::Key(key))) != row.key) continue;
         // A held key acts once.
         if (event.isAutoRepeat()) return true;
-        Refresh();
-        if (Action(row.entry)->isEnabled()) Trigger(row.entry);
+        if (Enabled(row.entry, commands_.ExtrasState())) Trigger(row.entry);
         return true;
     }
     return false;

@@ -58,15 +58,17 @@ public:
     // Shift+F10, which open the menu over the window. False for any other key.
     bool HandleKey(const QKeyEvent& event);
 
-    QMenu& Menu() { return *menu_; }
-    QAction* Action(Entry entry) const { return actions_[static_cast<std::size_t>(entry)]; }
+    // The menu is made at its first use: the window's start does not wait for it.
+    QMenu& Menu();
+    QAction* Action(Entry entry);
 
 private:
     QWidget& window_;
     ExtrasCommands& commands_;
-    QMenu* menu_;
+    QMenu* menu_ = nullptr;
     std::array<QAction*, EntryCount> actions_{};
 
+    static bool Enabled(Entry entry, const ExtrasCommands::State& state);
     void Refresh();
     void Trigger(Entry entry);
 };

@@ -7,10 +7,10 @@
 // board; a failure is counted and makes the exit status 1.
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <random>
 #include <string>
 #include <vector>
@@ -43,6 +43,14 @@ constexpr Named kStrategies[] = {
     {"staged", SolverStrategy::Staged},
 };
 
+// CPU time of this thread in milliseconds: the machine is shared, so wall
+// clock would count other work.
+double ThreadMs() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) / 1e6;
+}
+
 template <class T>
 T Median(std::vector<T> values) {
     std::sort(values.begin(), values.end());
@@ -57,7 +65,7 @@ int main(int argc, char** argv) {
     const std::string only = argc > 2 ? argv[2] : "all";
     bool allSolved = true;
 
-    std::printf("Deals per level: %d, seeds level*100000 + i. Times are wall clock on one thread.\n", deals);
+    std::printf("Deals per level: %d, seeds level*100000 + i. Times are CPU time of the one thread.\n", deals);
     std::printf("Lower bound: the fewest cells that differ from the nearest won board (an exact\n"
                 "assignment of colours to the 27 triples), divided by 9 and rounded up, since a\n"
                 "move changes at most nine cells and a column shift never changes that distance.\n\n");
@@ -76,10 +84,9 @@ int main(int argc, char** argv) {
                 DealBoard(board, level, random);
                 SolverOptions options;
                 options.strategy = named.strategy;
-                const auto start = std::chrono::steady_clock::now();
+                const double start = ThreadMs();
                 const SolveResult result = Solve(board, options);
-                const double ms =
-                    std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+                const double ms = ThreadMs() - start;
                 Board replay = board;
                 for (const Move move : result.moves) ApplyMove(replay, move);
                 const bool ok = result.status == SolveStatus::Solved && IsSolved(replay);

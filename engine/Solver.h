@@ -63,9 +63,12 @@ bool IsSolvable(const Board& board);
 // -1 for an unsolvable board.
 int MisplacedCells(const Board& board);
 
-// A lower bound on the length of any solution: a move changes at most nine
-// cells (a shift nine, a turn eight), so at least MisplacedCells / 9 moves,
-// rounded up, are needed. -1 for an unsolvable board.
+// A lower bound on the length of any solution: the larger of two. A move
+// changes at most nine cells, so at least MisplacedCells / 9 moves. And a move
+// carries at most nine pieces one step each, while every colour's pieces must
+// travel (in single-piece move distances) onto whole triples: at least the
+// least such travel / 9 moves. Both rounded up; -1 for an unsolvable board.
+// Takes tens of milliseconds (it tries every three triples for each colour).
 int SolutionLowerBound(const Board& board);
 
 }  // namespace engine

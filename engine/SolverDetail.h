@@ -53,6 +53,11 @@ struct MoveTables {
     };
     std::array<std::vector<Cycle>, Cells> cyclesInto;
 
+    // Fewest moves that carry one piece from cell p to cell q, whatever
+    // happens to the others, and the cells within 1, 2 and 3 moves of q.
+    std::array<std::array<std::uint8_t, Cells>, Cells> distance{};
+    std::array<std::array<Mask, Cells>, 3> within{};
+
     MoveTables();
 };
 
@@ -157,6 +162,64 @@ inline int Estimate(const Grid& g) {
     for (int t = 0; t < Triples; ++t) sum += TripleCost(g[t * 3], g[t * 3 + 1], g[t * 3 + 2]);
     return sum;
 }
+
+// ---- Short sequences that move few cells (SolverMacros.cpp) -------------------
+
+inline constexpr int MaxMacroCells = 6;
+inline constexpr int MaxMacroMoves = 6;
+
+// After the moves, cell to[i] holds what cell from[i] held; no other cell
+// changes. `cost` is the length once neighbouring moves of one generator merge.
+struct Macro {
+    std::uint8_t count = 0;
+    std::uint8_t length = 0;
+    std::uint8_t cost = 0;
+    std::array<std::uint8_t, MaxMacroCells> to{}, from{};
+    std::array<std::uint8_t, MaxMacroMoves> moves{};
+};
+
+struct MacroTable {
+    std::vector<Macro> macros;
+    // The macros that write cell y with what cell x held are
+    // byPair[start[y*Cells + x] .. start[y*Cells + x + 1]).
+    std::vector<std::uint32_t> start;
+    std::vector<std::uint32_t> byPair;
+};
+
+// Built on first use (thread-safe) and never changed afterwards.
+const MacroTable& Macros();
+// Room the table takes, with a margin for building it.
+inline constexpr std::size_t MacroTableBytes = std::size_t{8} << 20;
+
+// How far the wrong cells are from pieces that could fill them: for each
+// triple not yet of one colour, the colour that is cheapest to complete it
+// with, each of its other cells charged the moves that bring the nearest
+// free piece of that colour (one not in a finished triple or this one) there,
+// 1 to 4. Sharper than counting wrong cells; not a bound (SolverEstimate.cpp).
+int GatherCost(const MoveTables& t, const Grid& g);
+
+// ceil(travel / 9), where travel is the least total of single-piece distances
+// that brings every colour onto whole triples (SolverBound.cpp).
+int TravelLowerBound(const MoveTables& t, const Colouring& colouring);
+
+// The beam over single moves and macros (SolverSearch.cpp): layers by moves
+// made, each keeping the `width` boards of lowest estimate, until a board is
+// won, `maxCost` moves are spent or the best estimate has not fallen for
+// `stallLimit` layers. Macros are tried on boards of estimate <= macroFrom.
+// Returns the path to the best board found and that board.
+struct SearchParams {
+    std::size_t width = 300;
+    int macroFrom = 24;
+    std::size_t macroNodes = 30;  // the best of each layer that try macros
+    std::size_t scoreFactor = 4;
+    int scoreMode = 1;
+    int stallLimit = 12;
+    int maxCost = 160;
+};
+std::vector<int> MacroBeam(const MoveTables& t, StopCheck& stop, const Grid& start, const SearchParams& params,
+                           Grid& reached);
+// What one unit of width costs the beam at most, in bytes.
+std::size_t SearchBytesPerWidth(const SearchParams& params);
 
 // The beam search (SolverBeam.cpp).
 // Keeps the `width` boards of lowest estimate at each depth, expanding each by

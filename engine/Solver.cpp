@@ -1,5 +1,6 @@
-// The solver's entry: colours read, the strategy chosen, the beam and the
-// cell-by-cell finish run in turn; also the nearest won board and the bounds.
+// The solver's entry: colours read, the strategy chosen, the beam and (when
+// it stops short) the cell-by-cell finish run in turn; also the nearest won
+// board and the bounds.
 
 #include "Solver.h"
 
@@ -101,9 +102,9 @@ SearchParams ParamsFor(std::size_t room) {
     SearchParams params;
     const std::size_t perWidth = SearchBytesPerWidth(params);
     const std::size_t table = MacroTableBytes;
-    const std::size_t width = room > table ? (room - table) / perWidth : 0;
+    if (room <= 2 * table) params.macroFrom = -1;  // little room: single moves, and no table
+    const std::size_t width = (params.macroFrom < 0 ? room : room - table) / perWidth;
     params.width = std::clamp<std::size_t>(width, 8, params.width);
-    if (room <= table) params.macroFrom = -1;  // no room for the table: single moves only
     return params;
 }
 

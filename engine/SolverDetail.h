@@ -1,7 +1,8 @@
 #pragma once
 // What the solver's sources share: the dense board, the move tables, the
-// cancel check, the move list and the colour reading. Internal to the
-// solver; nothing outside engine/Solver*.cpp includes it.
+// cancel check, the move list, the colour reading, the sequence table and the
+// estimates. Internal to the solver; only engine/Solver*.cpp and the solver's
+// own tests include it.
 
 #include <algorithm>
 #include <array>
@@ -210,9 +211,7 @@ int TravelLowerBound(const MoveTables& t, const Colouring& colouring);
 struct SearchParams {
     std::size_t width = 300;
     int macroFrom = 24;
-    std::size_t macroNodes = 30;  // the best of each layer that try macros
-    std::size_t scoreFactor = 4;
-    int scoreMode = 1;
+    std::size_t macroNodes = 20;  // the best of each layer that try macros
     int stallLimit = 12;
     int maxCost = 160;
 };
@@ -220,12 +219,6 @@ std::vector<int> MacroBeam(const MoveTables& t, StopCheck& stop, const Grid& sta
                            Grid& reached);
 // What one unit of width costs the beam at most, in bytes.
 std::size_t SearchBytesPerWidth(const SearchParams& params);
-
-// The beam search (SolverBeam.cpp).
-// Keeps the `width` boards of lowest estimate at each depth, expanding each by
-// every move, until a board is won or the best estimate stops falling. Returns
-// the path to the best board found (won or not) and that board.
-std::vector<int> Beam(const MoveTables& t, StopCheck& stop, const Grid& start, std::size_t budget, Grid& reached);
 
 // The cell-by-cell finish (SolverFinish.cpp): runs from `grid` to a won board,
 // pushing its moves onto `list`; staged keeps a growing prefix of cells,

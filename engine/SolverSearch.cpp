@@ -26,8 +26,8 @@ struct Node {
     std::uint64_t hash;
 };
 
-// A child before it is kept: estimate in the top byte of the key, a mixed hash
-// below it, so ties fall in a fixed but unbiased order.
+// A child before it is built: estimate in the top byte of the key, a mixed
+// hash below it, so ties fall in a fixed but unbiased order.
 struct Candidate {
     std::uint64_t key;
     std::uint64_t hash;
@@ -35,7 +35,16 @@ struct Candidate {
     std::uint32_t action;
 };
 
-constexpr int Ahead = MaxMacroMoves + 2;  // layers a step can reach beyond the current one
+struct Scored {
+    std::uint64_t key;
+    Node node;
+};
+
+constexpr int Ahead = MaxMacroMoves + 1;  // a step lands at most this many layers on
+constexpr std::size_t CandidatesPerWidth = 64;  // a layer's waiting room, trimmed when full
+constexpr std::size_t ScoredPerWidth = 4;       // built and ordered by gathering cost
+
+bool ByKey(const Candidate& a, const Candidate& b) { return a.key < b.key; }
 
 class Search {
 public:
@@ -46,7 +55,7 @@ public:
     }
 
     std::vector<int> Run(const Grid& start, Grid& reached) {
-        nodes_.reserve(p_.width * static_cast<std::size_t>(p_.maxCost + 1) + 1);
+        nodes_.reserve(p_.width * static_cast<std::size_t>(p_.maxCost) + 1);
         nodes_.push_back({start, -1, 0, static_cast<std::uint8_t>(Estimate(start)), HashOf(start)});
         seen_.insert(nodes_[0].hash);
         std::size_t best = 0;
@@ -92,10 +101,6 @@ private:
     std::vector<Node> nodes_;
     std::array<std::vector<Candidate>, Ahead> buckets_;
     std::unordered_set<std::uint64_t> seen_;
-    struct Scored {
-        std::uint64_t key;
-        Node node;
-    };
     std::vector<Scored> scored_;
 
     std::uint64_t HashOf(const Grid& g) const {
@@ -108,42 +113,35 @@ private:
         std::vector<Candidate>& bucket = buckets_[static_cast<std::size_t>(cost % Ahead)];
         const std::uint64_t key = (static_cast<std::uint64_t>(estimate) << 56) | (Mix(hash) >> 8);
         bucket.push_back({key, hash, static_cast<std::uint32_t>(parent), action});
-        if (bucket.size() >= p_.width * 64) Trim(bucket, p_.width * 4);
+        if (bucket.size() >= p_.width * CandidatesPerWidth) Trim(bucket, p_.width * ScoredPerWidth);
     }
 
     static void Trim(std::vector<Candidate>& bucket, std::size_t keep) {
         if (bucket.size() <= keep) return;
-        std::nth_element(bucket.begin(), bucket.begin() + static_cast<std::ptrdiff_t>(keep), bucket.end(),
-                         [](const Candidate& a, const Candidate& b) { return a.key < b.key; });
+        std::nth_element(bucket.begin(), bucket.begin() + static_cast<std::ptrdiff_t>(keep), bucket.end(), ByKey);
         bucket.resize(keep);
     }
 
     // The `width` best new boards of a layer become nodes: the candidates of
-    // lowest estimate are built and ordered by how far their wrong cells are
-    // from pieces that could fill them.
+    // lowest estimate are built, then ordered by how far their wrong cells are
+    // from pieces that could fill them (measured: shorter than the count of
+    // wrong cells alone, which ties too often to steer).
     void Keep(std::vector<Candidate>& bucket) {
-        Trim(bucket, p_.width * p_.scoreFactor);
-        std::sort(bucket.begin(), bucket.end(), [](const Candidate& a, const Candidate& b) { return a.key < b.key; });
+        Trim(bucket, p_.width * ScoredPerWidth);
         scored_.clear();
         for (const Candidate& c : bucket) {
             if (seen_.count(c.hash)) continue;
             const Node& parent = nodes_[c.parent];
-            Node child;
-            child.grid = parent.grid;
+            Node child{parent.grid, static_cast<std::int32_t>(c.parent), c.action,
+                       static_cast<std::uint8_t>(c.key >> 56), c.hash};
             if (c.action < MoveCount) {
                 for (int q = 0; q < Cells; ++q) child.grid[q] = parent.grid[t_.src[c.action][q]];
             } else {
                 const Macro& m = macros_->macros[c.action - MoveCount];
                 for (int i = 0; i < m.count; ++i) child.grid[m.to[i]] = parent.grid[m.from[i]];
             }
-            child.parent = static_cast<std::int32_t>(c.parent);
-            child.action = c.action;
-            child.estimate = static_cast<std::uint8_t>(c.key >> 56);
-            child.hash = c.hash;
-            const int gather = p_.scoreMode == 0 ? 0 : GatherCost(t_, child.grid);
-            const std::uint64_t primary = p_.scoreMode == 2 ? static_cast<std::uint64_t>(gather) * 16 + child.estimate
-                                                            : static_cast<std::uint64_t>(child.estimate) << 16 | static_cast<std::uint64_t>(gather);
-            scored_.push_back({primary << 40 | (c.key & ((1ull << 40) - 1)), child});
+            const auto score = static_cast<std::uint64_t>(GatherCost(t_, child.grid)) * 16 + child.estimate;
+            scored_.push_back({score << 40 | (c.key & ((std::uint64_t{1} << 40) - 1)), child});
         }
         std::sort(scored_.begin(), scored_.end(), [](const Scored& a, const Scored& b) { return a.key < b.key; });
         std::size_t kept = 0;
@@ -177,38 +175,39 @@ private:
             }
             Push(cost + 1, estimate, hash, index, static_cast<std::uint32_t>(m));
         }
-        if (!withMacros || node.estimate > p_.macroFrom) return;
-        // Sequences that bring a wanted colour onto a wrong cell and lower the
-        // estimate; a triple of three colours wants either of the other two.
-        std::array<std::uint8_t, Cells> cellsOf{};
+        if (withMacros && macros_ && node.estimate <= p_.macroFrom) OfferMacros(node, index, cost);
+    }
+
+    // Sequences that bring a wanted colour onto a wrong cell from a loose
+    // piece (one that is neither in a finished triple nor part of a pair) and
+    // lower the estimate. A wrong cell of a pair wants the pair's colour; a
+    // cell of a triple of three colours wants either of the other two.
+    void OfferMacros(const Node& node, std::size_t index, int cost) {
+        const Grid& g = node.grid;
+        std::array<std::uint8_t, Cells> looseOf{};  // loose cells, grouped by colour
         std::array<std::uint8_t, 65> colourStart{};
-        for (int q = 0; q < Cells; ++q) ++colourStart[(g[q] & 63) + 1];
+        auto loose = [&](int x) {
+            const int t = x / 3 * 3;
+            const std::uint8_t a = g[t], b = g[t + 1], c = g[t + 2];
+            return a != b ? (a == c ? g[x] == b : b == c ? g[x] == a : true) : (b != c && g[x] == c);
+        };
+        for (int q = 0; q < Cells; ++q)
+            if (loose(q)) ++colourStart[(g[q] & 63) + 1];
         for (int k = 1; k < 65; ++k) colourStart[k] = static_cast<std::uint8_t>(colourStart[k] + colourStart[k - 1]);
-        {
-            std::array<std::uint8_t, 65> fill = colourStart;
-            for (int q = 0; q < Cells; ++q) cellsOf[fill[g[q] & 63]++] = static_cast<std::uint8_t>(q);
-        }
+        std::array<std::uint8_t, 65> fill = colourStart;
+        for (int q = 0; q < Cells; ++q)
+            if (loose(q)) looseOf[fill[g[q] & 63]++] = static_cast<std::uint8_t>(q);
         for (int y = 0; y < Cells; ++y) {
+            if (!loose(y)) continue;
             const int tri = y / 3 * 3;
-            const std::uint8_t a = g[tri], b = g[tri + 1], c = g[tri + 2];
-            if (a == b && b == c) continue;
             std::uint8_t wants[2];
             int nWants = 0;
-            if (a == b || b == c || a == c) {
-                const std::uint8_t major = a == b ? a : c;
-                if (g[y] == major) continue;
-                wants[nWants++] = major;
-            } else {
-                for (int i = 0; i < 3; ++i)
-                    if (tri + i != y) wants[nWants++] = g[tri + i];
-            }
+            for (int i = 0; i < 3; ++i)
+                if (tri + i != y && (nWants == 0 || wants[0] != g[tri + i])) wants[nWants++] = g[tri + i];
             for (int w = 0; w < nWants; ++w) {
                 const int colour = wants[w] & 63;
                 for (int s = colourStart[colour]; s < colourStart[colour + 1]; ++s) {
-                    const int x = cellsOf[s];
-                    const int xt = x / 3 * 3;
-                    if (g[xt] == g[xt + 1] && g[xt + 1] == g[xt + 2]) continue;  // taking it breaks a triple
-                    const std::size_t pair = static_cast<std::size_t>(y * Cells + x);
+                    const std::size_t pair = static_cast<std::size_t>(y * Cells + looseOf[s]);
                     for (std::uint32_t e = macros_->start[pair]; e < macros_->start[pair + 1]; ++e)
                         OfferMacro(node, index, cost, macros_->byPair[e]);
                 }
@@ -233,17 +232,18 @@ private:
                 if (m.to[j] / 3 == tri) v[m.to[j] - tri * 3] = g[m.from[j]];
             delta += TripleCost(v[0], v[1], v[2]) - TripleCost(g[tri * 3], g[tri * 3 + 1], g[tri * 3 + 2]);
         }
-        if (delta >= 0) return;
-        Push(cost + m.cost, node.estimate + delta, hash, index, MoveCount + id);
+        if (delta < 0) Push(cost + m.cost, node.estimate + delta, hash, index, MoveCount + id);
     }
 };
 
 }  // namespace
 
 std::size_t SearchBytesPerWidth(const SearchParams& params) {
-    const auto layers = static_cast<std::size_t>(params.maxCost + 1);
-    return layers * (sizeof(Node) + 4 * sizeof(std::uint64_t)) + Ahead * 64 * sizeof(Candidate) +
-           params.scoreFactor * (sizeof(Candidate) + sizeof(Node) + 8);
+    const auto layers = static_cast<std::size_t>(params.maxCost);
+    // Nodes of every layer with their entries in the seen set, the waiting
+    // candidates of the layers ahead, and the built candidates of one layer.
+    return layers * (sizeof(Node) + 4 * sizeof(std::uint64_t)) + Ahead * CandidatesPerWidth * sizeof(Candidate) +
+           ScoredPerWidth * sizeof(Scored);
 }
 
 std::vector<int> MacroBeam(const MoveTables& t, StopCheck& stop, const Grid& start, const SearchParams& params,

@@ -161,7 +161,16 @@ SolveResult Solve(const Board& board, const SolverOptions& options) {
             return result;
         }
     }
-    result.moves = list.Moves();
+    // The other strategies stay as they were: their solutions are long, and
+    // the pass takes time cubic in the length.
+    const std::vector<int> shortened = options.strategy == SolverStrategy::BeamThenCycles
+                                           ? Shorten(tables, stop, colouring.grid, list.Indices())
+                                           : list.Indices();
+    if (stop()) {
+        result.status = SolveStatus::Cancelled;
+        return result;
+    }
+    for (const int m : shortened) result.moves.push_back(AllMoves()[static_cast<std::size_t>(m)]);
     result.status = SolveStatus::Solved;
     return result;
 }

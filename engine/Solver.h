@@ -34,7 +34,7 @@ enum class SolverStrategy : std::uint8_t {
 struct SolverOptions {
     SolverStrategy strategy = SolverStrategy::BeamThenCycles;
     // Upper bound on the working memory of one search. The beam is sized from
-    // it, counting the shared sequence table (8 MiB) in; below 16 MiB the beam
+    // it, counting the shared sequence table (16 MiB) in; below 32 MiB the beam
     // takes single moves only, and below about 1 MiB the search skips the beam
     // and only finishes by cycles, which needs a few kilobytes.
     std::size_t memoryBudget = std::size_t{48} << 20;

@@ -106,16 +106,22 @@ public:
         items_.push_back({static_cast<std::uint8_t>(gen), t_.power[move]});
     }
 
-    std::vector<Move> Moves() const {
-        const auto& all = AllMoves();
-        std::vector<Move> moves;
+    // As indices into AllMoves().
+    std::vector<int> Indices() const {
+        std::vector<int> moves;
         for (const Item& item : items_) {
             if (item.power == t_.order[item.generator] - 1) {
-                moves.push_back(all[t_.backward[item.generator]]);
+                moves.push_back(t_.backward[item.generator]);
             } else {
-                for (int k = 0; k < item.power; ++k) moves.push_back(all[t_.forward[item.generator]]);
+                for (int k = 0; k < item.power; ++k) moves.push_back(t_.forward[item.generator]);
             }
         }
+        return moves;
+    }
+
+    std::vector<Move> Moves() const {
+        std::vector<Move> moves;
+        for (const int m : Indices()) moves.push_back(AllMoves()[static_cast<std::size_t>(m)]);
         return moves;
     }
 
@@ -179,18 +185,27 @@ struct Macro {
     std::array<std::uint8_t, MaxMacroMoves> moves{};
 };
 
+// A macro's cells copied into the index, so a search reads them in order.
+struct MacroRef {
+    std::uint32_t id;
+    std::uint8_t count;
+    std::uint8_t cost;
+    std::array<std::uint8_t, MaxMacroCells> to, from;
+};
+
 struct MacroTable {
     std::vector<Macro> macros;
     // The macros that write cell y with what cell x held are
     // byPair[start[y*Cells + x] .. start[y*Cells + x + 1]).
     std::vector<std::uint32_t> start;
-    std::vector<std::uint32_t> byPair;
+    std::vector<MacroRef> byPair;
 };
 
 // Built on first use (thread-safe) and never changed afterwards.
 const MacroTable& Macros();
-// Room the table takes, with a margin for building it.
-inline constexpr std::size_t MacroTableBytes = std::size_t{8} << 20;
+// Room the table takes (about 15 MB: the index copies each macro's cells
+// beside each pair it serves), with a margin.
+inline constexpr std::size_t MacroTableBytes = std::size_t{16} << 20;
 
 // How far the wrong cells are from pieces that could fill them: for each
 // triple not yet of one colour, the colour that is cheapest to complete it
@@ -209,16 +224,21 @@ int TravelLowerBound(const MoveTables& t, const Colouring& colouring);
 // `stallLimit` layers. Macros are tried on boards of estimate <= macroFrom.
 // Returns the path to the best board found and that board.
 struct SearchParams {
-    std::size_t width = 300;
+    std::size_t width = 1500;
     int macroFrom = 24;
-    std::size_t macroNodes = 20;  // the best of each layer that try macros
+    std::size_t macroNodes = 40;  // the best of each layer that try macros
     int stallLimit = 12;
-    int maxCost = 160;
+    int maxCost = 120;
 };
 std::vector<int> MacroBeam(const MoveTables& t, StopCheck& stop, const Grid& start, const SearchParams& params,
                            Grid& reached);
 // What one unit of width costs the beam at most, in bytes.
 std::size_t SearchBytesPerWidth(const SearchParams& params);
+
+// Shortens a solution (SolverShorten.cpp): drops single moves, then pairs of
+// moves, whenever what is left still wins from `start`, merging neighbours
+// of one generator after each drop. The result is always still a solution.
+std::vector<int> Shorten(const MoveTables& t, StopCheck& stop, const Grid& start, std::vector<int> moves);
 
 // The cell-by-cell finish (SolverFinish.cpp): runs from `grid` to a won board,
 // pushing its moves onto `list`; staged keeps a growing prefix of cells,

@@ -78,6 +78,7 @@ public:
                 seq[m.length + 1] = t_.inverse[p];
                 Offer(seq, m.length + 2);
             }
+        std::unordered_map<EffectKey, std::uint32_t, EffectHash>().swap(seen_);  // room for the index
         // Index by the cell written and the cell read.
         std::vector<std::uint32_t> count(Cells * Cells + 1, 0);
         for (const Macro& m : table_.macros)
@@ -87,7 +88,8 @@ public:
         table_.byPair.resize(count.back());
         for (std::uint32_t id = 0; id < table_.macros.size(); ++id) {
             const Macro& m = table_.macros[id];
-            for (int i = 0; i < m.count; ++i) table_.byPair[count[m.to[i] * Cells + m.from[i]]++] = id;
+            for (int i = 0; i < m.count; ++i)
+                table_.byPair[count[m.to[i] * Cells + m.from[i]]++] = {id, m.count, m.cost, m.to, m.from};
         }
     }
 

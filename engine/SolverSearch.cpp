@@ -41,7 +41,7 @@ struct Scored {
 };
 
 constexpr int Ahead = MaxMacroMoves + 1;  // a step lands at most this many layers on
-constexpr std::size_t CandidatesPerWidth = 64;  // a layer's waiting room, trimmed when full
+constexpr std::size_t CandidatesPerWidth = 16;  // a layer's waiting room, trimmed when full
 constexpr std::size_t ScoredPerWidth = 4;       // built and ordered by gathering cost
 
 bool ByKey(const Candidate& a, const Candidate& b) { return a.key < b.key; }
@@ -52,10 +52,12 @@ public:
         : t_(t), macros_(params.macroFrom >= 0 ? &Macros() : nullptr), stop_(stop), p_(params) {
         for (int q = 0; q < Cells; ++q)
             for (int k = 0; k < 64; ++k) zobrist_[q][k] = Mix(static_cast<std::uint64_t>(q * 64 + k));
+        cutoff_.fill(255);
     }
 
     std::vector<int> Run(const Grid& start, Grid& reached) {
         nodes_.reserve(p_.width * static_cast<std::size_t>(p_.maxCost) + 1);
+        for (auto& bucket : buckets_) bucket.reserve(p_.width * CandidatesPerWidth);
         nodes_.push_back({start, -1, 0, static_cast<std::uint8_t>(Estimate(start)), HashOf(start)});
         seen_.insert(nodes_[0].hash);
         std::size_t best = 0;
@@ -68,6 +70,7 @@ public:
             const std::size_t first = nodes_.size();
             Keep(bucket);
             bucket.clear();
+            cutoff_[static_cast<std::size_t>(cost % Ahead)] = 255;
             for (std::size_t i = first; i < nodes_.size(); ++i)
                 if (nodes_[i].estimate < nodes_[best].estimate) best = i, bestCost = cost;
             if (nodes_[best].estimate == 0) break;
@@ -100,6 +103,8 @@ private:
     std::array<std::array<std::uint64_t, 64>, Cells> zobrist_{};
     std::vector<Node> nodes_;
     std::array<std::vector<Candidate>, Ahead> buckets_;
+    std::array<int, Ahead> cutoff_;
+    std::array<std::uint8_t, Triples> tripleCost_{};  // of the board being expanded  // estimates above it cannot make their layer
     std::unordered_set<std::uint64_t> seen_;
     std::vector<Scored> scored_;
 
@@ -109,16 +114,25 @@ private:
         return h;
     }
 
+    // Whether a child of this estimate could still be kept in its layer.
+    bool Wanted(int cost, int estimate) const { return estimate <= cutoff_[static_cast<std::size_t>(cost % Ahead)]; }
+
     void Push(int cost, int estimate, std::uint64_t hash, std::size_t parent, std::uint32_t action) {
-        std::vector<Candidate>& bucket = buckets_[static_cast<std::size_t>(cost % Ahead)];
+        const auto b = static_cast<std::size_t>(cost % Ahead);
+        if (estimate > cutoff_[b]) return;
+        std::vector<Candidate>& bucket = buckets_[b];
         const std::uint64_t key = (static_cast<std::uint64_t>(estimate) << 56) | (Mix(hash) >> 8);
         bucket.push_back({key, hash, static_cast<std::uint32_t>(parent), action});
-        if (bucket.size() >= p_.width * CandidatesPerWidth) Trim(bucket, p_.width * ScoredPerWidth);
+        if (bucket.size() >= p_.width * CandidatesPerWidth) {
+            Trim(bucket, p_.width * ScoredPerWidth);
+            cutoff_[b] = static_cast<int>(bucket.back().key >> 56);  // the worst kept
+        }
     }
 
+    // Keeps the `keep` smallest keys, the largest of them last.
     static void Trim(std::vector<Candidate>& bucket, std::size_t keep) {
         if (bucket.size() <= keep) return;
-        std::nth_element(bucket.begin(), bucket.begin() + static_cast<std::ptrdiff_t>(keep), bucket.end(), ByKey);
+        std::nth_element(bucket.begin(), bucket.begin() + static_cast<std::ptrdiff_t>(keep - 1), bucket.end(), ByKey);
         bucket.resize(keep);
     }
 
@@ -153,10 +167,19 @@ private:
         }
     }
 
+    int LastMoveOf(const Node& node) const {
+        if (node.parent < 0) return -1;
+        if (node.action < MoveCount) return static_cast<int>(node.action);
+        const Macro& m = macros_->macros[node.action - MoveCount];
+        return m.moves[static_cast<std::size_t>(m.length - 1)];
+    }
+
     void Expand(std::size_t index, int cost, bool withMacros) {
         const Node& node = nodes_[index];
         const Grid& g = node.grid;
-        const int lastMove = node.parent >= 0 && node.action < MoveCount ? static_cast<int>(node.action) : -1;
+        const int lastMove = LastMoveOf(node);
+        for (int t = 0; t < Triples; ++t)
+            tripleCost_[t] = static_cast<std::uint8_t>(TripleCost(g[t * 3], g[t * 3 + 1], g[t * 3 + 2]));
         for (int m = 0; m < MoveCount; ++m) {
             // Undoing the last move, or repeating a shift (which is the other
             // shift of that line), never helps; two quarter turns can.
@@ -166,9 +189,10 @@ private:
             std::uint64_t hash = node.hash;
             for (int k = 0; k < t_.tripleCount[m]; ++k) {
                 const int tri = t_.triples[m][k] * 3;
-                estimate -= TripleCost(g[tri], g[tri + 1], g[tri + 2]);
-                estimate += TripleCost(g[t_.src[m][tri]], g[t_.src[m][tri + 1]], g[t_.src[m][tri + 2]]);
+                estimate += TripleCost(g[t_.src[m][tri]], g[t_.src[m][tri + 1]], g[t_.src[m][tri + 2]]) -
+                            tripleCost_[tri / 3];
             }
+            if (!Wanted(cost + 1, estimate)) continue;
             for (int k = 0; k < t_.changedCount[m]; ++k) {
                 const int q = t_.changed[m][k];
                 hash ^= zobrist_[q][g[q] & 63] ^ zobrist_[q][g[t_.src[m][q]] & 63];
@@ -215,24 +239,34 @@ private:
         }
     }
 
-    void OfferMacro(const Node& node, std::size_t index, int cost, std::uint32_t id) {
-        const Macro& m = macros_->macros[id];
+    void OfferMacro(const Node& node, std::size_t index, int cost, const MacroRef& m) {
         const Grid& g = node.grid;
         int delta = 0;
-        std::uint64_t hash = node.hash;
         std::uint8_t done[MaxMacroCells];
         int nDone = 0;
         for (int i = 0; i < m.count; ++i) {
             const int tri = m.to[i] / 3;
-            hash ^= zobrist_[m.to[i]][g[m.to[i]] & 63] ^ zobrist_[m.to[i]][g[m.from[i]] & 63];
             if (std::find(done, done + nDone, tri) != done + nDone) continue;
             done[nDone++] = static_cast<std::uint8_t>(tri);
             std::uint8_t v[3] = {g[tri * 3], g[tri * 3 + 1], g[tri * 3 + 2]};
             for (int j = 0; j < m.count; ++j)
                 if (m.to[j] / 3 == tri) v[m.to[j] - tri * 3] = g[m.from[j]];
-            delta += TripleCost(v[0], v[1], v[2]) - TripleCost(g[tri * 3], g[tri * 3 + 1], g[tri * 3 + 2]);
+            delta += TripleCost(v[0], v[1], v[2]) - tripleCost_[tri];
         }
-        if (delta < 0) Push(cost + m.cost, node.estimate + delta, hash, index, MoveCount + id);
+        if (delta >= 0) return;
+        std::uint64_t hash = node.hash;
+        for (int i = 0; i < m.count; ++i)
+            hash ^= zobrist_[m.to[i]][g[m.to[i]] & 63] ^ zobrist_[m.to[i]][g[m.from[i]] & 63];
+        // A sequence that starts by undoing (or continuing) the last move is
+        // cheaper than it looks: the move list merges the two.
+        int steps = m.cost;
+        const int last = LastMoveOf(node), first = macros_->macros[m.id].moves[0];
+        if (last >= 0 && t_.generator[last] == t_.generator[first]) {
+            const int order = t_.order[t_.generator[first]];
+            const int power = (t_.power[last] + t_.power[first]) % order;
+            steps -= 2 - (power == 0 ? 0 : power == order - 1 ? 1 : power);
+        }
+        Push(cost + std::max(steps, 1), node.estimate + delta, hash, index, MoveCount + m.id);
     }
 };
 

@@ -67,7 +67,13 @@ TEST(SolverMacros, IndexListsEachEntryUnderEachCellItWrites) {
         for (int i = 0; i < m.count; ++i) {
             const std::size_t pair = static_cast<std::size_t>(m.to[i] * Cells + m.from[i]);
             const auto first = table.byPair.begin() + table.start[pair], last = table.byPair.begin() + table.start[pair + 1];
-            EXPECT_NE(std::find(first, last, id), last) << id;
+            const auto ref = std::find_if(first, last, [&](const MacroRef& r) { return r.id == id; });
+            ASSERT_NE(ref, last) << id;
+            // The copy beside the index is the macro's own.
+            EXPECT_EQ(ref->count, m.count);
+            EXPECT_EQ(ref->cost, m.cost);
+            EXPECT_EQ(ref->to, m.to);
+            EXPECT_EQ(ref->from, m.from);
             ++listed;
         }
     }
@@ -89,7 +95,7 @@ TEST(SolverMacros, CommutatorCyclesAreThereAtTheirLength) {
             const std::size_t pair = static_cast<std::size_t>(y * Cells + cycle.x);
             bool found = false;
             for (std::uint32_t e = table.start[pair]; e < table.start[pair + 1] && !found; ++e) {
-                const Macro& m = table.macros[table.byPair[e]];
+                const Macro& m = table.macros[table.byPair[e].id];
                 found = m.count == 3 && m.cost <= 4 &&
                         std::count(m.to.begin(), m.to.begin() + 3, cycle.z) == 1;
             }
@@ -191,6 +197,74 @@ TEST(SolverBound, TravelBeatsMisplacedCellsOnSomeDeals) {
         sharper += bound > cells;
     }
     EXPECT_GT(sharper, 0);
+}
+
+}  // namespace
+
+namespace {
+
+int IndexOf(Move move) {
+    for (int m = 0; m < MoveCount; ++m)
+        if (AllMoves()[static_cast<std::size_t>(m)] == move) return m;
+    return -1;
+}
+
+Grid Dense(const Board& board) { return ReadColours(board).grid; }
+
+Board ReplayedIndices(Board board, const std::vector<int>& moves) {
+    for (const int m : moves) ApplyMove(board, AllMoves()[static_cast<std::size_t>(m)]);
+    return board;
+}
+
+// Won, no two columns alike, so most moves unsettle it.
+Board DistinctColumnsWon() {
+    std::vector<int> colours;
+    for (int c = 0; c < BoardSide; ++c)
+        for (int t = 0; t < 3; ++t) colours.push_back((c + 3 * t) % 9);
+    return WonWith(colours);
+}
+
+TEST(SolverShorten, DropsMovesTheWinDoesNotNeed) {
+    const MoveTables tables;
+    SolverOptions options;
+    StopCheck stop(options);
+    const Board won = DistinctColumnsWon();
+    const Board board = Applied(won, Move::Clockwise(4, 4));
+    const int undo = IndexOf(Move::CounterClockwise(4, 4));
+    const struct {
+        const char* name;
+        std::vector<int> moves;
+    } cases[] = {
+        // A column shift keeps a won board won, before or after.
+        {"shift after", {undo, IndexOf(Move::ColumnDown(7))}},
+        {"shift before, elsewhere", {IndexOf(Move::ColumnUp(0)), undo}},
+        // A row away from the turn, shifted and shifted back: only the pair can go.
+        {"setup and undoing", {IndexOf(Move::RowRight(8)), undo, IndexOf(Move::RowLeft(8))}},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(IsSolved(ReplayedIndices(board, c.moves))) << c.name;
+        const std::vector<int> shorter = Shorten(tables, stop, Dense(board), c.moves);
+        EXPECT_EQ(shorter, std::vector<int>{undo}) << c.name;
+    }
+}
+
+TEST(SolverShorten, SolutionsStayWinningAndNeverGrow) {
+    const MoveTables tables;
+    SolverOptions options;
+    options.strategy = SolverStrategy::Cycles;  // long solutions with room to shorten
+    StopCheck stop(options);
+    for (unsigned seed : {3u, 4u}) {
+        testsupport::ScriptedRandom random(seed);
+        Board deal{};
+        DealBoard(deal, 4, random);
+        const SolveResult result = Solve(deal, options);
+        ASSERT_EQ(result.status, SolveStatus::Solved);
+        std::vector<int> moves;
+        for (const Move move : result.moves) moves.push_back(IndexOf(move));
+        const std::vector<int> shorter = Shorten(tables, stop, Dense(deal), moves);
+        EXPECT_TRUE(IsSolved(ReplayedIndices(deal, shorter))) << seed;
+        EXPECT_LE(shorter.size(), moves.size()) << seed;
+    }
 }
 
 }  // namespace

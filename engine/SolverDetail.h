@@ -201,7 +201,9 @@ struct MacroTable {
     std::vector<MacroRef> byPair;
 };
 
-// Built on first use (thread-safe) and never changed afterwards.
+// Built on first use (thread-safe) and never changed afterwards; null when
+// `stop` asks to stop before it is ready. The second form never gives up.
+const MacroTable* Macros(StopCheck& stop);
 const MacroTable& Macros();
 // Room the table takes (about 15 MB: the index copies each macro's cells
 // beside each pair it serves), with a margin.

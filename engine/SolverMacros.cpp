@@ -3,6 +3,10 @@
 // conjugated by one setup move. Found by composing the game's own moves (via
 // the move tables), once per process, and shared read-only afterwards.
 
+#include <atomic>
+#include <chrono>
+#include <memory>
+#include <mutex>
 #include <unordered_map>
 
 #include "SolverDetail.h"
@@ -58,7 +62,8 @@ class Builder {
 public:
     explicit Builder(const MoveTables& t, MacroTable& table) : t_(t), table_(table) {}
 
-    void Build() {
+    // False when `stop` (if any) asked to stop halfway; the table is then unusable.
+    bool Build(StopCheck* stop) {
         // Commutators a b a' b' of overlapping moves.
         std::vector<std::uint32_t> base;
         for (int a = 0; a < MoveCount; ++a)
@@ -70,7 +75,8 @@ public:
         const std::size_t baseCount = table_.macros.size();
         // Each conjugated by one setup: the piece on src[p][s] goes to src[p][d].
         std::uint8_t seq[MaxMacroMoves];
-        for (std::size_t i = 0; i < baseCount; ++i)
+        for (std::size_t i = 0; i < baseCount; ++i) {
+            if (stop && (*stop)()) return false;
             for (int p = 0; p < MoveCount; ++p) {
                 const Macro m = table_.macros[i];  // copied: Offer may grow the vector
                 seq[0] = static_cast<std::uint8_t>(p);
@@ -78,6 +84,7 @@ public:
                 seq[m.length + 1] = t_.inverse[p];
                 Offer(seq, m.length + 2);
             }
+        }
         std::unordered_map<EffectKey, std::uint32_t, EffectHash>().swap(seen_);  // room for the index
         // Index by the cell written and the cell read.
         std::vector<std::uint32_t> count(Cells * Cells + 1, 0);
@@ -91,6 +98,7 @@ public:
             for (int i = 0; i < m.count; ++i)
                 table_.byPair[count[m.to[i] * Cells + m.from[i]]++] = {id, m.count, m.cost, m.to, m.from};
         }
+        return true;
     }
 
 private:
@@ -138,14 +146,31 @@ private:
 
 }  // namespace
 
-const MacroTable& Macros() {
-    static const MacroTable table = [] {
+const MacroTable* Macros(StopCheck& stop) {
+    // Built by the first search that needs it while others wait; a search
+    // cancelled meanwhile gives up (the next one builds it afresh). Once
+    // built the table never changes, so readers need no lock.
+    static std::timed_mutex building;
+    static std::atomic<const MacroTable*> ready{nullptr};
+    static std::unique_ptr<MacroTable> table;
+    if (const MacroTable* done = ready.load(std::memory_order_acquire)) return done;
+    while (!building.try_lock_for(std::chrono::milliseconds(5)))
+        if (stop()) return nullptr;
+    const std::lock_guard<std::timed_mutex> lock(building, std::adopt_lock);
+    if (!table) {
         const MoveTables tables;
-        MacroTable built;
-        Builder(tables, built).Build();
-        return built;
-    }();
-    return table;
+        auto built = std::make_unique<MacroTable>();
+        if (!Builder(tables, *built).Build(&stop)) return nullptr;
+        table = std::move(built);
+        ready.store(table.get(), std::memory_order_release);
+    }
+    return table.get();
+}
+
+const MacroTable& Macros() {
+    SolverOptions never;
+    StopCheck stop(never);
+    return *Macros(stop);
 }
 
 }  // namespace engine::solver

@@ -49,7 +49,7 @@ bool ByKey(const Candidate& a, const Candidate& b) { return a.key < b.key; }
 class Search {
 public:
     Search(const MoveTables& t, StopCheck& stop, const SearchParams& params)
-        : t_(t), macros_(params.macroFrom >= 0 ? &Macros() : nullptr), stop_(stop), p_(params) {
+        : t_(t), macros_(params.macroFrom >= 0 ? Macros(stop) : nullptr), stop_(stop), p_(params) {
         for (int q = 0; q < Cells; ++q)
             for (int k = 0; k < 64; ++k) zobrist_[q][k] = Mix(static_cast<std::uint64_t>(q * 64 + k));
         cutoff_.fill(255);
@@ -97,7 +97,7 @@ public:
 
 private:
     const MoveTables& t_;
-    const MacroTable* macros_;  // none when there is no room for it
+    const MacroTable* macros_;  // none when there is no room for it (or cancelled)
     StopCheck& stop_;
     SearchParams p_;
     std::array<std::array<std::uint64_t, 64>, Cells> zobrist_{};

@@ -97,14 +97,14 @@ TEST(Solver, DefaultOptionsSolveADeal) {
 }
 
 // With the default budget the beam also takes the table's short sequences;
-// the old beam and cycles took 44 moves on a typical level-6 deal. (Level 9
-// would take tens of seconds in a sanitizer build.)
+// the old beam and cycles took 11 and 20 moves on typical deals of these
+// levels. (Higher levels would take long in a sanitizer build.)
 TEST(Solver, DefaultBudgetSolutionsWinAndStayShort) {
     const struct {
         int level;
         unsigned seed;
         std::size_t most;
-    } cases[] = {{3, 31, 20}, {6, 61, 40}};
+    } cases[] = {{3, 31, 12}, {4, 41, 19}};
     for (const auto& c : cases) {
         const Board deal = Dealt(c.level, c.seed);
         const SolveResult result = Solve(deal);

@@ -1,16 +1,32 @@
 // The solver on seeded deals: success rate, time and solution length per
 // level for each strategy, next to a lower bound on the optimal length.
 //
+// The lower bound (SolutionLowerBound) is the larger of two:
+//  - cells: the fewest cells that differ from the nearest won board (an exact
+//    assignment of colours to the 27 triples) over 9, as a move changes at
+//    most nine cells;
+//  - travel: d(p, q), the fewest moves that carry one piece from p to q, is
+//    taken from the game's moves. A move carries at most nine pieces one step
+//    each, so a solution of L moves lets the pieces travel at most 9L steps,
+//    while each piece must travel at least d(start, end). Every colour's
+//    pieces must end filling whole triples: for a colour of nine pieces the
+//    cheapest choice of three triples with the cheapest assignment of pieces
+//    to cells (exact, every choice tried); for a larger colour each cell of
+//    the cheapest triples takes its nearest piece, which can only be less.
+//    The sum over colours, over 9, rounded up.
+// "cells LB" shows the first alone, as the bench reported it before; the
+// ratio is the median length over the median bound.
+//
 //   solver_bench [deals per level = 200] [strategy: all|beam|cycles|staged]
 //
 // Every solution is replayed with the game's own moves and must end on a won
 // board; a failure is counted and makes the exit status 1.
 
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
 #include <random>
 #include <string>
 #include <vector>
@@ -43,6 +59,14 @@ constexpr Named kStrategies[] = {
     {"staged", SolverStrategy::Staged},
 };
 
+// CPU time of this thread in milliseconds: the machine is shared, so wall
+// clock would count other work.
+double ThreadMs() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) / 1e6;
+}
+
 template <class T>
 T Median(std::vector<T> values) {
     std::sort(values.begin(), values.end());
@@ -57,18 +81,18 @@ int main(int argc, char** argv) {
     const std::string only = argc > 2 ? argv[2] : "all";
     bool allSolved = true;
 
-    std::printf("Deals per level: %d, seeds level*100000 + i. Times are wall clock on one thread.\n", deals);
-    std::printf("Lower bound: the fewest cells that differ from the nearest won board (an exact\n"
-                "assignment of colours to the 27 triples), divided by 9 and rounded up, since a\n"
-                "move changes at most nine cells and a column shift never changes that distance.\n\n");
-    std::printf("%-8s %5s %8s %10s %10s %10s %8s %8s %8s %8s\n", "strategy", "level", "solved", "median ms",
-                "max ms", "mean ms", "med len", "max len", "med LB", "max LB");
+    std::printf("Deals per level: %d, seeds level*100000 + i. Times are CPU time of the one thread.\n", deals);
+    std::printf("Lower bound: the larger of the misplaced cells over 9 and the least travel of the\n"
+                "pieces onto whole triples (single-piece move distances) over 9, rounded up; see\n"
+                "the comment at the top of solver_bench.cpp. Ratio: median length / median bound.\n\n");
+    std::printf("%-8s %5s %8s %10s %10s %10s %8s %8s %8s %8s %9s %6s\n", "strategy", "level", "solved", "median ms",
+                "max ms", "mean ms", "med len", "max len", "med LB", "max LB", "cells LB", "ratio");
     for (const Named& named : kStrategies) {
         if (only != "all" && only != named.name) continue;
         double totalSeconds = 0;
         for (int level = MinLevel; level <= MaxLevel; ++level) {
             std::vector<double> times;
-            std::vector<int> lengths, bounds;
+            std::vector<int> lengths, bounds, cellBounds;
             int solved = 0;
             for (int i = 0; i < deals; ++i) {
                 SeededRandom random(static_cast<unsigned>(level * 100000 + i));
@@ -76,10 +100,9 @@ int main(int argc, char** argv) {
                 DealBoard(board, level, random);
                 SolverOptions options;
                 options.strategy = named.strategy;
-                const auto start = std::chrono::steady_clock::now();
+                const double start = ThreadMs();
                 const SolveResult result = Solve(board, options);
-                const double ms =
-                    std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+                const double ms = ThreadMs() - start;
                 Board replay = board;
                 for (const Move move : result.moves) ApplyMove(replay, move);
                 const bool ok = result.status == SolveStatus::Solved && IsSolved(replay);
@@ -91,15 +114,18 @@ int main(int argc, char** argv) {
                 times.push_back(ms);
                 lengths.push_back(static_cast<int>(result.moves.size()));
                 bounds.push_back(SolutionLowerBound(board));
+                cellBounds.push_back((MisplacedCells(board) + 8) / 9);
                 totalSeconds += ms / 1000;
             }
             allSolved = allSolved && solved == deals;
             double mean = 0;
             for (const double t : times) mean += t / static_cast<double>(times.size());
-            std::printf("%-8s %5d %7.1f%% %10.1f %10.1f %10.1f %8d %8d %8d %8d\n", named.name, level,
+            const int medianBound = Median(bounds);
+            std::printf("%-8s %5d %7.1f%% %10.1f %10.1f %10.1f %8d %8d %8d %8d %9d %6.1f\n", named.name, level,
                         100.0 * solved / deals, Median(times), *std::max_element(times.begin(), times.end()), mean,
-                        Median(lengths), *std::max_element(lengths.begin(), lengths.end()), Median(bounds),
-                        *std::max_element(bounds.begin(), bounds.end()));
+                        Median(lengths), *std::max_element(lengths.begin(), lengths.end()), medianBound,
+                        *std::max_element(bounds.begin(), bounds.end()), Median(cellBounds),
+                        medianBound > 0 ? static_cast<double>(Median(lengths)) / medianBound : 0.0);
             std::fflush(stdout);
         }
         std::printf("%-8s total %.1f s\n\n", named.name, totalSeconds);

@@ -1,5 +1,6 @@
-// The solver's entry: colours read, the strategy chosen, the beam and the
-// cell-by-cell finish run in turn; also the nearest won board and the bounds.
+// The solver's entry: colours read, the strategy chosen, the beam and (when
+// it stops short) the cell-by-cell finish run in turn; also the nearest won
+// board and the bounds.
 
 #include "Solver.h"
 
@@ -93,6 +94,22 @@ Grid NearestTarget(const Grid& grid, const Colouring& colouring, int* distance) 
 
 using namespace solver;
 
+namespace {
+
+// The beam's width from the memory it may take: its nodes for every layer,
+// the candidates waiting in the layers ahead, and the shared macro table.
+SearchParams ParamsFor(std::size_t room) {
+    SearchParams params;
+    const std::size_t perWidth = SearchBytesPerWidth(params);
+    const std::size_t table = MacroTableBytes;
+    if (room <= 2 * table) params.macroFrom = -1;  // little room: single moves, and no table
+    const std::size_t width = (params.macroFrom < 0 ? room : room - table) / perWidth;
+    params.width = std::clamp<std::size_t>(width, 8, params.width);
+    return params;
+}
+
+}  // namespace
+
 bool IsSolvable(const Board& board) { return ReadColours(board).solvable; }
 
 int MisplacedCells(const Board& board) {
@@ -105,7 +122,9 @@ int MisplacedCells(const Board& board) {
 
 int SolutionLowerBound(const Board& board) {
     const int misplaced = MisplacedCells(board);
-    return misplaced < 0 ? -1 : (misplaced + 8) / 9;
+    if (misplaced <= 0) return misplaced;
+    const MoveTables tables;
+    return std::max((misplaced + 8) / 9, TravelLowerBound(tables, ReadColours(board)));
 }
 
 SolveResult Solve(const Board& board, const SolverOptions& options) {
@@ -128,14 +147,13 @@ SolveResult Solve(const Board& board, const SolverOptions& options) {
     const std::size_t room = options.memoryBudget > tablesBytes ? options.memoryBudget - tablesBytes : 0;
     if (options.strategy == SolverStrategy::BeamThenCycles && room >= (std::size_t{1} << 20)) {
         Grid reached{};
-        const std::vector<int> path = Beam(tables, stop, grid, room, reached);
+        const std::vector<int> path = MacroBeam(tables, stop, grid, ParamsFor(room), reached);
         if (stop()) {
             result.status = SolveStatus::Cancelled;
             return result;
         }
         for (const int m : path) list.Push(m);
         grid = reached;
-
     }
     if (Estimate(grid) > 0) {
         if (!FinishCellByCell(tables, stop, grid, colouring, options.strategy == SolverStrategy::Staged, list)) {
@@ -143,7 +161,16 @@ SolveResult Solve(const Board& board, const SolverOptions& options) {
             return result;
         }
     }
-    result.moves = list.Moves();
+    // The other strategies stay as they were: their solutions are long, and
+    // the pass takes time cubic in the length.
+    const std::vector<int> shortened = options.strategy == SolverStrategy::BeamThenCycles
+                                           ? Shorten(tables, stop, colouring.grid, list.Indices())
+                                           : list.Indices();
+    if (stop()) {
+        result.status = SolveStatus::Cancelled;
+        return result;
+    }
+    for (const int m : shortened) result.moves.push_back(AllMoves()[static_cast<std::size_t>(m)]);
     result.status = SolveStatus::Solved;
     return result;
 }

@@ -1,8 +1,9 @@
 #pragma once
 // Finds a sequence of the game's own moves that takes a board to a won one.
 //
-// Plain C++ with no shared state: every call builds what it needs, so several
-// searches may run at once on any threads. A search is cancelled through an
+// Plain C++ with no shared mutable state: every call builds what it needs
+// apart from one read-only table of short sequences, built once on first use
+// (thread-safe), so several searches may run at once on any threads. A search is cancelled through an
 // atomic flag or a stop token and then returns within a few milliseconds. The
 // memory a search may take is fixed in advance by its options.
 
@@ -17,8 +18,9 @@
 namespace engine {
 
 enum class SolverStrategy : std::uint8_t {
-    // A beam search over whole boards while it makes progress, then the
-    // cell-by-cell finish below. The default: shortest solutions in the time.
+    // A beam search over whole boards whose steps are single moves and, near
+    // the end, short sequences that move at most six cells; should it stall,
+    // the cell-by-cell finish below. The default: shortest solutions in the time.
     BeamThenCycles,
     // Builds the vertical triples one after another in a fixed order; each
     // step keeps every finished cell in place, with a short direct sequence
@@ -32,8 +34,9 @@ enum class SolverStrategy : std::uint8_t {
 struct SolverOptions {
     SolverStrategy strategy = SolverStrategy::BeamThenCycles;
     // Upper bound on the working memory of one search. The beam is sized from
-    // it; below about 1 MiB the search skips the beam and only finishes by
-    // cycles, which needs a few kilobytes.
+    // it, counting the shared sequence table (16 MiB) in; below 32 MiB the beam
+    // takes single moves only, and below about 1 MiB the search skips the beam
+    // and only finishes by cycles, which needs a few kilobytes.
     std::size_t memoryBudget = std::size_t{48} << 20;
     // Either way of cancelling works; both may be left unset.
     const std::atomic<bool>* cancel = nullptr;
@@ -63,9 +66,12 @@ bool IsSolvable(const Board& board);
 // -1 for an unsolvable board.
 int MisplacedCells(const Board& board);
 
-// A lower bound on the length of any solution: a move changes at most nine
-// cells (a shift nine, a turn eight), so at least MisplacedCells / 9 moves,
-// rounded up, are needed. -1 for an unsolvable board.
+// A lower bound on the length of any solution: the larger of two. A move
+// changes at most nine cells, so at least MisplacedCells / 9 moves. And a move
+// carries at most nine pieces one step each, while every colour's pieces must
+// travel (in single-piece move distances) onto whole triples: at least the
+// least such travel / 9 moves. Both rounded up; -1 for an unsolvable board.
+// Takes tens of milliseconds (it tries every three triples for each colour).
 int SolutionLowerBound(const Board& board);
 
 }  // namespace engine

@@ -1,7 +1,8 @@
 #pragma once
 // What the solver's sources share: the dense board, the move tables, the
-// cancel check, the move list and the colour reading. Internal to the
-// solver; nothing outside engine/Solver*.cpp includes it.
+// cancel check, the move list, the colour reading, the sequence table and the
+// estimates. Internal to the solver; only engine/Solver*.cpp and the solver's
+// own tests include it.
 
 #include <algorithm>
 #include <array>
@@ -53,6 +54,11 @@ struct MoveTables {
     };
     std::array<std::vector<Cycle>, Cells> cyclesInto;
 
+    // Fewest moves that carry one piece from cell p to cell q, whatever
+    // happens to the others, and the cells within 1, 2 and 3 moves of q.
+    std::array<std::array<std::uint8_t, Cells>, Cells> distance{};
+    std::array<std::array<Mask, Cells>, 3> within{};
+
     MoveTables();
 };
 
@@ -100,16 +106,22 @@ public:
         items_.push_back({static_cast<std::uint8_t>(gen), t_.power[move]});
     }
 
-    std::vector<Move> Moves() const {
-        const auto& all = AllMoves();
-        std::vector<Move> moves;
+    // As indices into AllMoves().
+    std::vector<int> Indices() const {
+        std::vector<int> moves;
         for (const Item& item : items_) {
             if (item.power == t_.order[item.generator] - 1) {
-                moves.push_back(all[t_.backward[item.generator]]);
+                moves.push_back(t_.backward[item.generator]);
             } else {
-                for (int k = 0; k < item.power; ++k) moves.push_back(all[t_.forward[item.generator]]);
+                for (int k = 0; k < item.power; ++k) moves.push_back(t_.forward[item.generator]);
             }
         }
+        return moves;
+    }
+
+    std::vector<Move> Moves() const {
+        std::vector<Move> moves;
+        for (const int m : Indices()) moves.push_back(AllMoves()[static_cast<std::size_t>(m)]);
         return moves;
     }
 
@@ -158,11 +170,77 @@ inline int Estimate(const Grid& g) {
     return sum;
 }
 
-// The beam search (SolverBeam.cpp).
-// Keeps the `width` boards of lowest estimate at each depth, expanding each by
-// every move, until a board is won or the best estimate stops falling. Returns
-// the path to the best board found (won or not) and that board.
-std::vector<int> Beam(const MoveTables& t, StopCheck& stop, const Grid& start, std::size_t budget, Grid& reached);
+// ---- Short sequences that move few cells (SolverMacros.cpp) -------------------
+
+inline constexpr int MaxMacroCells = 6;
+inline constexpr int MaxMacroMoves = 6;
+
+// After the moves, cell to[i] holds what cell from[i] held; no other cell
+// changes. `cost` is the length once neighbouring moves of one generator merge.
+struct Macro {
+    std::uint8_t count = 0;
+    std::uint8_t length = 0;
+    std::uint8_t cost = 0;
+    std::array<std::uint8_t, MaxMacroCells> to{}, from{};
+    std::array<std::uint8_t, MaxMacroMoves> moves{};
+};
+
+// A macro's cells copied into the index, so a search reads them in order.
+struct MacroRef {
+    std::uint32_t id;
+    std::uint8_t count;
+    std::uint8_t cost;
+    std::array<std::uint8_t, MaxMacroCells> to, from;
+};
+
+struct MacroTable {
+    std::vector<Macro> macros;
+    // The macros that write cell y with what cell x held are
+    // byPair[start[y*Cells + x] .. start[y*Cells + x + 1]).
+    std::vector<std::uint32_t> start;
+    std::vector<MacroRef> byPair;
+};
+
+// Built on first use (thread-safe) and never changed afterwards; null when
+// `stop` asks to stop before it is ready. The second form never gives up.
+const MacroTable* Macros(StopCheck& stop);
+const MacroTable& Macros();
+// Room the table takes (about 15 MB: the index copies each macro's cells
+// beside each pair it serves), with a margin.
+inline constexpr std::size_t MacroTableBytes = std::size_t{16} << 20;
+
+// How far the wrong cells are from pieces that could fill them: for each
+// triple not yet of one colour, the colour that is cheapest to complete it
+// with, each of its other cells charged the moves that bring the nearest
+// free piece of that colour (one not in a finished triple or this one) there,
+// 1 to 4. Sharper than counting wrong cells; not a bound (SolverEstimate.cpp).
+int GatherCost(const MoveTables& t, const Grid& g);
+
+// ceil(travel / 9), where travel is the least total of single-piece distances
+// that brings every colour onto whole triples (SolverBound.cpp).
+int TravelLowerBound(const MoveTables& t, const Colouring& colouring);
+
+// The beam over single moves and macros (SolverSearch.cpp): layers by moves
+// made, each keeping the `width` boards of lowest estimate, until a board is
+// won, `maxCost` moves are spent or the best estimate has not fallen for
+// `stallLimit` layers. Macros are tried on boards of estimate <= macroFrom.
+// Returns the path to the best board found and that board.
+struct SearchParams {
+    std::size_t width = 1500;
+    int macroFrom = 24;
+    std::size_t macroNodes = 40;  // the best of each layer that try macros
+    int stallLimit = 12;
+    int maxCost = 120;
+};
+std::vector<int> MacroBeam(const MoveTables& t, StopCheck& stop, const Grid& start, const SearchParams& params,
+                           Grid& reached);
+// What one unit of width costs the beam at most, in bytes.
+std::size_t SearchBytesPerWidth(const SearchParams& params);
+
+// Shortens a solution (SolverShorten.cpp): drops single moves, then pairs of
+// moves, whenever what is left still wins from `start`, merging neighbours
+// of one generator after each drop. The result is always still a solution.
+std::vector<int> Shorten(const MoveTables& t, StopCheck& stop, const Grid& start, std::vector<int> moves);
 
 // The cell-by-cell finish (SolverFinish.cpp): runs from `grid` to a won board,
 // pushing its moves onto `list`; staged keeps a growing prefix of cells,

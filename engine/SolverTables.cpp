@@ -71,6 +71,25 @@ MoveTables::MoveTables() {
         (positive ? forward : backward)[gen] = static_cast<std::uint8_t>(m);
     }
 
+    for (int from = 0; from < Cells; ++from) {
+        auto& d = distance[static_cast<std::size_t>(from)];
+        d.fill(0xff);
+        d[static_cast<std::size_t>(from)] = 0;
+        std::vector<int> layer{from}, next;
+        for (std::uint8_t k = 1; !layer.empty(); ++k, layer.swap(next)) {
+            next.clear();
+            for (const int p : layer)
+                for (int m = 0; m < MoveCount; ++m) {
+                    const int q = dst[m][p];
+                    if (d[q] == 0xff) d[q] = k, next.push_back(q);
+                }
+        }
+    }
+    for (int q = 0; q < Cells; ++q)
+        for (int p = 0; p < Cells; ++p)
+            for (int k = 0; k < 3; ++k)
+                if (distance[p][q] <= k + 1) within[k][q].set(static_cast<std::size_t>(p));
+
     // Commutators that move exactly three cells. Only moves whose cells
     // overlap can give one; each cycle is filed under all three of its cells.
     for (int a = 0; a < MoveCount; ++a)

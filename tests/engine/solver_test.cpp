@@ -96,6 +96,36 @@ TEST(Solver, DefaultOptionsSolveADeal) {
     EXPECT_TRUE(IsSolved(Replayed(deal, result.moves)));
 }
 
+// With the default budget the beam also takes the table's short sequences;
+// the old beam and cycles took 11 and 20 moves on typical deals of these
+// levels. (Higher levels would take long in a sanitizer build.)
+TEST(Solver, DefaultBudgetSolutionsWinAndStayShort) {
+    const struct {
+        int level;
+        unsigned seed;
+        std::size_t most;
+    } cases[] = {{3, 31, 12}, {4, 41, 19}};
+    for (const auto& c : cases) {
+        const Board deal = Dealt(c.level, c.seed);
+        const SolveResult result = Solve(deal);
+        ASSERT_EQ(result.status, SolveStatus::Solved) << c.level;
+        EXPECT_TRUE(IsSolved(Replayed(deal, result.moves))) << c.level;
+        EXPECT_LE(result.moves.size(), c.most) << c.level;
+        EXPECT_GE(static_cast<int>(result.moves.size()), SolutionLowerBound(deal)) << c.level;
+    }
+}
+
+// Between 1 MiB and the room the sequence table needs, the beam runs on
+// single moves only and the cell-by-cell finish completes it.
+TEST(Solver, BudgetTooSmallForTheTableStillSolves) {
+    const Board deal = Dealt(7, 13);
+    SolverOptions options;
+    options.memoryBudget = std::size_t{6} << 20;
+    const SolveResult result = Solve(deal, options);
+    ASSERT_EQ(result.status, SolveStatus::Solved);
+    EXPECT_TRUE(IsSolved(Replayed(deal, result.moves)));
+}
+
 TEST(Solver, WonBoardNeedsNoMove) {
     Board shifted = WonNineColours();
     ApplyMove(shifted, Move::ColumnDown(4));  // still won: the triples move as blocks

@@ -125,12 +125,6 @@ public:
         return moves;
     }
 
-    int Length() const {
-        int n = 0;
-        for (const Item& item : items_) n += item.power == t_.order[item.generator] - 1 ? 1 : item.power;
-        return n;
-    }
-
 private:
     struct Item {
         std::uint8_t generator;

@@ -180,12 +180,10 @@ private:
                 if (!Right(grid_, p)) targets.push_back(p);
         }
         int setup[3] = {};
-        std::vector<std::uint8_t> at(targets.size());
-        Walk(best, targets, setup, 0, depth, at);
+        Walk(best, targets, setup, 0, depth);
     }
 
-    void Walk(Best& best, const std::vector<int>& targets, int* setup, int level, int depth,
-              std::vector<std::uint8_t>& at) {
+    void Walk(Best& best, const std::vector<int>& targets, int* setup, int level, int depth) {
         if (stop_.Poll()) return;
         if (level == depth) {
             const auto back = [&](int cell) {
@@ -220,7 +218,7 @@ private:
                 if (m < last && (t_.support[m] & t_.support[last]).none()) continue;
             }
             setup[level] = m;
-            Walk(best, targets, setup, level + 1, depth, at);
+            Walk(best, targets, setup, level + 1, depth);
             if (stop_.Stopped()) return;
         }
     }

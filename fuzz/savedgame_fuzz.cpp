@@ -48,12 +48,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // --solve: the position it was saved at, checked, then solved. The
     // solver is deterministic and takes far longer than the rest, and most
     // inputs differ from another only outside the saved position: a board
-    // already solved in this run is not solved again.
+    // already solved in this run is not solved again. The search runs on a
+    // budget below its table of sequences: the same beam and finish on any
+    // board, at a speed a fuzzer can afford (a full search of a strange
+    // board took seconds here); the full search is the engine tests' and the
+    // bench's.
     engine::Board board = game.GameHistory[static_cast<std::size_t>(game.LastIndex)].Board;
     static std::set<std::array<std::uint8_t, 100>> solved;
     if (solved.size() > 100000) solved.clear();
     if (solved.insert(board.bytes).second) {
-        const engine::SolveResult result = engine::Solve(board);
+        engine::SolverOptions options;
+        options.memoryBudget = std::size_t{24} << 20;
+        const engine::SolveResult result = engine::Solve(board, options);
         if (result.status == engine::SolveStatus::Cancelled) std::abort();
         if ((result.status == engine::SolveStatus::Solved) != engine::IsSolvable(board)) std::abort();
         if (result.status == engine::SolveStatus::Solved) {

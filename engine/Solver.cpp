@@ -47,43 +47,14 @@ Grid NearestTarget(const Grid& grid, const Colouring& colouring, int* distance) 
         for (int i = 0; i < 3; ++i) same += grid[triple * 3 + i] == slotColour[slot];
         return 3 - same;
     };
-    // Potentials u, v and matching p (1-based, slot j matched to row p[j]).
-    std::array<int, n + 1> u{}, v{}, p{}, way{};
-    for (int i = 1; i <= n; ++i) {
-        p[0] = i;
-        int j0 = 0;
-        std::array<int, n + 1> minv;
-        minv.fill(std::numeric_limits<int>::max());
-        std::array<bool, n + 1> used{};
-        do {
-            used[j0] = true;
-            const int i0 = p[j0];
-            int delta = std::numeric_limits<int>::max(), j1 = 0;
-            for (int j = 1; j <= n; ++j) {
-                if (used[j]) continue;
-                const int cur = cost(i0 - 1, j - 1) - u[i0] - v[j];
-                if (cur < minv[j]) minv[j] = cur, way[j] = j0;
-                if (minv[j] < delta) delta = minv[j], j1 = j;
-            }
-            for (int j = 0; j <= n; ++j) {
-                if (used[j]) u[p[j]] += delta, v[j] -= delta;
-                else minv[j] -= delta;
-            }
-            j0 = j1;
-        } while (p[j0] != 0);
-        do {
-            const int j1 = way[j0];
-            p[j0] = p[j1];
-            j0 = j1;
-        } while (j0);
-    }
+    const std::array<int, n> tripleOf = CheapestAssignment<n>(cost);
     Grid target{};
     int differ = 0;
-    for (int j = 1; j <= n; ++j) {
-        const int triple = p[j] - 1;
+    for (int slot = 0; slot < n; ++slot) {
+        const int triple = tripleOf[static_cast<std::size_t>(slot)];
         for (int i = 0; i < 3; ++i) {
-            target[triple * 3 + i] = static_cast<std::uint8_t>(slotColour[j - 1]);
-            differ += grid[triple * 3 + i] != slotColour[j - 1];
+            target[triple * 3 + i] = static_cast<std::uint8_t>(slotColour[slot]);
+            differ += grid[triple * 3 + i] != slotColour[slot];
         }
     }
     if (distance) *distance = differ;

@@ -20,48 +20,8 @@ namespace engine::solver {
 
 namespace {
 
-// Minimum-cost perfect matching of an n x n cost matrix (Hungarian method).
-int Assignment(const std::array<std::array<int, 9>, 9>& cost, int n) {
-    constexpr int inf = 1 << 28;
-    std::array<int, 10> u{}, v{}, p{}, way{};
-    for (int i = 1; i <= n; ++i) {
-        p[0] = i;
-        int j0 = 0;
-        std::array<int, 10> minv;
-        minv.fill(inf);
-        std::array<bool, 10> used{};
-        do {
-            used[j0] = true;
-            const int i0 = p[j0];
-            int delta = inf, j1 = 0;
-            for (int j = 1; j <= n; ++j) {
-                if (used[j]) continue;
-                const int cur = cost[i0 - 1][j - 1] - u[i0] - v[j];
-                if (cur < minv[j]) minv[j] = cur, way[j] = j0;
-                if (minv[j] < delta) delta = minv[j], j1 = j;
-            }
-            for (int j = 0; j <= n; ++j) {
-                if (used[j]) u[p[j]] += delta, v[j] -= delta;
-                else minv[j] -= delta;
-            }
-            j0 = j1;
-        } while (p[j0] != 0);
-        do {
-            const int j1 = way[j0];
-            p[j0] = p[j1];
-            j0 = j1;
-        } while (j0);
-    }
-    int total = 0;
-    for (int j = 1; j <= n; ++j) total += cost[p[j] - 1][j - 1];
-    return total;
-}
-
-// The cheapest filling of three triples by the nine pieces at `cells`.
-int ExactThreeTriples(const MoveTables& t, const std::vector<int>& cells) {
-    int best = 1 << 28;
-    std::array<std::array<int, 9>, 9> cost{};
-    // Lower bound of a triple alone: each of its cells takes its nearest piece.
+// Each triple's cost on its own: each of its cells takes its nearest piece.
+std::array<int, Triples> TriplesAlone(const MoveTables& t, const std::vector<int>& cells) {
     std::array<int, Triples> alone{};
     for (int tri = 0; tri < Triples; ++tri)
         for (int i = 0; i < 3; ++i) {
@@ -69,6 +29,15 @@ int ExactThreeTriples(const MoveTables& t, const std::vector<int>& cells) {
             for (const int p : cells) nearest = std::min<int>(nearest, t.distance[p][tri * 3 + i]);
             alone[tri] += nearest;
         }
+    return alone;
+}
+
+// The cheapest filling of three triples by the nine pieces at `cells`.
+int ExactThreeTriples(const MoveTables& t, const std::vector<int>& cells) {
+    int best = 1 << 28;
+    std::array<std::array<int, 9>, 9> cost{};
+    // A choice whose triples alone already cost as much as the best is not tried.
+    const std::array<int, Triples> alone = TriplesAlone(t, cells);
     for (int a = 0; a < Triples; ++a)
         for (int b = a + 1; b < Triples; ++b)
             for (int c = b + 1; c < Triples; ++c) {
@@ -77,20 +46,18 @@ int ExactThreeTriples(const MoveTables& t, const std::vector<int>& cells) {
                 for (int piece = 0; piece < 9; ++piece)
                     for (int slot = 0; slot < 9; ++slot)
                         cost[piece][slot] = t.distance[cells[piece]][tris[slot / 3] * 3 + slot % 3];
-                best = std::min(best, Assignment(cost, 9));
+                const auto at = [&cost](int piece, int slot) { return cost[piece][slot]; };
+                const std::array<int, 9> pieceOf = CheapestAssignment<9>(at);
+                int total = 0;
+                for (int slot = 0; slot < 9; ++slot) total += cost[pieceOf[slot]][slot];
+                best = std::min(best, total);
             }
     return best;
 }
 
 // Each cell takes its nearest piece; the cheapest `triples` triples.
 int RelaxedTriples(const MoveTables& t, const std::vector<int>& cells, int triples) {
-    std::array<int, Triples> alone{};
-    for (int tri = 0; tri < Triples; ++tri)
-        for (int i = 0; i < 3; ++i) {
-            int nearest = 1 << 28;
-            for (const int p : cells) nearest = std::min<int>(nearest, t.distance[p][tri * 3 + i]);
-            alone[tri] += nearest;
-        }
+    std::array<int, Triples> alone = TriplesAlone(t, cells);
     std::sort(alone.begin(), alone.end());
     int total = 0;
     for (int i = 0; i < triples; ++i) total += alone[i];

@@ -9,11 +9,52 @@
 #include <bitset>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "Solver.h"
 
 namespace engine::solver {
+
+// The cheapest perfect matching of the rows and columns of an N x N cost
+// (the Hungarian method, with potentials): the row matched to each column.
+template <int N, class Cost>
+std::array<int, N> CheapestAssignment(const Cost& cost) {
+    constexpr int inf = std::numeric_limits<int>::max();
+    // Potentials u, v and matching p (1-based, column j matched to row p[j]).
+    std::array<int, N + 1> u{}, v{}, p{}, way{};
+    for (int i = 1; i <= N; ++i) {
+        p[0] = i;
+        int j0 = 0;
+        std::array<int, N + 1> minv;
+        minv.fill(inf);
+        std::array<bool, N + 1> used{};
+        do {
+            used[j0] = true;
+            const int i0 = p[j0];
+            int delta = inf, j1 = 0;
+            for (int j = 1; j <= N; ++j) {
+                if (used[j]) continue;
+                const int cur = cost(i0 - 1, j - 1) - u[i0] - v[j];
+                if (cur < minv[j]) minv[j] = cur, way[j] = j0;
+                if (minv[j] < delta) delta = minv[j], j1 = j;
+            }
+            for (int j = 0; j <= N; ++j) {
+                if (used[j]) u[p[j]] += delta, v[j] -= delta;
+                else minv[j] -= delta;
+            }
+            j0 = j1;
+        } while (p[j0] != 0);
+        do {
+            const int j1 = way[j0];
+            p[j0] = p[j1];
+            j0 = j1;
+        } while (j0);
+    }
+    std::array<int, N> rowOf{};
+    for (int j = 1; j <= N; ++j) rowOf[static_cast<std::size_t>(j - 1)] = p[j] - 1;
+    return rowOf;
+}
 
 // Cells are numbered col*9 + row here (dense, no unused bytes); the triple of
 // cell p is p / 3, so each column holds triples 3c, 3c+1, 3c+2.

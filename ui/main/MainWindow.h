@@ -242,7 +242,8 @@ private:
     void ShowSymbolTiles(bool on) override;
     void ShowKeys() override;
     void ShowHelp() override;
-    void tellDealProblem(const QString& text);
+    // A message over the window, named for tests, that nothing waits for.
+    void tellProblem(const QString& name, const QString& text);
     void tellStatisticsProblem(const QString& text);
     void createStatistics();
 };

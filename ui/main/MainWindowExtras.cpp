@@ -59,10 +59,10 @@ void MainWindow::CopyDealCode() {
     if (const std::optional<QString> code = CurrentDealCode(*session_)) QGuiApplication::clipboard()->setText(*code);
 }
 
-void MainWindow::tellDealProblem(const QString& text) {
+void MainWindow::tellProblem(const QString& name, const QString& text) {
     // Not modal to the application and not waited for: the game goes on as it was.
     auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Бимора"), text, QMessageBox::Ok, this);
-    box->setObjectName(QStringLiteral("dealProblem"));
+    box->setObjectName(name);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
 }
@@ -75,7 +75,7 @@ bool MainWindow::playDealCode(const QString& code, QString* problem) {
 
 void MainWindow::PlayDealFromClipboard() {
     QString problem;
-    if (!playDealCode(QGuiApplication::clipboard()->text(), &problem)) tellDealProblem(problem);
+    if (!playDealCode(QGuiApplication::clipboard()->text(), &problem)) tellProblem(QStringLiteral("dealProblem"), problem);
 }
 
 void MainWindow::playDailyDeal() {
@@ -94,12 +94,7 @@ void MainWindow::createStatistics() {
     connect(statistics_.get(), &StatisticsKeeper::saveFailed, this, &MainWindow::tellStatisticsProblem);
 }
 
-void MainWindow::tellStatisticsProblem(const QString& text) {
-    auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Бимора"), text, QMessageBox::Ok, this);
-    box->setObjectName(QStringLiteral("statisticsProblem"));
-    box->setAttribute(Qt::WA_DeleteOnClose);
-    box->open();
-}
+void MainWindow::tellStatisticsProblem(const QString& text) { tellProblem(QStringLiteral("statisticsProblem"), text); }
 
 void MainWindow::ShowStatistics() {
     if (!statisticsWindow_) statisticsWindow_ = new StatisticsWindow(this);

@@ -17,7 +17,7 @@
 // "cells LB" shows the first alone, as the bench reported it before; the
 // ratio is the median length over the median bound.
 //
-//   solver_bench [deals per level = 200] [strategy: all|beam|cycles|staged]
+//   solver_bench [deals per level = 200] [strategy: all|beam|cycles|staged] [level]
 //
 // Every solution is replayed with the game's own moves and must end on a won
 // board; a failure is counted and makes the exit status 1.
@@ -79,18 +79,20 @@ T Median(std::vector<T> values) {
 int main(int argc, char** argv) {
     const int deals = argc > 1 ? std::max(1, std::atoi(argv[1])) : 200;
     const std::string only = argc > 2 ? argv[2] : "all";
+    const int onlyLevel = argc > 3 ? std::atoi(argv[3]) : 0;  // 0: every level
     bool allSolved = true;
 
     std::printf("Deals per level: %d, seeds level*100000 + i. Times are CPU time of the one thread.\n", deals);
     std::printf("Lower bound: the larger of the misplaced cells over 9 and the least travel of the\n"
                 "pieces onto whole triples (single-piece move distances) over 9, rounded up; see\n"
                 "the comment at the top of solver_bench.cpp. Ratio: median length / median bound.\n\n");
-    std::printf("%-8s %5s %8s %10s %10s %10s %8s %8s %8s %8s %9s %6s\n", "strategy", "level", "solved", "median ms",
-                "max ms", "mean ms", "med len", "max len", "med LB", "max LB", "cells LB", "ratio");
+    std::printf("%-8s %5s %8s %10s %10s %10s %8s %8s %8s %8s %8s %9s %6s\n", "strategy", "level", "solved", "median ms",
+                "max ms", "mean ms", "med len", "mean len", "max len", "med LB", "max LB", "cells LB", "ratio");
     for (const Named& named : kStrategies) {
         if (only != "all" && only != named.name) continue;
         double totalSeconds = 0;
         for (int level = MinLevel; level <= MaxLevel; ++level) {
+            if (onlyLevel != 0 && level != onlyLevel) continue;
             std::vector<double> times;
             std::vector<int> lengths, bounds, cellBounds;
             int solved = 0;
@@ -118,12 +120,13 @@ int main(int argc, char** argv) {
                 totalSeconds += ms / 1000;
             }
             allSolved = allSolved && solved == deals;
-            double mean = 0;
+            double mean = 0, meanLength = 0;
             for (const double t : times) mean += t / static_cast<double>(times.size());
+            for (const int n : lengths) meanLength += n / static_cast<double>(lengths.size());
             const int medianBound = Median(bounds);
-            std::printf("%-8s %5d %7.1f%% %10.1f %10.1f %10.1f %8d %8d %8d %8d %9d %6.1f\n", named.name, level,
-                        100.0 * solved / deals, Median(times), *std::max_element(times.begin(), times.end()), mean,
-                        Median(lengths), *std::max_element(lengths.begin(), lengths.end()), medianBound,
+            std::printf("%-8s %5d %7.1f%% %10.1f %10.1f %10.1f %8d %8.1f %8d %8d %8d %9d %6.1f\n", named.name,
+                        level, 100.0 * solved / deals, Median(times), *std::max_element(times.begin(), times.end()),
+                        mean, Median(lengths), meanLength, *std::max_element(lengths.begin(), lengths.end()), medianBound,
                         *std::max_element(bounds.begin(), bounds.end()), Median(cellBounds),
                         medianBound > 0 ? static_cast<double>(Median(lengths)) / medianBound : 0.0);
             std::fflush(stdout);

@@ -18,9 +18,10 @@
 namespace engine {
 
 enum class SolverStrategy : std::uint8_t {
-    // A beam search over whole boards whose steps are single moves and, near
-    // the end, short sequences that move at most six cells; should it stall,
-    // the cell-by-cell finish below. The default: shortest solutions in the time.
+    // A beam search over whole boards whose steps are single moves, three-move
+    // cycles and, near the end, short sequences that move at most six cells;
+    // should it stall, the cell-by-cell finish below. The default: shortest
+    // solutions in the time.
     BeamThenCycles,
     // Builds the vertical triples one after another in a fixed order; each
     // step keeps every finished cell in place, with a short direct sequence

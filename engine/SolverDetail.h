@@ -72,7 +72,8 @@ struct MoveTables {
     std::array<Grid, MoveCount> src{};
     std::array<Grid, MoveCount> dst{};
     std::array<std::uint8_t, MoveCount> inverse{};
-    // Cells a move changes (at most nine) and the triples they lie in.
+    // Cells a move changes (at most nine) and the triples whose cost it can
+    // change (none for a shift that carries whole triples).
     std::array<std::array<std::uint8_t, 9>, MoveCount> changed{};
     std::array<std::uint8_t, MoveCount> changedCount{};
     std::array<std::array<std::uint8_t, 9>, MoveCount> triples{};
@@ -99,6 +100,8 @@ struct MoveTables {
     // happens to the others, and the cells within 1, 2 and 3 moves of q.
     std::array<std::array<std::uint8_t, Cells>, Cells> distance{};
     std::array<std::array<Mask, Cells>, 3> within{};
+    // The same as two words (cells 0..63, 64..80), for the estimate's inner loop.
+    std::array<std::array<std::array<std::uint64_t, 2>, Cells>, 3> withinWords{};
 
     MoveTables();
 };
@@ -196,7 +199,9 @@ Grid NearestTarget(const Grid& grid, const Colouring& colouring, int* distance);
 // Cells wrong within a triple, counting its commonest colour as right: 0, 1
 // or 2. The sum over all triples is 0 exactly on a won board.
 constexpr int TripleCost(std::uint8_t a, std::uint8_t b, std::uint8_t c) {
-    return a == b && b == c ? 0 : (a == b || b == c || a == c) ? 1 : 2;
+    // Unequal pairs: 0, 2 or 3; without branches, as the searches call it
+    // for every cell they look at.
+    return ((a != b) + (b != c) + (a != c) + 1) >> 1;
 }
 
 inline int Estimate(const Grid& g) {
@@ -212,10 +217,15 @@ inline constexpr int MaxMacroMoves = 6;
 
 // After the moves, cell to[i] holds what cell from[i] held; no other cell
 // changes. `cost` is the length once neighbouring moves of one generator merge.
+// A column shift at the end only carries whole triples within their column,
+// which changes no triple's cost, so the searches play just the first `keep`
+// moves (merged: `keepCost`) and take the column as it falls.
 struct Macro {
     std::uint8_t count = 0;
     std::uint8_t length = 0;
     std::uint8_t cost = 0;
+    std::uint8_t keep = 0;
+    std::uint8_t keepCost = 0;
     std::array<std::uint8_t, MaxMacroCells> to{}, from{};
     std::array<std::uint8_t, MaxMacroMoves> moves{};
 };
@@ -224,7 +234,8 @@ struct Macro {
 struct MacroRef {
     std::uint32_t id;
     std::uint8_t count;
-    std::uint8_t cost;
+    std::uint8_t cost;  // the macro's keepCost
+    bool sharesTriple;  // two of its cells lie in one triple
     std::array<std::uint8_t, MaxMacroCells> to, from;
 };
 
@@ -258,12 +269,16 @@ int TravelLowerBound(const MoveTables& t, const Colouring& colouring);
 // The beam over single moves and macros (SolverSearch.cpp): layers by moves
 // made, each keeping the `width` boards of lowest estimate, until a board is
 // won, `maxCost` moves are spent or the best estimate has not fallen for
-// `stallLimit` layers. Macros are tried on boards of estimate <= macroFrom.
-// Returns the path to the best board found and that board.
+// `stallLimit` layers. Every board tries the macros of at most `cheapCost`
+// moves (the three-move cycles a conjugated column shift makes); the first
+// `macroNodes` boards of a layer try them all once their estimate is at most
+// `macroFrom` (macroFrom < 0: no macros at all). Returns the path to the best
+// board found and that board.
 struct SearchParams {
     std::size_t width = 1500;
-    int macroFrom = 24;
-    std::size_t macroNodes = 40;  // the best of each layer that try macros
+    int macroFrom = 16;
+    std::size_t macroNodes = 150;  // the best of each layer that try every macro
+    int cheapCost = 3;  // macros of at most this many moves are tried on every board
     int stallLimit = 12;
     int maxCost = 120;
 };

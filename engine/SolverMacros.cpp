@@ -1,7 +1,10 @@
 // The table of short sequences that move few cells: commutators of two
 // overlapping moves that leave at most six cells changed, and the same
 // conjugated by one setup move. Found by composing the game's own moves (via
-// the move tables), once per process, and shared read-only afterwards.
+// the move tables), once per process, and shared read-only afterwards. A
+// column shift at the end of a sequence is left out when it is played (see
+// Macro), which turns a shift conjugated by another move into a three-move
+// cycle. Each pair's list is ordered cheapest first.
 
 #include <atomic>
 #include <chrono>
@@ -95,9 +98,15 @@ public:
         table_.byPair.resize(count.back());
         for (std::uint32_t id = 0; id < table_.macros.size(); ++id) {
             const Macro& m = table_.macros[id];
+            bool shares = false;
+            for (int i = 1; i < m.count; ++i) shares = shares || m.to[i] / 3 == m.to[i - 1] / 3;
             for (int i = 0; i < m.count; ++i)
-                table_.byPair[count[m.to[i] * Cells + m.from[i]]++] = {id, m.count, m.cost, m.to, m.from};
+                table_.byPair[count[m.to[i] * Cells + m.from[i]]++] = {id, m.count, m.keepCost, shares, m.to, m.from};
         }
+        // Cheapest first within each pair, so a search may stop early.
+        for (std::size_t pair = 0; pair + 1 < table_.start.size(); ++pair)
+            std::stable_sort(table_.byPair.begin() + table_.start[pair], table_.byPair.begin() + table_.start[pair + 1],
+                             [](const MacroRef& a, const MacroRef& b) { return a.cost < b.cost; });
         return true;
     }
 
@@ -130,14 +139,22 @@ private:
         if (e.count == 0) return;
 
         const int length = MergedLength(t_, moves, n);
+        int keep = n;
+        while (keep > 1 && t_.tripleCount[moves[keep - 1]] == 0) --keep;
+        const int keepCost = MergedLength(t_, moves, keep);
         const auto [it, fresh] = seen_.try_emplace(KeyOf(e), static_cast<std::uint32_t>(table_.macros.size()));
-        if (!fresh && table_.macros[it->second].cost <= length) return;
+        if (!fresh) {
+            const Macro& old = table_.macros[it->second];
+            if (std::pair{int{old.keepCost}, int{old.cost}} <= std::pair{keepCost, length}) return;
+        }
         Macro m;
         m.count = e.count;
         m.to = e.to;
         m.from = e.from;
         m.length = static_cast<std::uint8_t>(n);
         m.cost = static_cast<std::uint8_t>(length);
+        m.keep = static_cast<std::uint8_t>(keep);
+        m.keepCost = static_cast<std::uint8_t>(keepCost);
         std::copy(moves, moves + n, m.moves.begin());
         if (fresh) table_.macros.push_back(m);
         else table_.macros[it->second] = m;

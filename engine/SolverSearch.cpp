@@ -1,8 +1,9 @@
 // The default strategy's search: a beam over whole boards whose steps are
-// single moves and, once few cells are wrong, the short sequences of the
-// macro table. Layers are numbered by moves made, so a six-move sequence
-// competes with six single moves.
+// single moves, the three-move cycles of the macro table throughout and,
+// once few cells are wrong, all of its short sequences. Layers are numbered
+// by moves made, so a six-move sequence competes with six single moves.
 
+#include <bit>
 #include <unordered_set>
 
 #include "SolverDetail.h"
@@ -42,7 +43,14 @@ struct Scored {
 
 constexpr int Ahead = MaxMacroMoves + 1;  // a step lands at most this many layers on
 constexpr std::size_t CandidatesPerWidth = 16;  // a layer's waiting room, trimmed when full
-constexpr std::size_t ScoredPerWidth = 4;       // built and ordered by gathering cost
+constexpr std::size_t ScoredPerWidth = 3;       // built and ordered by gathering cost
+
+// The first cell of each cell's triple.
+constexpr std::array<std::uint8_t, Cells> TripleBase = [] {
+    std::array<std::uint8_t, Cells> base{};
+    for (int q = 0; q < Cells; ++q) base[static_cast<std::size_t>(q)] = static_cast<std::uint8_t>(q / 3 * 3);
+    return base;
+}();
 
 bool ByKey(const Candidate& a, const Candidate& b) { return a.key < b.key; }
 
@@ -59,10 +67,11 @@ public:
         nodes_.reserve(p_.width * static_cast<std::size_t>(p_.maxCost) + 1);
         for (auto& bucket : buckets_) bucket.reserve(p_.width * CandidatesPerWidth);
         nodes_.push_back({start, -1, 0, static_cast<std::uint8_t>(Estimate(start)), HashOf(start)});
+        for (const std::uint8_t c : start) colours_ = std::max(colours_, (c & 63) + 1);
         seen_.insert(nodes_[0].hash);
         std::size_t best = 0;
         int bestCost = 0;
-        if (nodes_[0].estimate > 0) Expand(0, 0, true);
+        if (nodes_[0].estimate > 0) Expand(0, 0, MaxMacroMoves);
         for (int cost = 1; cost <= p_.maxCost && nodes_[best].estimate > 0; ++cost) {
             if (stop_()) return {};
             if (cost - bestCost > p_.stallLimit) break;
@@ -75,7 +84,7 @@ public:
                 if (nodes_[i].estimate < nodes_[best].estimate) best = i, bestCost = cost;
             if (nodes_[best].estimate == 0) break;
             for (std::size_t i = first; i < nodes_.size(); ++i) {
-                Expand(i, cost, i - first < p_.macroNodes);
+                Expand(i, cost, i - first < p_.macroNodes ? MaxMacroMoves : p_.cheapCost);
                 if (stop_.Poll()) return {};
             }
         }
@@ -88,7 +97,7 @@ public:
                 path.push_back(static_cast<int>(action));
             } else {
                 const Macro& m = macros_->macros[action - MoveCount];
-                for (int k = m.length; k-- > 0;) path.push_back(m.moves[static_cast<std::size_t>(k)]);
+                for (int k = m.keep; k-- > 0;) path.push_back(m.moves[static_cast<std::size_t>(k)]);
             }
         }
         std::reverse(path.begin(), path.end());
@@ -107,6 +116,13 @@ private:
     std::array<std::uint8_t, Triples> tripleCost_{};  // of the board being expanded  // estimates above it cannot make their layer
     std::unordered_set<std::uint64_t> seen_;
     std::vector<Scored> scored_;
+    // Of the board whose macros are being offered.
+    std::array<bool, Cells> loose_{};
+    std::array<std::uint64_t, Cells> wants_{};
+    std::array<std::array<std::int8_t, 64>, Cells> gain_{};
+    std::array<int, MaxMacroMoves + 1> reachable_{};  // by cost: the worst estimate that could be kept
+    int colours_ = 0;
+    bool withGains_ = false;
 
     std::uint64_t HashOf(const Grid& g) const {
         std::uint64_t h = 0;
@@ -144,15 +160,25 @@ private:
         Trim(bucket, p_.width * ScoredPerWidth);
         scored_.clear();
         for (const Candidate& c : bucket) {
-            if (seen_.count(c.hash)) continue;
+            const Macro* macro = c.action < MoveCount ? nullptr : &macros_->macros[c.action - MoveCount];
+            // A macro that leaves a column shifted was pushed under the hash
+            // of its cells' effect alone; its true hash comes once it is built.
+            const bool shifted = macro && macro->keep < macro->length;
+            if (!shifted && seen_.count(c.hash)) continue;
             const Node& parent = nodes_[c.parent];
             Node child{parent.grid, static_cast<std::int32_t>(c.parent), c.action,
                        static_cast<std::uint8_t>(c.key >> 56), c.hash};
-            if (c.action < MoveCount) {
+            if (!macro) {
                 for (int q = 0; q < Cells; ++q) child.grid[q] = parent.grid[t_.src[c.action][q]];
+            } else if (!shifted) {
+                for (int i = 0; i < macro->count; ++i) child.grid[macro->to[i]] = parent.grid[macro->from[i]];
             } else {
-                const Macro& m = macros_->macros[c.action - MoveCount];
-                for (int i = 0; i < m.count; ++i) child.grid[m.to[i]] = parent.grid[m.from[i]];
+                for (int k = 0; k < macro->keep; ++k) {
+                    const Grid before = child.grid;
+                    for (int q = 0; q < Cells; ++q) child.grid[q] = before[t_.src[macro->moves[k]][q]];
+                }
+                child.hash = HashOf(child.grid);
+                if (seen_.count(child.hash)) continue;
             }
             const auto score = static_cast<std::uint64_t>(GatherCost(t_, child.grid)) * 16 + child.estimate;
             scored_.push_back({score << 40 | (c.key & ((std::uint64_t{1} << 40) - 1)), child});
@@ -171,10 +197,10 @@ private:
         if (node.parent < 0) return -1;
         if (node.action < MoveCount) return static_cast<int>(node.action);
         const Macro& m = macros_->macros[node.action - MoveCount];
-        return m.moves[static_cast<std::size_t>(m.length - 1)];
+        return m.moves[static_cast<std::size_t>(m.keep - 1)];
     }
 
-    void Expand(std::size_t index, int cost, bool withMacros) {
+    void Expand(std::size_t index, int cost, int macroCost) {
         const Node& node = nodes_[index];
         const Grid& g = node.grid;
         const int lastMove = LastMoveOf(node);
@@ -199,61 +225,91 @@ private:
             }
             Push(cost + 1, estimate, hash, index, static_cast<std::uint32_t>(m));
         }
-        if (withMacros && macros_ && node.estimate <= p_.macroFrom) OfferMacros(node, index, cost);
+        // The cheapest sequences are tried on every board; all of them on the
+        // best boards once few cells are wrong.
+        if (macros_ && macroCost > 0) OfferMacros(node, index, cost, node.estimate <= p_.macroFrom ? macroCost : p_.cheapCost);
     }
 
-    // Sequences that bring a wanted colour onto a wrong cell from a loose
-    // piece (one that is neither in a finished triple nor part of a pair) and
-    // lower the estimate. A wrong cell of a pair wants the pair's colour; a
+    // Sequences of at most `maxCost` moves that bring a wanted colour onto a
+    // wrong cell from a loose piece (one that is neither in a finished triple
+    // nor part of a pair) and lower the estimate. A wrong cell of a pair wants the pair's colour; a
     // cell of a triple of three colours wants either of the other two.
-    void OfferMacros(const Node& node, std::size_t index, int cost) {
+    void OfferMacros(const Node& node, std::size_t index, int cost, int maxCost) {
         const Grid& g = node.grid;
         std::array<std::uint8_t, Cells> looseOf{};  // loose cells, grouped by colour
         std::array<std::uint8_t, 65> colourStart{};
-        auto loose = [&](int x) {
-            const int t = x / 3 * 3;
+        for (int q = 0; q < Cells; ++q) {
+            const int t = q / 3 * 3;
             const std::uint8_t a = g[t], b = g[t + 1], c = g[t + 2];
-            return a != b ? (a == c ? g[x] == b : b == c ? g[x] == a : true) : (b != c && g[x] == c);
-        };
-        for (int q = 0; q < Cells; ++q)
-            if (loose(q)) ++colourStart[(g[q] & 63) + 1];
+            loose_[q] = a != b ? (a == c ? g[q] == b : b == c ? g[q] == a : true) : (b != c && g[q] == c);
+            wants_[q] = 0;
+            if (!loose_[q]) continue;
+            ++colourStart[(g[q] & 63) + 1];
+            for (int i = 0; i < 3; ++i)
+                if (t + i != q) wants_[q] |= std::uint64_t{1} << (g[t + i] & 63);
+        }
+        // What one cell's change alone does to its triple's cost: worth
+        // its making only for the many sequences of a full offer.
+        withGains_ = maxCost > p_.cheapCost;
+        for (int q = 0; q < Cells && withGains_; ++q) {
+            const int t = q / 3 * 3;
+            std::uint8_t v[3] = {g[t], g[t + 1], g[t + 2]};
+            for (int c = 0; c < colours_; ++c) {
+                v[q - t] = static_cast<std::uint8_t>(c);
+                gain_[q][c] = static_cast<std::int8_t>(TripleCost(v[0], v[1], v[2]) - tripleCost_[t / 3]);
+            }
+        }
+        // The worst estimate each cost could still bring into its layers (a
+        // sequence merged with the last move lands up to two layers sooner).
+        for (int k = 0; k <= MaxMacroMoves; ++k) {
+            reachable_[k] = 0;
+            for (int steps = std::max(k - 2, 1); steps <= std::max(k, 1); ++steps)
+                reachable_[k] = std::max(reachable_[k], cutoff_[static_cast<std::size_t>((cost + steps) % Ahead)]);
+        }
         for (int k = 1; k < 65; ++k) colourStart[k] = static_cast<std::uint8_t>(colourStart[k] + colourStart[k - 1]);
         std::array<std::uint8_t, 65> fill = colourStart;
         for (int q = 0; q < Cells; ++q)
-            if (loose(q)) looseOf[fill[g[q] & 63]++] = static_cast<std::uint8_t>(q);
+            if (loose_[q]) looseOf[fill[g[q] & 63]++] = static_cast<std::uint8_t>(q);
         for (int y = 0; y < Cells; ++y) {
-            if (!loose(y)) continue;
-            const int tri = y / 3 * 3;
-            std::uint8_t wants[2];
-            int nWants = 0;
-            for (int i = 0; i < 3; ++i)
-                if (tri + i != y && (nWants == 0 || wants[0] != g[tri + i])) wants[nWants++] = g[tri + i];
-            for (int w = 0; w < nWants; ++w) {
-                const int colour = wants[w] & 63;
+            for (std::uint64_t want = wants_[y]; want != 0; want &= want - 1) {
+                const int colour = std::countr_zero(want);
                 for (int s = colourStart[colour]; s < colourStart[colour + 1]; ++s) {
                     const std::size_t pair = static_cast<std::size_t>(y * Cells + looseOf[s]);
-                    for (std::uint32_t e = macros_->start[pair]; e < macros_->start[pair + 1]; ++e)
-                        OfferMacro(node, index, cost, macros_->byPair[e]);
+                    for (std::uint32_t e = macros_->start[pair]; e < macros_->start[pair + 1]; ++e) {
+                        if (macros_->byPair[e].cost > maxCost) break;  // cheapest first
+                        OfferMacro(node, index, cost, macros_->byPair[e], y);
+                    }
                 }
             }
         }
     }
 
-    void OfferMacro(const Node& node, std::size_t index, int cost, const MacroRef& m) {
+    void OfferMacro(const Node& node, std::size_t index, int cost, const MacroRef& m, int y) {
         const Grid& g = node.grid;
+        // Even fixing every cell it writes could not make the layers it may land in.
+        if (node.estimate - m.count > reachable_[m.cost]) return;
         int delta = 0;
-        std::uint8_t done[MaxMacroCells];
-        int nDone = 0;
-        for (int i = 0; i < m.count; ++i) {
-            const int tri = m.to[i] / 3;
-            if (std::find(done, done + nDone, tri) != done + nDone) continue;
-            done[nDone++] = static_cast<std::uint8_t>(tri);
-            std::uint8_t v[3] = {g[tri * 3], g[tri * 3 + 1], g[tri * 3 + 2]};
-            for (int j = 0; j < m.count; ++j)
-                if (m.to[j] / 3 == tri) v[m.to[j] - tri * 3] = g[m.from[j]];
-            delta += TripleCost(v[0], v[1], v[2]) - tripleCost_[tri];
+        if (withGains_ && !m.sharesTriple) {
+            for (int i = 0; i < m.count; ++i) delta += gain_[m.to[i]][g[m.from[i]] & 63];
+        } else {
+            // The cells are sorted, so the cells of one triple come together.
+            for (int i = 0; i < m.count;) {
+                const int base = TripleBase[m.to[i]];
+                std::uint8_t a = g[base], b = g[base + 1], c = g[base + 2];
+                for (; i < m.count && m.to[i] < base + 3; ++i) {
+                    const std::uint8_t v = g[m.from[i]];
+                    const int at = m.to[i] - base;
+                    a = at == 0 ? v : a;
+                    b = at == 1 ? v : b;
+                    c = at == 2 ? v : c;
+                }
+                delta += TripleCost(a, b, c) - tripleCost_[base / 3];
+            }
         }
         if (delta >= 0) return;
+        // A sequence that serves several wrong cells is offered from the first.
+        for (int i = 0; i < m.count && m.to[i] < y; ++i)
+            if (loose_[m.from[i]] && ((wants_[m.to[i]] >> (g[m.from[i]] & 63)) & 1)) return;
         std::uint64_t hash = node.hash;
         for (int i = 0; i < m.count; ++i)
             hash ^= zobrist_[m.to[i]][g[m.to[i]] & 63] ^ zobrist_[m.to[i]][g[m.from[i]] & 63];

@@ -58,6 +58,37 @@ TEST(SolverMacros, EveryEntryMovesExactlyTheCellsItNames) {
     }
 }
 
+// The searches play only the first `keep` moves of a sequence. What they
+// leave out may only carry whole triples about within their columns, so each
+// column must hold the same triples as the whole sequence gives, perhaps in
+// another order; otherwise a board the search thinks won would not be.
+TEST(SolverMacros, LeftOutMovesOnlyReorderTriplesInAColumn) {
+    const MacroTable& table = Macros();
+    const Board start = Labelled();
+    auto triplesOf = [](const Board& board, int col) {
+        std::multiset<std::vector<int>> triples;
+        for (int t = 0; t < 3; ++t)
+            triples.insert({board(col, t * 3), board(col, t * 3 + 1), board(col, t * 3 + 2)});
+        return triples;
+    };
+    int shortened = 0;
+    for (std::size_t id = 0; id < table.macros.size(); id += 7) {
+        const Macro& m = table.macros[id];
+        ASSERT_GE(m.keep, 1);
+        ASSERT_LE(m.keep, m.length);
+        ASSERT_LE(m.keepCost, m.cost);
+        Board whole = start, kept = start;
+        for (int k = 0; k < m.length; ++k) {
+            ApplyMove(whole, AllMoves()[m.moves[static_cast<std::size_t>(k)]]);
+            if (k < m.keep) ApplyMove(kept, AllMoves()[m.moves[static_cast<std::size_t>(k)]]);
+        }
+        for (int col = 0; col < BoardSide; ++col) ASSERT_EQ(triplesOf(kept, col), triplesOf(whole, col)) << id;
+        shortened += m.keep < m.length;
+    }
+    // The three-move cycles (a column shift conjugated) are there.
+    EXPECT_GT(shortened, 100);
+}
+
 TEST(SolverMacros, IndexListsEachEntryUnderEachCellItWrites) {
     const MacroTable& table = Macros();
     ASSERT_EQ(table.start.size(), static_cast<std::size_t>(Cells * Cells + 1));
@@ -71,7 +102,7 @@ TEST(SolverMacros, IndexListsEachEntryUnderEachCellItWrites) {
             ASSERT_NE(ref, last) << id;
             // The copy beside the index is the macro's own.
             EXPECT_EQ(ref->count, m.count);
-            EXPECT_EQ(ref->cost, m.cost);
+            EXPECT_EQ(ref->cost, m.keepCost);
             EXPECT_EQ(ref->to, m.to);
             EXPECT_EQ(ref->from, m.from);
             ++listed;

@@ -78,6 +78,9 @@ struct MoveTables {
     std::array<std::uint8_t, MoveCount> changedCount{};
     std::array<std::array<std::uint8_t, 9>, MoveCount> triples{};
     std::array<std::uint8_t, MoveCount> tripleCount{};
+    // A column shift carries whole triples onto whole triples within their
+    // column: it changes no triple's cost, and a won board stays won.
+    std::array<bool, MoveCount> carriesWholeTriples{};
     std::array<Mask, MoveCount> support{};
     // Moves as powers of a generator: a row or column shift (order 3) or a
     // ring turn (order 4). `power` is 1 for right, down, clockwise.
@@ -99,9 +102,8 @@ struct MoveTables {
     // Fewest moves that carry one piece from cell p to cell q, whatever
     // happens to the others, and the cells within 1, 2 and 3 moves of q.
     std::array<std::array<std::uint8_t, Cells>, Cells> distance{};
-    std::array<std::array<Mask, Cells>, 3> within{};
-    // The same as two words (cells 0..63, 64..80), for the estimate's inner loop.
-    std::array<std::array<std::array<std::uint64_t, 2>, Cells>, 3> withinWords{};
+    // As two words each (cells 0..63, 64..80), for the estimate's inner loop.
+    std::array<std::array<std::array<std::uint64_t, 2>, Cells>, 3> within{};
 
     MoveTables();
 };

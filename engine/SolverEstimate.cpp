@@ -22,7 +22,7 @@ int GatherCost(const MoveTables& t, const Grid& g) {
     }
     auto reach = [&](std::uint64_t lo, std::uint64_t hi, int q) {
         for (int k = 0; k < 3; ++k)
-            if ((lo & t.withinWords[k][q][0]) | (hi & t.withinWords[k][q][1])) return k + 1;
+            if ((lo & t.within[k][q][0]) | (hi & t.within[k][q][1])) return k + 1;
         return 4;
     };
     int total = 0;

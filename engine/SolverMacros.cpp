@@ -140,7 +140,7 @@ private:
 
         const int length = MergedLength(t_, moves, n);
         int keep = n;
-        while (keep > 1 && t_.tripleCount[moves[keep - 1]] == 0) --keep;
+        while (keep > 1 && t_.carriesWholeTriples[moves[keep - 1]]) --keep;
         const int keepCost = MergedLength(t_, moves, keep);
         const auto [it, fresh] = seen_.try_emplace(KeyOf(e), static_cast<std::uint32_t>(table_.macros.size()));
         if (!fresh) {

@@ -71,7 +71,7 @@ public:
         seen_.insert(nodes_[0].hash);
         std::size_t best = 0;
         int bestCost = 0;
-        if (nodes_[0].estimate > 0) Expand(0, 0, MaxMacroMoves);
+        if (nodes_[0].estimate > 0) Expand(0, 0, true);
         for (int cost = 1; cost <= p_.maxCost && nodes_[best].estimate > 0; ++cost) {
             if (stop_()) return {};
             if (cost - bestCost > p_.stallLimit) break;
@@ -84,7 +84,7 @@ public:
                 if (nodes_[i].estimate < nodes_[best].estimate) best = i, bestCost = cost;
             if (nodes_[best].estimate == 0) break;
             for (std::size_t i = first; i < nodes_.size(); ++i) {
-                Expand(i, cost, i - first < p_.macroNodes ? MaxMacroMoves : p_.cheapCost);
+                Expand(i, cost, i - first < p_.macroNodes);
                 if (stop_.Poll()) return {};
             }
         }
@@ -200,7 +200,7 @@ private:
         return m.moves[static_cast<std::size_t>(m.keep - 1)];
     }
 
-    void Expand(std::size_t index, int cost, int macroCost) {
+    void Expand(std::size_t index, int cost, bool amongBest) {
         const Node& node = nodes_[index];
         const Grid& g = node.grid;
         const int lastMove = LastMoveOf(node);
@@ -227,13 +227,15 @@ private:
         }
         // The cheapest sequences are tried on every board; all of them on the
         // best boards once few cells are wrong.
-        if (macros_ && macroCost > 0) OfferMacros(node, index, cost, node.estimate <= p_.macroFrom ? macroCost : p_.cheapCost);
+        const int macroCost = amongBest && node.estimate <= p_.macroFrom ? MaxMacroMoves : p_.cheapCost;
+        if (macros_ && macroCost > 0) OfferMacros(node, index, cost, macroCost);
     }
 
     // Sequences of at most `maxCost` moves that bring a wanted colour onto a
     // wrong cell from a loose piece (one that is neither in a finished triple
-    // nor part of a pair) and lower the estimate. A wrong cell of a pair wants the pair's colour; a
-    // cell of a triple of three colours wants either of the other two.
+    // nor part of a pair) and lower the estimate. A wrong cell of a pair wants
+    // the pair's colour; a cell of a triple of three colours wants either of
+    // the other two.
     void OfferMacros(const Node& node, std::size_t index, int cost, int maxCost) {
         const Grid& g = node.grid;
         std::array<std::uint8_t, Cells> looseOf{};  // loose cells, grouped by colour

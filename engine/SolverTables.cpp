@@ -44,12 +44,11 @@ MoveTables::MoveTables() {
                 triples[m][t++] = triple;
         }
         tripleCount[m] = t;
-        // A column shift carries whole triples onto whole triples: no
-        // triple's cost can change, so the searches need not look.
         bool whole = true;
         for (std::uint8_t i = 0; i < t; ++i)
             for (int k = 1; k < 3; ++k) whole = whole && src[m][triples[m][i] * 3 + k] / 3 == src[m][triples[m][i] * 3] / 3;
-        if (whole) tripleCount[m] = 0;
+        carriesWholeTriples[m] = whole;
+        if (whole) tripleCount[m] = 0;  // the searches need not look
 
         Move back = move;
         int gen = 0;
@@ -94,10 +93,7 @@ MoveTables::MoveTables() {
     for (int q = 0; q < Cells; ++q)
         for (int p = 0; p < Cells; ++p)
             for (int k = 0; k < 3; ++k)
-                if (distance[p][q] <= k + 1) {
-                    within[k][q].set(static_cast<std::size_t>(p));
-                    withinWords[k][q][p / 64] |= std::uint64_t{1} << (p % 64);
-                }
+                if (distance[p][q] <= k + 1) within[k][q][p / 64] |= std::uint64_t{1} << (p % 64);
 
     // Commutators that move exactly three cells. Only moves whose cells
     // overlap can give one; each cycle is filed under all three of its cells.

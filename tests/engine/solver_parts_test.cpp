@@ -153,7 +153,8 @@ TEST(SolverTables, PieceDistancesFollowTheGameMoves) {
             ASSERT_EQ(d == 0, p == q);
             ASSERT_EQ(d, tables.distance[static_cast<std::size_t>(q)][static_cast<std::size_t>(p)]);  // moves undo
             ASSERT_LE(d, 4);
-            for (int k = 0; k < 3; ++k) ASSERT_EQ(tables.within[k][q].test(static_cast<std::size_t>(p)), d <= k + 1);
+            for (int k = 0; k < 3; ++k)
+                ASSERT_EQ((tables.within[k][q][p / 64] >> (p % 64)) & 1, static_cast<std::uint64_t>(d <= k + 1));
         }
 }
 

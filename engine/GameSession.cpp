@@ -116,6 +116,9 @@ bool GameSession::StartChallenge(int slot, const engine::Board& deal, int record
     board_ = deal;
     assisted_ = false;
     moveIndex_ = 0;
+    // A challenge is a new game: the previous game's next position is no
+    // step of it, so there is nothing to redo.
+    redoFlag_ = 0;
     history_[0] = Snapshot{now, 0.0, 0, board_};
     Notify([](SessionObserver& o) { o.BoardReplaced(); });
     SetChallengeSlot(slot);

@@ -105,7 +105,7 @@ public:
     // The current deal from its start; ends any challenge.
     void RestartDeal();
     // Replays a record's deal against its move count. Slots outside 0..9 are
-    // refused (false) and change nothing. Level and redo stay as they are.
+    // refused (false) and change nothing. The level stays; there is nothing to redo.
     bool StartChallenge(int slot, const engine::Board& deal, int recordMoves);
     // The challenged record's move count changed (a game was stored in its slot).
     void SetChallengeTarget(int recordMoves) { challengeTarget_ = recordMoves; }

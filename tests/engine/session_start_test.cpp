@@ -176,7 +176,7 @@ TEST_F(SessionTest, NewGameAndRestartClearRedo) {
 TEST_F(SessionTest, ChallengeStartsOnTheRecordsDealWithAFreshStopwatch) {
     s->NewDeal();
     for (int k = 0; k < 3; ++k) Play(Distinct(k));
-    s->UndoMove();  // redo available: the challenge leaves it as it is
+    s->UndoMove();  // redo available before the challenge, none after it
     Tick(25);
     s->SetLevel(4);
     const Board deal = testsupport::SolvedBoard();
@@ -193,7 +193,10 @@ TEST_F(SessionTest, ChallengeStartsOnTheRecordsDealWithAFreshStopwatch) {
     EXPECT_TRUE(s->StopwatchRunning());
     EXPECT_EQ(s->StopwatchBase(), Hms(9, 15, 0));
     EXPECT_EQ(s->Level(), 4);
-    EXPECT_EQ(s->RedoFlag(), 1);
+    EXPECT_EQ(s->RedoFlag(), 0);
+    s->RedoMove();  // brings back nothing of the previous game
+    EXPECT_EQ(s->Board(), deal);
+    EXPECT_EQ(s->MoveIndex(), 0);
     const Snapshot first = s->History()[0];
     EXPECT_EQ(first.Board, deal);
     EXPECT_EQ(first.Moves, 0);

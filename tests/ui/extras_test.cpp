@@ -20,6 +20,7 @@
 #include "OptionsFile.h"
 #include "SymbolTiles.h"
 #include "TextCodec.h"
+#include "KeyBindings.h"
 #include "UiTestSupport.h"
 
 namespace {
@@ -237,8 +238,11 @@ TEST_F(Extras, TheKeysWindowListsEveryKeyOfTheGame) {
     EXPECT_EQ(keys->windowTitle(), QStringLiteral("Клавиши"));
     QStringList shown;
     for (auto* label : keys->findChildren<QLabel*>()) shown << label->text();
-    for (const char* key : {"F1", "F2", "F3", "F4", "H", "Ctrl+C", "Ctrl+V", "Pause", "Ctrl+Z / Ctrl+Y"})
-        EXPECT_TRUE(shown.contains(QString::fromLatin1(key))) << key;
+    // Every key the window's handler answers to, written as the window writes it.
+    for (const auto& [key, meaning] : ui::KeyRows()) {
+        EXPECT_TRUE(shown.contains(key)) << key.toStdString();
+        EXPECT_TRUE(shown.contains(meaning)) << meaning.toStdString();
+    }
     QTest::keyClick(keys, Qt::Key_Escape);
     EXPECT_FALSE(keys->isVisible());
 }

@@ -112,12 +112,30 @@ TEST_F(Records, AGameNotBetterThanSlotNineIsLostAndNothingIsWritten) {
     EXPECT_EQ(ReadFile("Result.ini"), bytes);
 }
 
-TEST_F(Records, AnEmptyNameLeavesABlankSlotThatIsPassedOverAndTheNameIsOfferedAgain) {
+TEST_F(Records, AnEmptyNameDeclinesTheEntryAndWritesNothing) {
+    auto table = storage::NewRecordsTable();
+    PutRecord(*table, 0, "Alpha", 10);
+    for (int i = 1; i < storage::RecordSlots; ++i) PutRecord(*table, i, "Old", 20 + i);
+    const QByteArray before = WriteRecordsFile(*table);
+    Open();
+    OneMoveFromWinning(15);
+    ClickWinningArrow();
+    ASSERT_TRUE(NameField()->isVisible());
+    GiveName(QString());
+    EXPECT_FALSE(NameField()->isVisible());
+    EXPECT_FALSE(W().records().WaitingForName());
+    EXPECT_EQ(ReadFile(QStringLiteral("Result.ini")), before) << "nothing written";
+    EXPECT_EQ(storage::TextOf(W().records().Table().Entries[9].Name), QStringLiteral("Old"))
+        << "the tenth record is back in its place";
+    EXPECT_EQ(storage::RecordMoves(W().records().Table().Entries[1]), 21);
+}
+
+TEST_F(Records, AfterADeclinedEntryTheNextWinAsksAgainWithTheNameTyped) {
     Open();
     OneMoveFromWinning(30);
     ClickWinningArrow();
     GiveName(QString());
-    EXPECT_TRUE(storage::IsFree(LoadedFile()->Entries[0]));
+    EXPECT_FALSE(QFile::exists(storage::RecordsFileName));
 
     OneMoveFromWinning(40);
     ClickWinningArrow();

@@ -97,7 +97,8 @@ TEST_F(RecordsWait, AWinByTheEnterKeyLeavesTheNameEntryOpenUntilANameIsGiven) {
     EXPECT_EQ(saved->Entries[2].Name.Bytes(), "thirty");
 }
 
-// What the player may do while the name is awaited; each changes the game in play.
+// What the player might try while the name is awaited; each would change the
+// game in play, and each is refused until the name is given.
 class RecordsWaitAction;
 struct WaitAction {
     const char* name;
@@ -114,6 +115,8 @@ public:
         QTest::mouseClick(Find<QWidget>(name), button);
     }
     void PressControl(const char* name, Qt::MouseButton button) { QTest::mousePress(Find<QWidget>(name), button); }
+    QWidget* Widget(const char* name) { return Find<QWidget>(name); }
+    bool Shown(const char* name) { return Widget(name) && Widget(name)->isVisible(); }
     void ClickArrow(uitest::Side side, int line) {
         if (QWidget* arrow = Arrow(side, line)) QTest::mouseClick(arrow, Qt::LeftButton, Qt::NoModifier, QPoint(12, 12));
     }
@@ -128,25 +131,27 @@ public:
                   static_cast<qint64>(bytes.size()));
         file.close();
         ClickControl("sbopengame");
-        auto* list = Find<QListWidget>("listfileop");
-        const auto items = list->findItems(QStringLiteral("другая"), Qt::MatchExactly);
-        ASSERT_EQ(items.size(), 1);
-        list->setCurrentItem(items.first());
-        ClickControl("sbopen");
-        ASSERT_EQ(S().MoveIndex(), 5);
+        EXPECT_FALSE(Shown("pnopen"));
     }
 };
 
-TEST_P(RecordsWaitAction, TheWonGameIsStoredWhateverIsDoneMeanwhile) {
+TEST_P(RecordsWaitAction, NothingChangesTheGameUntilTheNameIsGiven) {
     const QByteArray bytes = OpenWithTwoRecords();
     S().SetLevel(4);
     OneMoveFromWinning(20, 4);
     ClickWinningArrow();
     ASSERT_TRUE(NameField()->isVisible());
     const WonNow won = Now();
+    const engine::Board board = S().Board();
+    const int index = S().MoveIndex();
 
     GetParam().act(*this);
+    EXPECT_EQ(S().Board(), board) << "refused while the name is awaited";
+    EXPECT_EQ(S().MoveIndex(), index);
+    EXPECT_EQ(S().ChallengeSlot(), -1);
+    EXPECT_EQ(S().Level(), 4);
     EXPECT_TRUE(NameField()->isVisible()) << "the entry stays until a name is given";
+    EXPECT_TRUE(NameField()->hasFocus()) << "and keeps the keys";
     EXPECT_EQ(ReadFile("Result.ini"), bytes) << "nothing is written during the wait";
 
     GiveName(QStringLiteral("Ира"));
@@ -174,19 +179,24 @@ INSTANTIATE_TEST_SUITE_P(
                    }},
         WaitAction{"Undo", [](RecordsWaitAction& t) { t.ClickControl("sbback"); }},
         WaitAction{"Load", [](RecordsWaitAction& t) { t.LoadThroughThePanel(); }},
-        WaitAction{"Challenge",
+        WaitAction{"Challenge", [](RecordsWaitAction& t) { EXPECT_FALSE(t.Keeper().StartChallenge(0)); }},
+        WaitAction{"Difficulty",
                    [](RecordsWaitAction& t) {
-                       UiScript confirm{AnswerBox(nullptr, QMessageBox::Ok)};
-                       ASSERT_TRUE(t.Keeper().StartChallenge(0));
-                       ASSERT_EQ(t.Session().ChallengeSlot(), 0);
+                       t.ClickControl("sbcloh");
+                       EXPECT_FALSE(t.Shown("pncloh"));
                    }},
-        WaitAction{"Difficulty", [](RecordsWaitAction& t) { t.Session().SetLevel(2); }},
-        // A solved column shifted by three stays solved: a second win, 21 moves.
-        WaitAction{"SecondWin",
+        WaitAction{"Keys",
                    [](RecordsWaitAction& t) {
+                       // The Enter that would turn a ring, F2, Ctrl+Z: the field has them.
+                       for (int key : {Qt::Key_F2, Qt::Key_F3, Qt::Key_H})
+                           QTest::keyClick(t.Widget("nameme"), Qt::Key(key));
+                       QTest::keyClick(t.Widget("nameme"), Qt::Key_Z, Qt::ControlModifier);
+                   }},
+        WaitAction{"BoardClick",
+                   [](RecordsWaitAction& t) {
+                       // A solved column shifted by three would stay solved: a second win.
                        t.ClickArrow(uitest::Side::Top, 0);
-                       ASSERT_TRUE(engine::IsSolved(t.Session().Board()));
-                       ASSERT_EQ(t.Session().MoveCounter(), 21);
+                       QTest::mouseClick(t.Widget("p"), Qt::RightButton, Qt::NoModifier, QPoint(100, 100));
                    }}),
     [](const ::testing::TestParamInfo<WaitAction>& info) { return std::string(info.param.name); });
 

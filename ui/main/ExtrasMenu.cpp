@@ -1,7 +1,6 @@
 #include "ExtrasMenu.h"
 
 #include <QAction>
-#include <QKeyEvent>
 #include <QMenu>
 #include <QWidget>
 
@@ -27,7 +26,8 @@ const EntryRow Rows[] = {
 
 }  // namespace
 
-ExtrasMenu::ExtrasMenu(QWidget& window, ExtrasCommands& commands) : window_(window), commands_(commands) {}
+ExtrasMenu::ExtrasMenu(QWidget& window, ExtrasCommands& commands, const InputGuard& guard)
+    : window_(window), commands_(commands), guard_(guard) {}
 
 ExtrasMenu::~ExtrasMenu() = default;
 
@@ -43,8 +43,8 @@ QMenu& ExtrasMenu::Menu() {
     for (const EntryRow& row : Rows) {
         if (row.entry == SymbolTiles) menu_->addSeparator();
         QAction* action = menu_->addAction(QString::fromUtf8(row.text));
-        // The key is shown beside the entry; it is read by HandleKey only, so
-        // it never acts while another control (the name field) has the keys.
+        // The key is shown beside the entry; the window reads it, so it never
+        // acts while another control (the name field) has the keys.
         action->setShortcut(row.key);
         action->setShortcutContext(Qt::WidgetShortcut);
         action->setCheckable(row.entry == SymbolTiles);
@@ -56,12 +56,25 @@ QMenu& ExtrasMenu::Menu() {
     return *menu_;
 }
 
-bool ExtrasMenu::Enabled(Entry entry, const ExtrasCommands::State& state) {
+Input ExtrasMenu::InputOf(Entry entry) {
     switch (entry) {
-        case Hint: return state.hintPossible;
+        case Hint: return Input::Hint;
+        case CopyCode: return Input::CopyDealCode;
+        case PasteCode: return Input::PasteDealCode;
+        case Daily: return Input::DailyDeal;
+        case Statistics: return Input::OpenStatistics;
+        case SymbolTiles: return Input::SymbolTiles;
+        case Keys: return Input::OpenKeys;
+        case EntryCount: break;
+    }
+    return Input::Count;
+}
+
+bool ExtrasMenu::Enabled(Entry entry, const ExtrasCommands::State& state) const {
+    if (!guard_.Permits(InputOf(entry))) return false;
+    switch (entry) {
+        case Hint: return !state.boardSolved;
         case CopyCode: return state.dealCoded;
-        case PasteCode:
-        case Daily: return !state.paused;
         case SymbolTiles: return state.symbolTilesFound;
         default: return true;
     }
@@ -76,7 +89,11 @@ void ExtrasMenu::Refresh() {
 
 void ExtrasMenu::Popup(QPoint globalPos) { Menu().popup(globalPos); }
 
+void ExtrasMenu::PopupOverWindow() { Popup(window_.mapToGlobal(QPoint(window_.width() / 3, window_.height() / 3))); }
+
 void ExtrasMenu::Trigger(Entry entry) {
+    // The state may have changed since the menu opened.
+    if (!Enabled(entry, commands_.ExtrasState())) return;
     switch (entry) {
         case Hint: commands_.ShowHint(); break;
         case CopyCode: commands_.CopyDealCode(); break;
@@ -87,29 +104,6 @@ void ExtrasMenu::Trigger(Entry entry) {
         case Keys: commands_.ShowKeys(); break;
         case EntryCount: break;
     }
-}
-
-bool ExtrasMenu::HandleKey(const QKeyEvent& event) {
-    const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
-    const int key = event.key();
-    if (key == Qt::Key_Menu || (key == Qt::Key_F10 && modifiers == Qt::ShiftModifier)) {
-        // Where a menu opened from the keyboard belongs: over the window's middle.
-        Popup(window_.mapToGlobal(QPoint(window_.width() / 3, window_.height() / 3)));
-        return true;
-    }
-    if (key == Qt::Key_F1 && modifiers == Qt::NoModifier) {
-        if (!event.isAutoRepeat()) commands_.ShowHelp();
-        return true;
-    }
-    for (const EntryRow& row : Rows) {
-        if (row.key.isEmpty() || row.entry == Hint) continue;
-        if (QKeySequence(QKeyCombination(modifiers, Qt::Key(key))) != row.key) continue;
-        // A held key acts once.
-        if (event.isAutoRepeat()) return true;
-        if (Enabled(row.entry, commands_.ExtrasState())) Trigger(row.entry);
-        return true;
-    }
-    return false;
 }
 
 }  // namespace ui

@@ -2,16 +2,18 @@
 // The extras beyond the designed window, made findable: a context menu
 // (a right-click where a right-click means nothing else, the Menu key,
 // Shift+F10) naming each extra with its key, and the keys themselves.
-// Entries that mean nothing at the moment are shown disabled; their keys
-// then do nothing. The hint's key H belongs to keyboard play.
+// Entries the window's input gate refuses at the moment, or that mean
+// nothing now, are shown disabled. The keys themselves are the window's
+// (KeyBindings); the menu only shows them.
 
 #include <QObject>
 #include <QPoint>
 
 #include <array>
 
+#include "InputGate.h"
+
 class QAction;
-class QKeyEvent;
 class QMenu;
 class QWidget;
 
@@ -22,8 +24,7 @@ namespace ui {
 class ExtrasCommands {
 public:
     struct State {
-        bool paused = false;
-        bool hintPossible = false;     // not paused, no search under way, a board to solve
+        bool boardSolved = false;      // nothing for a hint to show
         bool dealCoded = false;        // the game's deal has a code
         bool symbolTilesFound = false; // the symbol tile sheet is installed or in the source tree
         bool symbolTilesShown = false;
@@ -48,15 +49,17 @@ class ExtrasMenu : public QObject {
 public:
     enum Entry { Hint, CopyCode, PasteCode, Daily, Statistics, SymbolTiles, Keys, EntryCount };
 
-    ExtrasMenu(QWidget& window, ExtrasCommands& commands);
+    ExtrasMenu(QWidget& window, ExtrasCommands& commands, const InputGuard& guard);
     ~ExtrasMenu() override;
 
     // Opens the menu at `globalPos` and returns at once; the chosen entry
     // runs when the player picks it.
     void Popup(QPoint globalPos);
-    // The extras' keys: Ctrl+C, Ctrl+V, F3, F4, F1, and the Menu key and
-    // Shift+F10, which open the menu over the window. False for any other key.
-    bool HandleKey(const QKeyEvent& event);
+    // Opens the menu over the window's middle, where one opened from the
+    // keyboard belongs.
+    void PopupOverWindow();
+    // What the gate is asked before an entry runs.
+    static Input InputOf(Entry entry);
 
     // The menu is made at its first use: the window's start does not wait for it.
     QMenu& Menu();
@@ -65,10 +68,11 @@ public:
 private:
     QWidget& window_;
     ExtrasCommands& commands_;
+    const InputGuard& guard_;
     QMenu* menu_ = nullptr;
     std::array<QAction*, EntryCount> actions_{};
 
-    static bool Enabled(Entry entry, const ExtrasCommands::State& state);
+    bool Enabled(Entry entry, const ExtrasCommands::State& state) const;
     void Refresh();
     void Trigger(Entry entry);
 };

@@ -1,10 +1,7 @@
 #include "KeyboardPlay.h"
 
-#include <QKeyEvent>
-
 #include "BoardView.h"
 #include "GameSession.h"
-#include "HintController.h"
 
 namespace ui {
 
@@ -74,13 +71,9 @@ KeyCommand CommandForKey(int key, Qt::KeyboardModifiers modifiers, QPoint cursor
     return {};
 }
 
-KeyboardPlay::KeyboardPlay(engine::GameSession& session, BoardView& board, HintController& hint)
-    : session_(session), board_(board), hint_(hint) {}
+KeyboardPlay::KeyboardPlay(engine::GameSession& session, BoardView& board) : session_(session), board_(board) {}
 
-bool KeyboardPlay::HandleKey(const QKeyEvent& event) {
-    const KeyCommand command = CommandForKey(event.key(), event.modifiers(), cursor_);
-    if (command.kind == Kind::None) return false;
-    if (event.isAutoRepeat() && command.kind != Kind::MoveCursor) return true;
+void KeyboardPlay::Carry(const KeyCommand& command) {
     switch (command.kind) {
         case Kind::MoveCursor:
             cursor_ = command.cursor;
@@ -91,14 +84,8 @@ bool KeyboardPlay::HandleKey(const QKeyEvent& event) {
             board_.SetCursorCell(cursor_);
             session_.PlayMove(command.move);
             break;
-        case Kind::Undo: session_.UndoMove(); break;
-        case Kind::Redo: session_.RedoMove(); break;
-        case Kind::NewDeal: session_.NewDeal(); break;
-        case Kind::RestartDeal: session_.RestartDeal(); break;
-        case Kind::Hint: hint_.Request(); break;
-        case Kind::None: break;
+        default: break;
     }
-    return true;
 }
 
 }  // namespace ui

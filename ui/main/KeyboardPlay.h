@@ -11,8 +11,6 @@
 
 #include "Moves.h"
 
-class QKeyEvent;
-
 namespace engine {
 class GameSession;
 }
@@ -20,7 +18,6 @@ class GameSession;
 namespace ui {
 
 class BoardView;
-class HintController;
 
 struct KeyCommand {
     enum class Kind {
@@ -60,19 +57,17 @@ KeyCommand CommandForKey(int key, Qt::KeyboardModifiers modifiers, QPoint cursor
 
 class KeyboardPlay {
 public:
-    KeyboardPlay(engine::GameSession& session, BoardView& board, HintController& hint);
+    KeyboardPlay(engine::GameSession& session, BoardView& board);
 
-    // Carries out the key's command; false when it means nothing, so the
-    // caller passes it on. Auto-repeated presses move the cursor but play,
-    // undo or deal nothing: holding a key down never makes a burst of moves.
-    bool HandleKey(const QKeyEvent& event);
+    // Moves the cursor or plays the move of a board key's command (the
+    // window's input gate has let it through).
+    void Carry(const KeyCommand& command);
 
     QPoint Cursor() const { return cursor_; }
 
 private:
     engine::GameSession& session_;
     BoardView& board_;
-    HintController& hint_;
     QPoint cursor_ = StartCursor;
 };
 

@@ -25,6 +25,7 @@
 #include "HintController.h"
 #include "StatisticsKeeper.h"
 #include "HintDuration.h"
+#include "KeyRepeat.h"
 #include "KeyboardPlay.h"
 #include "OptionsFile.h"
 #include "LoseOverlay.h"
@@ -60,6 +61,7 @@ MainWindow::MainWindow(engine::Clock* clock, engine::RandomSource* random, QWidg
     session_->AddObserver(this);
 
     InstallFontSubstitutes();
+    KeyRepeatMarker::InstallOnApplication();
     setWindowTitle(QStringLiteral("Бимора"));
     setWindowIcon(ApplicationIcon());
     setFixedSize(ClientWidth, ClientHeight);
@@ -74,8 +76,8 @@ MainWindow::MainWindow(engine::Clock* clock, engine::RandomSource* random, QWidg
     createControls();
     startUp();
     hint_ = std::make_unique<HintController>(*session_, appearance_, *tileSheet_);
-    keyboard_ = std::make_unique<KeyboardPlay>(*session_, *board_, *hint_);
-    extras_ = std::make_unique<ExtrasMenu>(*this, static_cast<ExtrasCommands&>(*this));
+    keyboard_ = std::make_unique<KeyboardPlay>(*session_, *board_);
+    extras_ = std::make_unique<ExtrasMenu>(*this, static_cast<ExtrasCommands&>(*this), *this);
     pointer_ = std::make_unique<PointerPlay>(*session_, *board_);
     createStatistics();
 }
@@ -92,7 +94,8 @@ void MainWindow::startUp() {
 
     // Records: loaded (or converted) before the record label shows slot 0.
     records_ = std::make_unique<RecordKeeper>(this, *session_, *nameEntry_, *loseOverlay_,
-                                              [this](int moves) { setRecordCaption(moves); });
+                                              [this](int moves) { setRecordCaption(moves); }, *this);
+    connect(records_.get(), &RecordKeeper::nameWaitEnded, this, &MainWindow::showPendingProblems);
     records_->LoadAtStart();
     surface_.SetPen(QPen(QColor(0, 0, 255), 2));
     // ---- Options: apply the options file here, before the first deal, so
@@ -101,9 +104,8 @@ void MainWindow::startUp() {
     // dealt, at whatever level the steps that did run have set.
     if (storage::OptionsFileExists()) Guarded(this, [this] { applyOptions(); });
 
-    onNewGamePressed(Qt::LeftButton);
-    findChild<QWidget*>(QStringLiteral("sbnewgame"))
-        ->setToolTip(QStringLiteral("Новая игра - щелкните левой кнопкой.\nНачать заново - щелкните правой кнопкой."));
+    // As a left press on the new game's button does.
+    session_->NewDeal();
     InstallHintDuration(settings::HintDurationMs);
 }
 
@@ -124,98 +126,12 @@ void MainWindow::showEvent(QShowEvent* event) {
     }
 }
 
-// ---- Toolbar ----------------------------------------------------------------
-
-void MainWindow::onNewGamePressed(Qt::MouseButton button) {
-    if (button == Qt::LeftButton)
-        session_->NewDeal();
-    else
-        session_->RestartDeal();
-}
-
-void MainWindow::onOpenGameClicked() {
-    Guarded(this, [this] { loadPanel().Open(); });
-}
-
-void MainWindow::onSaveGameClicked() {
-    Guarded(this, [this] { savePanel().Open(); });
-}
-
 QString MainWindow::saveFolder() {
     if (saveFolder_.isEmpty()) saveFolder_ = storage::DefaultSaveFolder();
     return saveFolder_;
 }
 
-void MainWindow::onUndoClicked() { session_->UndoMove(); }
-void MainWindow::onRedoClicked() { session_->RedoMove(); }
-
-void MainWindow::onDifficultyClicked() { difficultyPanel().Open(); }
-
-void MainWindow::onViewerClicked() {
-    // A new window at every opening; what it shows stays with the program.
-    GameViewer viewer(*viewedGame_, *tileSheet_, records_->Table(), [this] { return saveFolder(); }, this);
-    viewer.exec();
-}
-
-void MainWindow::onRecordsClicked() { records_->ShowRecordsWindow(); }
-
-void MainWindow::onHelpClicked() {
-    // Made at the first opening and kept, so its text keeps caret and scroll position.
-    if (!helpWindow_) helpWindow_ = new HelpWindow(*tileSheet_, this);
-    helpWindow_->exec();
-}
-
-void MainWindow::onAboutClicked() {
-    // A new window at every opening, destroyed when it closes.
-    AboutWindow about(this);
-    about.exec();
-}
-
-// ---- Board and arrows ---------------------------------------------------------
-// While paused no board or arrow input changes the game, whatever the pointer
-// reaches: the pause label does not quite cover the bottom strip.
-
-void MainWindow::onBoardPressed(int col, int row, engine::Turn turn) {
-    if (!session_->Paused()) pointer_->Press(engine::RotationAt(col, row, turn));
-}
-
-void MainWindow::onArrowClicked(Move shift) {
-    if (!session_->Paused()) pointer_->Press(shift);
-}
-
-void MainWindow::onPlayReleased() {
-    if (!session_->Paused()) pointer_->Release();
-}
-
-void MainWindow::onBoardHovered(int col, int row) {
-    // Highlighted are exactly the cells a press can turn around.
-    if (engine::IsInteriorCell(col, row)) {
-        hoverCell_ = QPoint(col, row);
-        hoverImage_->move(BoardOrigin + hoverCell_ * CellPixels);
-        // The colour the player sees, also while a press's turn is not yet played.
-        const engine::ColourIndex colour = board_->Shown()(col, row);
-        hoverImage_->SetPicture(QPixmap::fromImage(tileSheet_->TileImage(colour, TileSheet::Highlighted)));
-    } else {
-        hoverImage_->move(ParkedLeft, hoverImage_->y());
-    }
-}
-
 void MainWindow::onStopwatchTick() { session_->TickStopwatch(); }
-
-void MainWindow::keyPressEvent(QKeyEvent* event) {
-    // Keys reach the window only while no child holds the keyboard focus.
-    QWidget* focus = focusWidget();
-    const bool windowFocused = !focus || focus == this;
-    if (event->key() == Qt::Key_Pause && windowFocused) {
-        session_->TogglePause();
-        return;
-    }
-    // Keyboard play, the hint and the extras: only with the window's own
-    // focus (no panel, name entry or other control holding it) and never
-    // while paused.
-    if (windowFocused && !session_->Paused() && (keyboard_->HandleKey(*event) || extras_->HandleKey(*event))) return;
-    QWidget::keyPressEvent(event);
-}
 
 // ---- Sponsor banner ------------------------------------------------------------
 
@@ -239,9 +155,18 @@ void MainWindow::paintEvent(QPaintEvent*) {
 
 // ---- What the session reports ------------------------------------------------
 
-void MainWindow::TileDealt(int col, int row, engine::ColourIndex colour) { board_->DrawTile(col, row, colour); }
-void MainWindow::MoveApplied(Move move) { board_->FollowMove(move, session_->Board()); }
-void MainWindow::BoardReplaced() { board_->PaintAll(session_->Board()); }
+void MainWindow::TileDealt(int col, int row, engine::ColourIndex colour) {
+    board_->DrawTile(col, row, colour);
+    refreshHover();
+}
+void MainWindow::MoveApplied(Move move) {
+    board_->FollowMove(move, session_->Board());
+    refreshHover();
+}
+void MainWindow::BoardReplaced() {
+    board_->PaintAll(session_->Board());
+    refreshHover();
+}
 void MainWindow::CounterChanged(int moves) { moveCounterLabel_->setText(QString::number(moves)); }
 void MainWindow::StopwatchChanged(const std::string& text) { stopwatchLabel_->setText(QString::fromStdString(text)); }
 void MainWindow::LoseShown() { loseOverlay_->Show(); }

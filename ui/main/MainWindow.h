@@ -20,10 +20,12 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "Appearance.h"
 #include "ExtrasMenu.h"
 #include "GameSession.h"
+#include "InputGate.h"
 #include "OptionsImage.h"
 #include "SurfacePaint.h"
 #include "TileSheet.h"
@@ -52,7 +54,7 @@ class PointerPlay;
 class RecordKeeper;
 class PauseLabel;
 
-class MainWindow : public QWidget, private engine::SessionObserver, private ExtrasCommands {
+class MainWindow : public QWidget, private engine::SessionObserver, private ExtrasCommands, public InputGuard {
     Q_OBJECT
 public:
     static constexpr int ClientWidth = 318;
@@ -115,19 +117,14 @@ public:
     bool playDealCode(const QString& code, QString* problem = nullptr);
     void playDailyDeal();
 
+    // What the window is doing now, as the input gate sees it.
+    WindowState InputState() const;
+    // The input gate's answer for `input` in the present state.
+    bool Permits(Input input, Via via = Via::Pointer) const override;
+
 private slots:
-    // The toolbar, one slot per button.
-    void onNewGamePressed(Qt::MouseButton button);  // sbnewgame, on the press
-    void onOpenGameClicked();                       // sbopengame
-    void onSaveGameClicked();                       // sbsavegame
-    void onUndoClicked();                           // sbback
-    void onRedoClicked();                           // sbfor
-    void onDifficultyClicked();                     // sbcloh
-    void onViewerClicked();                         // SpeedButton1
-    void onOptionsClicked();                        // sbinter
-    void onRecordsClicked();                        // sbrecord
-    void onHelpClicked();                           // sbhelp
-    void onAboutClicked();                          // sbinfo
+    // The toolbar: sbnewgame on the press of any button, the others on a click.
+    void onToolPressed(ToolButton tool, Qt::MouseButton button);
 
     // The board, the hover image and the arrows.
     void onBoardPressed(int col, int row, engine::Turn turn);  // pMouseDown, immvMouseDown
@@ -135,6 +132,8 @@ private slots:
     void onPlayReleased();                                     // pMouseUp
     void onArrowClicked(engine::Move shift);                   // bbrightClick ... bbupClick
     void onStopwatchTick();                                    // tmTimer
+    // The pointer left the board or the hover image, perhaps for the other.
+    void onBoardLeft();
 
     // The sponsor banner.
     void onBannerHovered();        // imkorvellbMouseMove
@@ -201,6 +200,26 @@ private:
 
     void startUp();  // FormCreate
 
+    // Carries out `input` if the gate lets it through in the present state.
+    void request(Input input);
+    // Carries out an input the gate has let through (MainWindowInput.cpp).
+    void carryOut(Input input);
+    // The hover image shows the interior cell under the pointer in the colour
+    // the board shows there, or stands parked beside the window.
+    void refreshHover();
+    void parkHover();
+    // Messages that come while a name is awaited wait for the entry to end,
+    // so the name field keeps the keys.
+    struct PendingProblem {
+        QString name;
+        QString text;
+    };
+    std::vector<PendingProblem> pendingProblems_;
+    void showPendingProblems();
+    void showProblemBox(const QString& name, const QString& text);
+    void openToolWindow(Input input);
+    void openOptions();  // MainWindowOptions.cpp
+
     // Building the controls (MainWindowLayout.cpp).
     void createControls();
     void createToolbar();
@@ -242,6 +261,7 @@ private:
     void ShowSymbolTiles(bool on) override;
     void ShowKeys() override;
     void ShowHelp() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     // A message over the window, named for tests, that nothing waits for.
     void tellProblem(const QString& name, const QString& text);
     void tellStatisticsProblem(const QString& text);

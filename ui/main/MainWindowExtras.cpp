@@ -6,14 +6,18 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 
+#include <utility>
+
 #include "Board.h"
 #include "Controls.h"
 #include "DealTransfer.h"
 #include "ErrorReport.h"
 #include "HintController.h"
+#include "KeyBindings.h"
 #include "KeysWindow.h"
 #include "MainWindow.h"
 #include "OptionsFile.h"
+#include "RecordKeeper.h"
 #include "StatisticsKeeper.h"
 #include "StatisticsWindow.h"
 #include "SymbolTiles.h"
@@ -38,13 +42,12 @@ void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
                                 stars_[0],
                                 stars_[1]};
     if (std::find(std::begin(allowed), std::end(allowed), under) == std::end(allowed)) return;
-    extras_->Popup(event->globalPos());
+    if (Permits(Input::OpenExtrasMenu)) extras_->Popup(event->globalPos());
 }
 
 ExtrasCommands::State MainWindow::ExtrasState() const {
     State state;
-    state.paused = session_->Paused();
-    state.hintPossible = !state.paused && !hint_->Searching() && !engine::IsSolved(session_->Board());
+    state.boardSolved = engine::IsSolved(session_->Board());
     state.dealCoded = CurrentDealCode(*session_).has_value();
     const QString symbols = SymbolTileSheetPath();
     state.symbolTilesFound = !symbols.isEmpty();
@@ -60,7 +63,22 @@ void MainWindow::CopyDealCode() {
 }
 
 void MainWindow::tellProblem(const QString& name, const QString& text) {
-    // Not modal to the application and not waited for: the game goes on as it was.
+    // A box now would take the name entry's keys: it waits for the entry to
+    // end. (At a win the records hear of it before the statistics do, so a
+    // statistics problem of that win finds the entry already waiting.)
+    if (records_->WaitingForName()) {
+        pendingProblems_.push_back({name, text});
+        return;
+    }
+    showProblemBox(name, text);
+}
+
+void MainWindow::showPendingProblems() {
+    for (const PendingProblem& problem : std::exchange(pendingProblems_, {})) showProblemBox(problem.name, problem.text);
+}
+
+void MainWindow::showProblemBox(const QString& name, const QString& text) {
+    // Window-modal, not waited for: the game goes on once it is answered.
     auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Бимора"), text, QMessageBox::Ok, this);
     box->setObjectName(name);
     box->setAttribute(Qt::WA_DeleteOnClose);
@@ -120,12 +138,12 @@ void MainWindow::ShowSymbolTiles(bool on) {
 }
 
 void MainWindow::ShowKeys() {
-    if (!keysWindow_) keysWindow_ = new KeysWindow(this);
+    if (!keysWindow_) keysWindow_ = new KeysWindow(KeyRows(), this);
     keysWindow_->show();
     keysWindow_->raise();
     keysWindow_->activateWindow();
 }
 
-void MainWindow::ShowHelp() { onHelpClicked(); }
+void MainWindow::ShowHelp() { openToolWindow(Input::OpenHelp); }
 
 }  // namespace ui

@@ -136,27 +136,27 @@ void MainWindow::makeOnDemandControls() {
 
 void MainWindow::createToolbar() {
     // The toolbar: one row per button. sbnewgame acts on the press of any
-    // button, the others on a left click.
+    // button, the others on a left click; the input gate decides either way.
     struct ToolbarButton {
         const char* name;
         int left;
         const char* picture;
         const char* hint;
-        void (MainWindow::*clicked)();
-        void (MainWindow::*pressed)(Qt::MouseButton);
+        ToolButton tool;
     };
     const ToolbarButton buttons[] = {
-        {"sbnewgame", 0, "tb_newgame", "Начать новую игру", nullptr, &MainWindow::onNewGamePressed},
-        {"sbopengame", 29, "tb_open", "Загрузка игры", &MainWindow::onOpenGameClicked, nullptr},
-        {"sbsavegame", 58, "tb_save", "Сохранение игры", &MainWindow::onSaveGameClicked, nullptr},
-        {"sbback", 87, "tb_back", "Отменить ход", &MainWindow::onUndoClicked, nullptr},
-        {"sbfor", 116, "tb_forward", "Повторить ход", &MainWindow::onRedoClicked, nullptr},
-        {"sbcloh", 145, "tb_difficulty", "Сложность", &MainWindow::onDifficultyClicked, nullptr},
-        {"SpeedButton1", 174, "tb_viewer", "Посмотреть игру", &MainWindow::onViewerClicked, nullptr},
-        {"sbinter", 202, "tb_options", "Настройки", &MainWindow::onOptionsClicked, nullptr},
-        {"sbrecord", 230, "tb_records", "Лучшие игроки", &MainWindow::onRecordsClicked, nullptr},
-        {"sbhelp", 259, "tb_help", "Как играть", &MainWindow::onHelpClicked, nullptr},
-        {"sbinfo", 288, "tb_about", "О игре", &MainWindow::onAboutClicked, nullptr},
+        {"sbnewgame", 0, "tb_newgame", "Новая игра - щелкните левой кнопкой.\nНачать заново - щелкните правой кнопкой.",
+         ToolButton::NewGame},
+        {"sbopengame", 29, "tb_open", "Загрузка игры", ToolButton::Open},
+        {"sbsavegame", 58, "tb_save", "Сохранение игры", ToolButton::Save},
+        {"sbback", 87, "tb_back", "Отменить ход", ToolButton::Undo},
+        {"sbfor", 116, "tb_forward", "Повторить ход", ToolButton::Redo},
+        {"sbcloh", 145, "tb_difficulty", "Сложность", ToolButton::Difficulty},
+        {"SpeedButton1", 174, "tb_viewer", "Посмотреть игру", ToolButton::Viewer},
+        {"sbinter", 202, "tb_options", "Настройки", ToolButton::Options},
+        {"sbrecord", 230, "tb_records", "Лучшие игроки", ToolButton::Records},
+        {"sbhelp", 259, "tb_help", "Как играть", ToolButton::Help},
+        {"sbinfo", 288, "tb_about", "О игре", ToolButton::About},
     };
     for (const ToolbarButton& b : buttons) {
         auto* button = new SpeedButton(this);
@@ -164,8 +164,11 @@ void MainWindow::createToolbar() {
         button->setGeometry(b.left, 0, 30, 30);
         button->setToolTip(QString::fromUtf8(b.hint));
         button->SetGlyph(BuiltInPicture(QString::fromLatin1(b.picture)));
-        if (b.clicked) connect(button, &SpeedButton::clicked, this, b.clicked);
-        if (b.pressed) connect(button, &SpeedButton::mouseDown, this, b.pressed);
+        const ToolButton tool = b.tool;
+        if (tool == ToolButton::NewGame)
+            connect(button, &SpeedButton::mouseDown, this, [this, tool](Qt::MouseButton pressed) { onToolPressed(tool, pressed); });
+        else
+            connect(button, &SpeedButton::clicked, this, [this, tool] { onToolPressed(tool, Qt::LeftButton); });
     }
 }
 
@@ -213,6 +216,9 @@ void MainWindow::createBoard() {
         onBoardPressed(hoverCell_.x(), hoverCell_.y(), TurnFor(held));
     });
     connect(hoverImage_, &ImageControl::mouseUp, this, &MainWindow::onPlayReleased);
+    // Leaving both for elsewhere parks the hover image (onBoardLeft).
+    board_->installEventFilter(this);
+    hoverImage_->installEventFilter(this);
 }
 
 void MainWindow::createStrips() {
@@ -268,6 +274,7 @@ LoadPanel& MainWindow::loadPanel() {
     if (!loadPanel_) {
         loadPanel_ = new LoadPanel(*session_, [this] { return saveFolder(); }, this);
         loadPanel_->setGeometry(PanelGeometry);
+        loadPanel_->SetInputGuard(this);
         placeInStack(loadPanel_);
         appearance_.lowestPanel = loadPanel_;
     }
@@ -278,6 +285,7 @@ DifficultyPanel& MainWindow::difficultyPanel() {
     if (!difficultyPanel_) {
         difficultyPanel_ = new DifficultyPanel(*session_, options_, this);
         difficultyPanel_->setGeometry(PanelGeometry);
+        difficultyPanel_->SetInputGuard(this);
         placeInStack(difficultyPanel_);
     }
     return *difficultyPanel_;
@@ -287,6 +295,7 @@ SavePanel& MainWindow::savePanel() {
     if (!savePanel_) {
         savePanel_ = new SavePanel(*session_, [this] { return saveFolder(); }, this);
         savePanel_->setGeometry(PanelGeometry);
+        savePanel_->SetInputGuard(this);
         placeInStack(savePanel_);
     }
     return *savePanel_;

@@ -13,7 +13,7 @@ void MainWindow::applyOptions() {
     ApplyOptions(options_, appearance_, *tileSheet_, difficultyPanel());
 }
 
-void MainWindow::onOptionsClicked() {
+void MainWindow::openOptions() {
     if (!optionsDialog_) optionsDialog_ = new OptionsDialog(options_, this);
     optionsDialog_->TakeAppearance(appearance_, *tileSheet_);
     if (optionsDialog_->exec() == QDialog::Accepted) Guarded(this, [this] { applyOptions(); });

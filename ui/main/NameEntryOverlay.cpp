@@ -1,5 +1,6 @@
 #include "NameEntryOverlay.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
 
@@ -10,7 +11,13 @@
 
 namespace ui {
 
-NameEntryOverlay::NameEntryOverlay(QWidget* window) : QObject(window), window_(window) {}
+NameEntryOverlay::NameEntryOverlay(QWidget* window) : QObject(window), window_(window) {
+    // While the entry is shown the name field keeps the keys of its window:
+    // a click on the board or the window's surface does not take them away.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (IsShown() && now && now != nameField_ && now->window() == window_) nameField_->setFocus();
+    });
+}
 
 void NameEntryOverlay::Make() {
     if (IsMade()) return;

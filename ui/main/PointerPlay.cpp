@@ -35,11 +35,15 @@ void PointerPlay::MoveApplied(engine::Move) {
     if (!playing_) Drop();
 }
 
-void PointerPlay::PauseChanged(bool paused) {
-    if (!paused || pending_.empty()) return;
+void PointerPlay::Cancel() {
+    if (pending_.empty()) return;
     Drop();
     // Nothing in the session changed, so nobody else redraws the board.
     board_.PaintAll(session_.Board());
+}
+
+void PointerPlay::PauseChanged(bool paused) {
+    if (paused) Cancel();
 }
 
 }  // namespace ui

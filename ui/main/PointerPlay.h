@@ -31,6 +31,9 @@ public:
     void Press(std::optional<engine::Move> move);
     // The button came up: one move of the game.
     void Release();
+    // The button came up where no move may be recorded: what the press made
+    // is forgotten and the view shows the session's board again.
+    void Cancel();
 
 private:
     engine::GameSession& session_;

@@ -21,12 +21,13 @@
 namespace ui {
 
 RecordKeeper::RecordKeeper(QWidget* window, engine::GameSession& session, NameEntryOverlay& nameEntry,
-                           LoseOverlay& loseOverlay, std::function<void(int)> showRecord)
+                           LoseOverlay& loseOverlay, std::function<void(int)> showRecord, const InputGuard& guard)
     : window_(window),
       session_(session),
       nameEntry_(nameEntry),
       loseOverlay_(loseOverlay),
       showRecord_(std::move(showRecord)),
+      guard_(guard),
       table_(static_cast<storage::RecordsTable*>(std::calloc(1, sizeof(storage::RecordsTable)))) {
     if (!table_) throw std::bad_alloc();
     connect(&nameEntry_, &NameEntryOverlay::entered, this, &RecordKeeper::nameEntered);
@@ -81,11 +82,27 @@ void RecordKeeper::ShowRecordsWindow() {
     if (!recordsWindow_)
         recordsWindow_ = new RecordsWindow([this](int slot, QWidget* parent) { return StartChallenge(slot, parent); },
                                            window_);
-    recordsWindow_->ShowModal(*table_);
+    if (!awaiting_) {
+        recordsWindow_->ShowModal(*table_, -1);
+        return;
+    }
+    // The rows as they will be stored, the awaited game's name yet unknown.
+    const auto shown = std::make_unique<storage::RecordsTable>();
+    std::memcpy(static_cast<void*>(shown.get()), table_.get(), sizeof(storage::RecordsTable));
+    fillAwaited(*shown, QStringLiteral("…"));
+    recordsWindow_->ShowModal(*shown, awaiting_->slot);
+}
+
+void RecordKeeper::fillAwaited(storage::RecordsTable& table, const QString& name) const {
+    const engine::WonGame& game = awaiting_->game;
+    storage::ShortString255 field;
+    storage::AssignText(field, name);
+    storage::FillSlot(table.Entries[static_cast<std::size_t>(awaiting_->slot)], field,
+                      engine::DifficultyIndexOf(game.level), game.lastIndex, game.history);
 }
 
 bool RecordKeeper::StartChallenge(int slot, QWidget* boxParent) {
-    if (slot < 0 || slot >= storage::RecordSlots) return false;
+    if (slot < 0 || slot >= storage::RecordSlots || !guard_.Permits(Input::Challenge)) return false;
     const storage::RecordEntry& entry = table_->Entries[static_cast<std::size_t>(slot)];
     if (storage::IsFree(entry)) return false;
     const QString text =
@@ -99,7 +116,8 @@ bool RecordKeeper::StartChallenge(int slot, QWidget* boxParent) {
     box.setObjectName(QStringLiteral("challengeBox"));
     box.setEscapeButton(QMessageBox::Cancel);
     if (box.exec() != QMessageBox::Ok) return false;
-    if (storage::IsFree(entry)) return false;  // the slot changed while the box was open
+    // What the box waited through may have changed the slot or the state.
+    if (storage::IsFree(entry) || !guard_.Permits(Input::Challenge)) return false;
     const int moves = storage::RecordMoves(entry);
     if (showRecord_) showRecord_(moves);
     return session_.StartChallenge(slot, storage::RecordDeal(entry), moves);
@@ -152,14 +170,17 @@ void RecordKeeper::askName(const engine::WonGame& won, int slot, std::unique_ptr
 
 void RecordKeeper::nameEntered() {
     if (!awaiting_) return;
-    const std::unique_ptr<AwaitedName> awaited = std::move(awaiting_);
-    const engine::WonGame& game = awaited->game;
-    storage::ShortString255 field;
-    storage::AssignText(field, nameEntry_.Text());
-    storage::FillSlot(table_->Entries[static_cast<std::size_t>(awaited->slot)], field, engine::DifficultyIndexOf(game.level),
-                      game.lastIndex, game.history);
+    // An empty name would leave the slot looking free: the game would be
+    // invisible and the record it pushed out lost for nothing.
+    if (nameEntry_.Text().isEmpty()) {
+        abandonName();
+        return;
+    }
+    fillAwaited(*table_, nameEntry_.Text());
+    awaiting_.reset();
     syncChallengeTarget();
     save();
+    emit nameWaitEnded();
 }
 
 void RecordKeeper::abandonName() {
@@ -167,6 +188,7 @@ void RecordKeeper::abandonName() {
     nameEntry_.Hide();
     if (awaited->before) std::memcpy(static_cast<void*>(table_.get()), awaited->before.get(), sizeof(storage::RecordsTable));
     syncChallengeTarget();
+    emit nameWaitEnded();
 }
 
 void RecordKeeper::syncChallengeTarget() {

@@ -19,6 +19,7 @@
 #include <optional>
 
 #include "GameSession.h"
+#include "InputGate.h"
 #include "RecordsImage.h"
 #include "RecordsWindow.h"
 
@@ -36,7 +37,7 @@ public:
     // records window, and watched so that closing it abandons a name entry.
     // `showRecord` sets the record label `strec`.
     RecordKeeper(QWidget* window, engine::GameSession& session, NameEntryOverlay& nameEntry, LoseOverlay& loseOverlay,
-                 std::function<void(int)> showRecord);
+                 std::function<void(int)> showRecord, const InputGuard& guard);
     ~RecordKeeper() override;
 
     // Start-up: loads "Result.ini" (with the notice before converting the
@@ -47,16 +48,24 @@ public:
     const storage::RecordsTable& Table() const { return *table_; }
 
     // sbrecordClick: the records window, created at first use and kept,
-    // filled and shown modally.
+    // filled and shown modally. While a name is awaited it shows the table
+    // as it will be stored, the awaited game's row marked and not clickable.
     void ShowRecordsWindow();
 
     // Asks "Внимание!" (OK/Cancel) and, when confirmed, shows the record's
-    // count on the record label and replays its deal. False when cancelled
-    // or when the slot holds no record.
+    // count on the record label and replays its deal. False when cancelled,
+    // when the slot holds no record, or when the window's input gate refuses
+    // a challenge (while a name is awaited).
     bool StartChallenge(int slot, QWidget* boxParent = nullptr);
 
     // A won game waits for the player's name in the name entry.
     bool WaitingForName() const { return awaiting_ != nullptr; }
+    // The slot the awaited game goes to; -1 when none waits.
+    int AwaitedSlot() const { return awaiting_ ? awaiting_->slot : -1; }
+
+signals:
+    // The name entry ended: a name was given, declined or the window closed.
+    void nameWaitEnded();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -67,6 +76,7 @@ private:
     NameEntryOverlay& nameEntry_;
     LoseOverlay& loseOverlay_;
     std::function<void(int)> showRecord_;
+    const InputGuard& guard_;
     // 1.2 MB, nearly all of it game histories that stay empty until records
     // are set: taken zeroed from calloc, whose fresh pages cost neither time
     // nor memory until written (a zeroing constructor writes every page at
@@ -94,10 +104,13 @@ private:
     void askName(const engine::WonGame& won, int slot, std::unique_ptr<storage::RecordsTable> before);
     // The name was given: the awaited game goes to its slot and the file is written.
     void nameEntered();
-    // The main window closed before a name was given: the table is as it was.
+    // The main window closed before a name was given, or the name was left
+    // empty: the table is as it was and nothing is written.
     void abandonName();
     // The session's challenge is measured against its slot as it now stands.
     void syncChallengeTarget();
+    // The awaited game written into its slot of `table` under `name`.
+    void fillAwaited(storage::RecordsTable& table, const QString& name) const;
     void save();
 };
 

@@ -10,6 +10,7 @@
 #include "Controls.h"
 #include "ErrorReport.h"
 #include "Fonts.h"
+#include "PickList.h"
 #include "OptionsFile.h"
 
 namespace ui {
@@ -67,7 +68,9 @@ DifficultyPanel::DifficultyPanel(engine::GameSession& session, storage::OptionsB
     okButton_->setObjectName(QStringLiteral("BitBtn1"));
     okButton_->setGeometry(144, 173, 75, 25);
     okButton_->setFont(DesignFont(QStringLiteral("MS Sans Serif"), 11));
-    connect(okButton_, &QPushButton::clicked, this, &DifficultyPanel::onOkClicked);
+    connect(okButton_, &QPushButton::clicked, this, [this] {
+        if (!guard_ || guard_->Permits(Input::LevelChosen)) onOkClicked();
+    });
 
     auto* note = MakeLabel(this, QStringLiteral("Label4"), QStringLiteral("Установка вступит в силу в новой игре"),
                            QRect(13, 200, 205, 14), DesignFont(QStringLiteral("MS Sans Serif"), 11), colours::Red,
@@ -75,7 +78,7 @@ DifficultyPanel::DifficultyPanel(engine::GameSession& session, storage::OptionsB
     note->adjustSize();
 
     // The list opens over the upper part of the OK button.
-    list_ = new QListWidget(this);
+    list_ = new PickList(this);
     list_->setObjectName(QStringLiteral("cb1"));
     list_->setGeometry(8, 70, 209, 113);
     list_->setFrameShape(QFrame::NoFrame);

@@ -4,6 +4,7 @@
 // OK sets the level of the next deal at once and stores the choice in
 // "op.txt"; the board in play is not changed.
 
+#include "InputGate.h"
 #include <QStringList>
 #include <QWidget>
 
@@ -22,6 +23,8 @@ class DifficultyPanel : public QWidget {
 public:
     // `options` is the program's one options block; the panel writes it whole.
     DifficultyPanel(engine::GameSession& session, storage::OptionsBlock& options, QWidget* parent = nullptr);
+    // The main window's input gate, asked before the panel's button acts.
+    void SetInputGuard(const InputGuard* guard) { guard_ = guard; }
 
     // The list's texts, item i giving Level 9 - i.
     static const QStringList& Choices();
@@ -39,6 +42,7 @@ public:
     void Confirm();
 
 private:
+    const InputGuard* guard_ = nullptr;
     engine::GameSession& session_;
     storage::OptionsBlock& options_;
     ClickableText* choiceLabel_ = nullptr;  // Label2

@@ -14,10 +14,13 @@ namespace ui {
 class KeysWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit KeysWindow(QWidget* parent = nullptr);
+    // `rows`: the keys as written and what each does, in the order shown.
+    explicit KeysWindow(std::vector<std::pair<QString, QString>> rows, QWidget* parent = nullptr);
 
-    // The keys and what each does, in the order shown.
-    static const std::vector<std::pair<QString, QString>>& Keys();
+    const std::vector<std::pair<QString, QString>>& Rows() const { return rows_; }
+
+private:
+    std::vector<std::pair<QString, QString>> rows_;
 };
 
 }  // namespace ui

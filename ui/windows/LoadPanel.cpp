@@ -34,7 +34,9 @@ LoadPanel::LoadPanel(engine::GameSession& session, SaveFolderSource folder, QWid
     openButton_->setObjectName(QStringLiteral("sbopen"));
     openButton_->setGeometry(161, 187, 23, 22);
     openButton_->SetGlyph(PanelGlyph(QStringLiteral("pn_open")));
-    connect(openButton_, &SpeedButton::clicked, this, &LoadPanel::onOpenClicked);
+    connect(openButton_, &SpeedButton::clicked, this, [this] {
+        if (!guard_ || guard_->Permits(Input::LoadChosen)) onOpenClicked();
+    });
 
     cancelButton_ = new SpeedButton(this);
     cancelButton_->setObjectName(QStringLiteral("sbopenno"));

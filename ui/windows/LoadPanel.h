@@ -6,6 +6,7 @@
 // one fixed message (and, below it, what was wrong) and the game goes on
 // untouched. A named pipe or a device under a game's name is never opened.
 
+#include "InputGate.h"
 #include <QString>
 #include <QWidget>
 
@@ -22,6 +23,8 @@ class LoadPanel : public QWidget {
     Q_OBJECT
 public:
     LoadPanel(engine::GameSession& session, SaveFolderSource folder, QWidget* parent = nullptr);
+    // The main window's input gate, asked before the panel's button acts.
+    void SetInputGuard(const InputGuard* guard) { guard_ = guard; }
 
     static const QString& FailureCaption();  // "Ошибка"
     static const QString& FailureText();
@@ -38,6 +41,7 @@ public:
     const QString& LastFailure() const { return failure_; }
 
 private:
+    const InputGuard* guard_ = nullptr;
     engine::GameSession& session_;
     SaveFolderSource folder_;
     QListWidget* list_ = nullptr;          // listfileop

@@ -109,9 +109,8 @@ RecordsWindow::RecordsWindow(std::function<bool(int, QWidget*)> startChallenge, 
 
     for (int i = 0; i < storage::RecordSlots; ++i) {
         const QString digit = QString::number(i);
-        const int nameTop = 36 + 32 * i;
         const int otherTop = i == 0 ? 36 : 40 + 32 * i;
-        auto* name = RowLabel(new ClickableText(this), QStringLiteral("lbr") + digit, QPoint(40, nameTop));
+        auto* name = RowLabel(new ClickableText(this), QStringLiteral("lbr") + digit, NameRestingPlace(i));
         name->setCursor(Qt::PointingHandCursor);
         names_[static_cast<std::size_t>(i)] = name;
         moves_[static_cast<std::size_t>(i)] =
@@ -153,12 +152,18 @@ void RecordsWindow::contextMenuEvent(QContextMenuEvent* event) {
         if (under == names_[at] || under == moves_[at] || under == times_[at] || under == difficulties_[at]) menuRow_ = i;
     }
     if (menuRow_ < 0 || DealCode(menuRow_).isEmpty()) return;
+    // The menu takes the release of the press that sank the name.
+    sinkName(menuRow_, false);
     rowMenu_->popup(event->globalPos());
 }
 
-void RecordsWindow::ShowModal(const storage::RecordsTable& table) {
+void RecordsWindow::ShowModal(const storage::RecordsTable& table, int pendingRow) {
     Fill(table);
+    pendingRow_ = pendingRow;
+    for (int i = 0; i < storage::RecordSlots; ++i)
+        names_[static_cast<std::size_t>(i)]->setCursor(i == pendingRow ? Qt::ArrowCursor : Qt::PointingHandCursor);
     exec();
+    pendingRow_ = -1;
 }
 
 QString RecordsWindow::LongTimeFormat(const QLocale& locale) {
@@ -206,18 +211,20 @@ void RecordsWindow::onNameLeft(int row) {
     colourRow(row, White);
 }
 
-void RecordsWindow::onNamePressed(int row) {
-    ClickableText* name = names_[static_cast<std::size_t>(row)];
-    name->move(name->pos() + QPoint(2, 2));
+QPoint RecordsWindow::NameRestingPlace(int row) { return QPoint(40, 36 + 32 * row); }
+
+void RecordsWindow::sinkName(int row, bool sunk) {
+    // Placed, not moved by steps: a press whose release never comes (a
+    // right-click's menu takes it) cannot leave the name off its place.
+    names_[static_cast<std::size_t>(row)]->move(NameRestingPlace(row) + (sunk ? QPoint(2, 2) : QPoint()));
 }
 
-void RecordsWindow::onNameReleased(int row) {
-    ClickableText* name = names_[static_cast<std::size_t>(row)];
-    name->move(name->pos() - QPoint(2, 2));
-}
+void RecordsWindow::onNamePressed(int row) { sinkName(row, true); }
+
+void RecordsWindow::onNameReleased(int row) { sinkName(row, false); }
 
 void RecordsWindow::onNameClicked(int row) {
-    if (names_[static_cast<std::size_t>(row)]->text().isEmpty()) return;
+    if (names_[static_cast<std::size_t>(row)]->text().isEmpty() || row == pendingRow_) return;
     if (startChallenge_ && startChallenge_(row, this)) accept();
 }
 

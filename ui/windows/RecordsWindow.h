@@ -36,7 +36,9 @@ public:
     // for a free slot.
     void Fill(const storage::RecordsTable& table);
     // sbrecordClick's part here: fills the rows and shows the window modally.
-    void ShowModal(const storage::RecordsTable& table);
+    // The row `pendingRow` (none: -1) holds a game whose name is not yet
+    // given: it is shown but offers no challenge.
+    void ShowModal(const storage::RecordsTable& table, int pendingRow = -1);
 
     // The time column: the value as a time of day in the locale's long time
     // format without its time zone ("1:02:03" in Russian).
@@ -56,6 +58,7 @@ private:
     std::array<QString, storage::RecordSlots> codes_{};
     QMenu* rowMenu_ = nullptr;
     int menuRow_ = -1;
+    int pendingRow_ = -1;
     std::function<bool(int, QWidget*)> startChallenge_;
     ImageControl* marker_ = nullptr;  // imp
     std::array<ClickableText*, storage::RecordSlots> names_{};
@@ -69,6 +72,8 @@ private:
     void onNameReleased(int row);  // lbr1MouseUp
     void onNameClicked(int row);   // lbr1Click
     void colourRow(int row, const QColor& colour);
+    static QPoint NameRestingPlace(int row);
+    void sinkName(int row, bool sunk);
 };
 
 }  // namespace ui

@@ -39,7 +39,9 @@ SavePanel::SavePanel(const engine::GameSession& session, SaveFolderSource folder
     saveButton_->setObjectName(QStringLiteral("sbsave"));
     saveButton_->setGeometry(177, 187, 23, 22);
     saveButton_->SetGlyph(PanelGlyph(QStringLiteral("pn_save")));
-    connect(saveButton_, &SpeedButton::clicked, this, &SavePanel::onSaveClicked);
+    connect(saveButton_, &SpeedButton::clicked, this, [this] {
+        if (!guard_ || guard_->Permits(Input::SaveChosen)) onSaveClicked();
+    });
 
     cancelButton_ = new SpeedButton(this);
     cancelButton_->setObjectName(QStringLiteral("sbsaveno"));

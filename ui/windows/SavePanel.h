@@ -3,6 +3,7 @@
 // name field (`mse` in its frame `Shape2`), save (`sbsave`) and cancel
 // (`sbsaveno`). Saving reads the game and changes nothing in it.
 
+#include "InputGate.h"
 #include <QWidget>
 
 #include "GameSession.h"
@@ -19,6 +20,8 @@ class SavePanel : public QWidget {
     Q_OBJECT
 public:
     SavePanel(const engine::GameSession& session, SaveFolderSource folder, QWidget* parent = nullptr);
+    // The main window's input gate, asked before the panel's button acts.
+    void SetInputGuard(const InputGuard* guard) { guard_ = guard; }
 
     // sbsavegameClick: lists the saved games (creating a missing folder),
     // shows the panel and puts the focus into the name field, which keeps
@@ -32,6 +35,7 @@ public:
     void Save();
 
 private:
+    const InputGuard* guard_ = nullptr;
     const engine::GameSession& session_;
     SaveFolderSource folder_;
     QListWidget* list_ = nullptr;        // ListFile

@@ -8,6 +8,7 @@
 #include "ControlFactory.h"
 #include "Controls.h"
 #include "Fonts.h"
+#include "PickList.h"
 #include "Pictures.h"
 
 namespace ui {
@@ -23,7 +24,7 @@ void BuildSavedGamePanel(QWidget* panel, const QString& frameName, const QString
 }
 
 QListWidget* MakeSavedGameList(QWidget* panel, const QString& name) {
-    auto* list = new QListWidget(panel);
+    auto* list = new PickList(panel);
     list->setObjectName(name);
     list->setGeometry(8, 32, 201, 145);
     list->setFrameShape(QFrame::NoFrame);

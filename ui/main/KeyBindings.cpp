@@ -1,0 +1,80 @@
+#include "KeyBindings.h"
+
+#include <array>
+
+namespace ui {
+
+namespace {
+
+using K = QKeyCombination;
+
+struct Binding {
+    const char* keysText;  // empty: shown with the row before
+    const char* meaning;
+    Input input;
+    std::array<QKeyCombination, 4> keys;
+};
+
+constexpr K None{};
+constexpr K Ctrl(Qt::Key key) { return K(Qt::ControlModifier, key); }
+constexpr K Shift(Qt::Key key) { return K(Qt::ShiftModifier, key); }
+
+// In the order the Keys window shows them.
+const Binding Bindings[] = {
+    {"← → ↑ ↓", "курсор на соседнюю клетку", Input::CursorKey, {K(Qt::Key_Left), K(Qt::Key_Right), K(Qt::Key_Up), K(Qt::Key_Down)}},
+    {"Enter, Пробел", "повернуть блок вокруг курсора по часовой стрелке", Input::MoveKey,
+     {K(Qt::Key_Return), K(Qt::Key_Enter), K(Qt::Key_Space), None}},
+    {"Shift+Enter, Shift+Пробел", "повернуть блок против часовой стрелки", Input::MoveKey,
+     {Shift(Qt::Key_Return), Shift(Qt::Key_Enter), Shift(Qt::Key_Space), None}},
+    {"Ctrl+← / Ctrl+→", "сдвинуть строку курсора влево / вправо", Input::MoveKey,
+     {Ctrl(Qt::Key_Left), Ctrl(Qt::Key_Right), None, None}},
+    {"Ctrl+↑ / Ctrl+↓", "сдвинуть столбец курсора вверх / вниз", Input::MoveKey,
+     {Ctrl(Qt::Key_Up), Ctrl(Qt::Key_Down), None, None}},
+    {"Ctrl+Z", "отменить ход", Input::Undo, {Ctrl(Qt::Key_Z), None, None, None}},
+    {"Ctrl+Y", "вернуть ход", Input::Redo, {Ctrl(Qt::Key_Y), None, None, None}},
+    {"F2", "новая игра", Input::NewDeal, {K(Qt::Key_F2), None, None, None}},
+    {"Shift+F2", "начать расклад заново", Input::RestartDeal, {Shift(Qt::Key_F2), None, None, None}},
+    {"H", "подсказка", Input::Hint, {K(Qt::Key_H), None, None, None}},
+    {"Ctrl+C", "копировать код расклада", Input::CopyDealCode, {Ctrl(Qt::Key_C), None, None, None}},
+    {"Ctrl+V", "играть расклад из буфера обмена", Input::PasteDealCode, {Ctrl(Qt::Key_V), None, None, None}},
+    {"F3", "расклад дня", Input::DailyDeal, {K(Qt::Key_F3), None, None, None}},
+    {"F4", "статистика", Input::OpenStatistics, {K(Qt::Key_F4), None, None, None}},
+    {"F1", "справка", Input::OpenHelp, {K(Qt::Key_F1), None, None, None}},
+    {"Pause", "пауза и продолжение игры", Input::Pause, {K(Qt::Key_Pause), None, None, None}},
+    {"Menu, Shift+F10", "меню дополнений", Input::OpenExtrasMenu, {K(Qt::Key_Menu), Shift(Qt::Key_F10), None, None}},
+};
+
+const Binding* BindingFor(QKeyCombination key) {
+    for (const Binding& binding : Bindings)
+        for (QKeyCombination bound : binding.keys)
+            if (bound != None && bound == key) return &binding;
+    return nullptr;
+}
+
+}  // namespace
+
+std::optional<KeyRequest> RequestForKey(QKeyCombination key, QPoint cursor) {
+    const QKeyCombination plain(key.keyboardModifiers() & ~Qt::KeypadModifier, key.key());
+    const Binding* binding = BindingFor(plain);
+    if (!binding) return std::nullopt;
+    KeyRequest request;
+    request.input = binding->input;
+    if (binding->input == Input::CursorKey || binding->input == Input::MoveKey) {
+        // The board's keys depend on where the cursor stands: a turn on a
+        // border cell means nothing.
+        request.command = CommandForKey(plain.key(), plain.keyboardModifiers(), cursor);
+        if (request.command.kind == KeyCommand::Kind::None) return std::nullopt;
+    }
+    return request;
+}
+
+std::vector<std::pair<QString, QString>> KeyRows() {
+    std::vector<std::pair<QString, QString>> rows;
+    for (const Binding& binding : Bindings)
+        rows.emplace_back(QString::fromUtf8(binding.keysText), QString::fromUtf8(binding.meaning));
+    rows.emplace_back(QStringLiteral("Enter в поле имени"), QStringLiteral("записать рекорд под этим именем"));
+    rows.emplace_back(QStringLiteral("Esc"), QStringLiteral("закрыть окно"));
+    return rows;
+}
+
+}  // namespace ui

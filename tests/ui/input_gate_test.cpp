@@ -236,6 +236,8 @@ TEST_F(InputGateWindow, RightClicksLeaveARecordNameInItsPlace) {
             QApplication::sendEvent(name, &menu);
             window->RowMenu().hide();
         }
+        // The button comes up elsewhere, as it does after a menu.
+        QTest::mouseRelease(window, Qt::RightButton, Qt::NoModifier, QPoint(530, 340));
         place = name->pos() - rest;
         window->close();
         return true;
@@ -243,6 +245,22 @@ TEST_F(InputGateWindow, RightClicksLeaveARecordNameInItsPlace) {
     QTest::mouseClick(Control("sbrecord"), Qt::LeftButton);
     ASSERT_TRUE(script.Done());
     EXPECT_EQ(place, QPoint(0, 0));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(InputGateWindow, TheHoverTileIsParkedWhenThePointerJumpsOffTheBoard) {
+    Open();
+    QWindow* handle = W().windowHandle();
+    QTest::mouseMove(handle, ui::BoardOrigin + uitest::CellCentre(4, 4));
+    QTest::mouseMove(handle, ui::BoardOrigin + uitest::CellCentre(3, 3));
+    ASSERT_EQ(Hover()->pos(), ui::BoardOrigin + QPoint(3, 3) * ui::CellPixels);
+    // Straight onto the counters, over no border cell on the way.
+    QTest::mouseMove(handle, QPoint(250, 50));
+    QCoreApplication::processEvents();
+    EXPECT_EQ(Hover()->x(), ui::MainWindow::ParkedLeft);
 }
 
 }  // namespace

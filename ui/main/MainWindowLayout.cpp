@@ -216,9 +216,11 @@ void MainWindow::createBoard() {
         onBoardPressed(hoverCell_.x(), hoverCell_.y(), TurnFor(held));
     });
     connect(hoverImage_, &ImageControl::mouseUp, this, &MainWindow::onPlayReleased);
-    // Leaving both for elsewhere parks the hover image (onBoardLeft).
+    // Leaving both for elsewhere parks the hover image (onBoardLeft); new
+    // tiles (the options, the symbol tiles) redraw it with the board.
     board_->installEventFilter(this);
     hoverImage_->installEventFilter(this);
+    connect(tileSheet_.get(), &TileSheet::changed, this, &MainWindow::refreshHover);
 }
 
 void MainWindow::createStrips() {

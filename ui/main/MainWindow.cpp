@@ -20,6 +20,7 @@
 #include "LoadPanel.h"
 #include "SavePanel.h"
 #include "SavedGames.h"
+#include "FixedSize.h"
 #include "Fonts.h"
 #include "HelpWindow.h"
 #include "HintController.h"
@@ -64,7 +65,7 @@ MainWindow::MainWindow(engine::Clock* clock, engine::RandomSource* random, QWidg
     KeyRepeatMarker::InstallOnApplication();
     setWindowTitle(QStringLiteral("Бимора"));
     setWindowIcon(ApplicationIcon());
-    setFixedSize(ClientWidth, ClientHeight);
+    FixedSize::Keep(*this, QSize(ClientWidth, ClientHeight));
     setFont(DesignFont(QStringLiteral("MS Sans Serif"), 11));
     setAutoFillBackground(true);
     QPalette palette = this->palette();

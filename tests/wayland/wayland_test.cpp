@@ -55,7 +55,9 @@ TEST(Wayland, TheMainWindowLivesThroughAMaximizeAndKeepsItsSize) {
             window.windowHandle()->setWindowStates(window.windowHandle()->windowStates() | Qt::WindowMaximized);
             // (A second click may be refused by the compositor; either way the
             // window must live and keep its size.)
-            if (round == 1) ASSERT_TRUE(WaitFor([&] { return maximized == 1; })) << "maximized";
+            if (round == 1) {
+                ASSERT_TRUE(WaitFor([&] { return maximized == 1; })) << "maximized";
+            }
             window.update();
             RunFor(800);
             EXPECT_TRUE(WaitFor([&] {

@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# Mouse input where two features meet, on a real X server:
+#   1. A middle click on a difficulty in the list picks nothing: OK then
+#      stores the same "op.txt" as OK alone; a left click does pick.
+#   2. The hover tile does not stay on the board when the pointer jumps off
+#      it: after new deals (F2) the cell under where the pointer was shows
+#      the deals' own colours, not one stuck highlighted tile.
+set -euo pipefail
+PROGRAM=$1
+XPROBE=$2
+
+if [ -z "${SMOKE_INSIDE_XVFB:-}" ]; then
+  export SMOKE_INSIDE_XVFB=1
+  exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$@"
+fi
+unset QT_QPA_PLATFORM
+
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cd "$work"
+export HOME="$work/home"
+
+"$PROGRAM" > out.log 2>&1 &
+pid=$!
+fail() { echo "mouse pairs: $*"; cat out.log; kill "$pid" 2>/dev/null || true; exit 1; }
+window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Бимора$' | head -n 1) || fail "window not found"
+[ -n "$window" ] || fail "window not found"
+sleep 1
+xdotool windowfocus --sync "$window"
+at() { xdotool mousemove --window "$window" "$1" "$2"; sleep 0.2; }
+
+# Places in the window: the difficulty button, the list's button, the fifth
+# choice in the open list, the panel's OK.
+difficulty() { at 160 15; xdotool click 1; sleep 0.3; }
+open_list() { at 254 155; xdotool click 1; sleep 0.3; }
+fifth_choice() { at 100 243; }
+ok() { at 229 281; xdotool click 1; sleep 0.5; }
+
+difficulty; ok
+[ -f op.txt ] || fail "OK stored no op.txt"
+cp op.txt base.txt
+difficulty; open_list; fifth_choice; xdotool click 2; sleep 0.3; ok
+cmp -s op.txt base.txt || fail "a middle click chose a difficulty"
+difficulty; open_list; fifth_choice; xdotool click 1; sleep 0.3; ok
+cmp -s op.txt base.txt && fail "a left click chose nothing (the places are off)"
+
+# The cell (3, 2): the pointer rests on it, then jumps onto the counters.
+at 135 158
+at 250 50
+sums=""
+for _ in 1 2 3 4 5; do
+  xdotool key F2
+  sleep 0.4
+  sums="$sums $("$XPROBE" checksum "$window" 123 146 25 25)"
+done
+[ "$(echo $sums | tr ' ' '\n' | sort -u | wc -l)" -gt 1 ] || fail "the cell showed one picture through five deals: $sums"
+
+kill "$pid" 2>/dev/null || true
+wait "$pid" 2>/dev/null || true
+echo "mouse pairs: ok"

@@ -6,12 +6,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
-#include <QStandardPaths>
 #include <QTemporaryFile>
 
 #include <utility>
 
 #include "FileWrite.h"
+#include "UserData.h"
 #include "Leftovers.h"
 
 namespace storage {
@@ -42,7 +42,7 @@ QString ChooseSaveFolder(const QString& preferred, const QString& fallback) {
 
 QString DefaultSaveFolder() {
     const QString besideProgram = QDir(QCoreApplication::applicationDirPath()).filePath(SaveFolderName);
-    const QString userData = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    const QString userData = UserDataLocation();
     if (userData.isEmpty()) return besideProgram;
     return ChooseSaveFolder(besideProgram, QDir(userData).filePath(SaveFolderName));
 }

@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QString>
 
 #include <csignal>
@@ -27,6 +28,23 @@ inline QByteArray FileContents(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return {};
     return file.readAll();
+}
+
+// What stands at `path`, links not followed, without opening anything but a
+// regular file: "nothing", "file " + its bytes as hex, "folder", "pipe",
+// "device", "other", or "link to TARGET " + what stands there.
+inline QString DescribeEntry(const QString& path) {
+    struct stat info {};
+    if (::lstat(QFile::encodeName(path).constData(), &info) != 0) return QStringLiteral("nothing");
+    if (S_ISLNK(info.st_mode)) {
+        const QString target = QFileInfo(path).symLinkTarget();
+        return QStringLiteral("link to ") + target + QLatin1Char(' ') + DescribeEntry(target);
+    }
+    if (S_ISREG(info.st_mode)) return QStringLiteral("file ") + QString::fromLatin1(FileContents(path).toHex());
+    if (S_ISDIR(info.st_mode)) return QStringLiteral("folder");
+    if (S_ISFIFO(info.st_mode)) return QStringLiteral("pipe");
+    if (S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode)) return QStringLiteral("device");
+    return QStringLiteral("other");
 }
 
 // A named pipe nobody writes to: opening it for reading would wait for ever.

@@ -17,9 +17,11 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "GameSession.h"
 #include "RecordsImage.h"
+#include "RecordsStore.h"
 #include "RecordsWindow.h"
 
 class QWidget;
@@ -98,7 +100,11 @@ private:
     void abandonName();
     // The session's challenge is measured against its slot as it now stands.
     void syncChallengeTarget();
-    void save();
+    // Stores the game (and any whose store failed before) into the file as it stands.
+    void save(storage::NewRecord record);
+    // The table as the file holds it now, other windows' records included.
+    void reloadTable();
+    std::vector<storage::NewRecord> unsaved_;
 };
 
 }  // namespace ui

@@ -91,7 +91,12 @@ TEST(UnreadableRecords, WhatIsNoFileIsNeitherMovedNorWrittenOver) {
     } cases[] = {
         {"a named pipe", testsupport::MakePipe},
         {"a folder", testsupport::MakeFolder},
-        {"a link to a device", testsupport::MakeDeviceLink},
+        {"a link to a device (a pipe where no device can be made)",
+         [](const QString& path) {
+             const QString target = path + QStringLiteral(".target");
+             if (!testsupport::MakeScratchDevice(target)) testsupport::MakePipe(target);
+             ASSERT_TRUE(QFile::link(target, path));
+         }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -15,7 +15,6 @@
 #include <functional>
 
 #include <sys/stat.h>
-#include <sys/sysmacros.h>
 
 #include "FileWrite.h"
 #include "OptionsFile.h"
@@ -31,23 +30,17 @@ QStringList Entries(const QString& folder) {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
 }
 
-// A character device like /dev/null, made in the scratch folder; false when
-// this user may not make devices.
-bool MakeDevice(const QString& path) {
-    return ::mknod(QFile::encodeName(path).constData(), S_IFCHR | 0600, makedev(1, 3)) == 0;
-}
-
 TEST(WriteTargets, WhatIsNoRegularFileIsRefusedAndLeftAlone) {
     const struct {
         const char* what;
         std::function<bool(const QString& target)> makeTarget;  // false: this system cannot make it
         bool linked;  // the name is a link to the target, not the target itself
     } cases[] = {
-        {"a link to a device", MakeDevice, true},
+        {"a link to a device", testsupport::MakeScratchDevice, true},
         {"a link to a named pipe", [](const QString& t) { testsupport::MakePipe(t); return true; }, true},
         {"a link to a folder", [](const QString& t) { return QDir().mkdir(t); }, true},
         {"a dangling link", [](const QString&) { return true; }, true},
-        {"a device", MakeDevice, false},
+        {"a device", testsupport::MakeScratchDevice, false},
         {"a named pipe", [](const QString& t) { testsupport::MakePipe(t); return true; }, false},
         {"a folder", [](const QString& t) { return QDir().mkdir(t); }, false},
     };

@@ -14,6 +14,7 @@
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace testsupport {
@@ -55,6 +56,12 @@ inline void MakePipe(const QString& path) {
 // A symbolic link to a device that never ends.
 inline void MakeDeviceLink(const QString& path) {
     ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), path)) << path.toStdString();
+}
+
+// A character device like /dev/null made at `path` (a scratch folder's, never
+// a system one); false, with errno EPERM, when this user may not make devices.
+inline bool MakeScratchDevice(const QString& path) {
+    return ::mknod(QFile::encodeName(path).constData(), S_IFCHR | 0600, makedev(1, 3)) == 0;
 }
 
 inline void MakeFolder(const QString& path) { ASSERT_TRUE(QDir().mkpath(path)) << path.toStdString(); }

@@ -8,6 +8,7 @@
 #include <cerrno>
 
 #include "FileRead.h"
+#include "NativeNames.h"
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
@@ -35,7 +36,7 @@ QString FileName(const QString& path) { return QDir::toNativeSeparators(path); }
 
 #ifdef Q_OS_UNIX
 
-QByteArray Native(const QString& path) { return QFile::encodeName(path); }
+QByteArray Native(const QString& path) { return NativeFromName(path); }
 
 // What stands under a name that is not a regular file, for the refusal.
 QString NotAFile(mode_t mode, bool link) {
@@ -78,7 +79,7 @@ Target FindTarget(const QString& path) {
             target.refusal = Text(SystemErrorText(errno));
             return target;
         }
-        target.path = QFile::decodeName(real);
+        target.path = NameFromNative(real);
         std::free(real);
     } else if (!S_ISREG(info.st_mode)) {
         target.refusal = NotAFile(info.st_mode, false);

@@ -65,9 +65,17 @@ const std::vector<OptionRow>& Options() {
 
 std::string Text(const QString& text) { return text.toLocal8Bit().toStdString(); }
 
-// The saved-game command takes its arguments in exactly this form.
-int Solve(char* program, const QString* file, std::ostream& out, std::ostream& err) {
+// The saved-game command takes its arguments in exactly this form. The file
+// goes by the bytes the system gave (the last argument that reads as it): a
+// name that is not UTF-8 does not survive a round trip through text.
+int Solve(int argc, char** argv, const QString* file, std::ostream& out, std::ostream& err) {
+    char* program = argv[0];
     QByteArray name = file ? QFile::encodeName(*file) : QByteArray();
+    for (int i = argc - 1; file && i > 0; --i)
+        if (QFile::decodeName(argv[i]) == *file) {
+            name = argv[i];
+            break;
+        }
     char option[] = "--solve";
     char* arguments[] = {program, option, name.data(), nullptr};
     return RunCommandLine(file ? 3 : 2, arguments, out, err).value_or(1);
@@ -105,7 +113,7 @@ CommandLine ReadCommandLine(int argc, char* argv[], std::ostream& out, std::ostr
     if (!parser.parse(arguments)) {
         // "--solve" naming no file has always been the saved-game command's own
         // usage message and status.
-        if (arguments.last() == QLatin1String("--solve")) return {Solve(argv[0], nullptr, out, err), {}};
+        if (arguments.last() == QLatin1String("--solve")) return {Solve(argc, argv, nullptr, out, err), {}};
         return usageError(parser.errorText());
     }
     if (!parser.positionalArguments().isEmpty())
@@ -126,7 +134,7 @@ CommandLine ReadCommandLine(int argc, char* argv[], std::ostream& out, std::ostr
     switch (request.command) {
         case Command::Help: out << Text(help); return {Written(out, err), {}};
         case Command::Version: out << "bimora " BIMORA_VERSION "\n"; return {Written(out, err), {}};
-        case Command::Solve: return {Solve(argv[0], &request.solveFile, out, err), {}};
+        case Command::Solve: return {Solve(argc, argv, &request.solveFile, out, err), {}};
         case Command::Play: break;
     }
     return {std::nullopt, request.start};

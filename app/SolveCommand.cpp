@@ -20,10 +20,13 @@ std::string Text(const QString& text) { return text.toLocal8Bit().toStdString();
 // The saved game's current board, through the one reader of saved games
 // (which opens nothing but a regular file and reads no more than a saved
 // game holds), or an explanation of why there is none.
-bool ReadPosition(const QString& path, engine::Board& board, std::string& problem) {
-    const storage::SavedGameRead read = storage::ReadSavedGameFile(QFile::encodeName(path).toStdString());
+// The name is used as the system gave it: a name that is not UTF-8 would
+// not survive a round trip through text.
+bool ReadPosition(const char* path, engine::Board& board, std::string& problem) {
+    const storage::SavedGameRead read = storage::ReadSavedGameFile(path);
     if (!read.game) {
-        problem = "«" + Text(path) + "» не читается как сохранённая игра: " + storage::DescribeSavedGameRead(read);
+        problem = "«" + Text(QFile::decodeName(path)) + "» не читается как сохранённая игра: " +
+                  storage::DescribeSavedGameRead(read);
         return false;
     }
     board = read.game->GameHistory[static_cast<std::size_t>(read.game->LastIndex)].Board;
@@ -53,7 +56,7 @@ std::optional<int> RunCommandLine(int argc, char* argv[], std::ostream& out, std
     }
     engine::Board board;
     std::string problem;
-    if (!ReadPosition(QFile::decodeName(argv[2]), board, problem)) {
+    if (!ReadPosition(argv[2], board, problem)) {
         err << "bimora: " << problem << '\n';
         return 1;
     }

@@ -3,14 +3,15 @@
 #include <QApplication>
 #include <QDir>
 #include <QMessageBox>
-#include <QStandardPaths>
 
 #include <iostream>
+
+#include "UserData.h"
 
 namespace app {
 
 QString EnterUserDataFolder() {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    const QString folder = storage::UserDataLocation();
     if (!folder.isEmpty() && QDir().mkpath(folder) && QDir::setCurrent(folder)) return {};
     return QStringLiteral("Не удалось создать папку данных игрока «%1» или перейти в неё.\n"
                           "Рекорды и настройки будут храниться в рабочей папке «%2».")

@@ -1,28 +1,55 @@
 // Any bytes as a saved game, through the one reader the game, the viewer and
-// `bimora --solve` share: its decision, then what --solve does with a game it
-// accepts (the board at the saved position, the solvability check and the
-// solver, whose moves must win it), and what the load does (installed in a
-// session, stepped back and forth).
+// `bimora --solve` share: its decision, what it promises of a game it
+// accepts, and what the load does with one (installed in a session, one move
+// played on it, stepped back and forth). The solver is not run here: its own
+// bounded property test covers it, and a fuzzer needs each input fast.
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <set>
+#include <optional>
 #include <span>
 
+#include "DealCode.h"
 #include "FakeRandom.h"
 #include "FileRead.h"
 #include "GameSession.h"
 #include "SavedGameImage.h"
-#include "Solver.h"
 
 namespace {
 
 struct StillClock : engine::Clock {
     engine::DayFraction TimeOfDay() override { return 0.5; }
 };
+
+// What the reader promises of every game it accepts, checked here on its own.
+void CheckPromises(const storage::SavedGame& game) {
+    if (game.LastIndex < 0 || game.LastIndex > engine::MaxMoveIndex || game.Level < engine::MinLevel ||
+        game.Level > engine::MaxLevel)
+        std::abort();
+    const std::optional<int> dealt = engine::DealLevelOf(game.GameHistory[0].Board);
+    if (!dealt) std::abort();
+    for (int i = 0; i <= engine::MaxMoveIndex; ++i) {
+        const engine::Snapshot& snap = game.GameHistory[static_cast<std::size_t>(i)];
+        if (snap.Moves < 0 || snap.Moves > engine::MaxMoveIndex) std::abort();
+        for (int col = 0; col < engine::BoardSide; ++col)
+            for (int row = 0; row < engine::BoardSide; ++row)
+                if (snap.Board(col, row) >= engine::MaxLevel) std::abort();
+        if (i <= game.LastIndex && !engine::IsDealAtLevel(*dealt, snap.Board)) std::abort();
+    }
+}
+
+// One move of any kind, at a place the input's first bytes choose.
+engine::Move MoveFrom(const std::uint8_t* data) {
+    const auto kind = static_cast<engine::MoveKind>(data[0] % 6);
+    const auto col = static_cast<std::int8_t>(data[1] % engine::BoardSide);
+    const auto row = static_cast<std::int8_t>(data[2] % engine::BoardSide);
+    if (kind == engine::MoveKind::RotateClockwise || kind == engine::MoveKind::RotateCounterClockwise)
+        return {kind, static_cast<std::int8_t>(col % (engine::BoardSide - 1)),
+                static_cast<std::int8_t>(row % (engine::BoardSide - 1))};
+    return {kind, col, row};
+}
 
 }  // namespace
 
@@ -41,41 +68,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::vector<std::uint8_t> again = storage::EncodeSavedGameImage(*read.game);
     if (std::memcmp(again.data(), data, again.size()) != 0) std::abort();
     const storage::SavedGame& game = *read.game;
-    if (game.LastIndex < 0 || game.LastIndex > engine::MaxMoveIndex || game.Level < engine::MinLevel ||
-        game.Level > engine::MaxLevel)
-        std::abort();
+    CheckPromises(game);
 
-    // --solve: the position it was saved at, checked, then solved. The
-    // solver is deterministic and takes far longer than the rest, and most
-    // inputs differ from another only outside the saved position: a board
-    // already solved in this run is not solved again. The search runs on a
-    // budget below its table of sequences: the same beam and finish on any
-    // board, at a speed a fuzzer can afford (a full search of a strange
-    // board took seconds here); the full search is the engine tests' and the
-    // bench's.
-    engine::Board board = game.GameHistory[static_cast<std::size_t>(game.LastIndex)].Board;
-    static std::set<std::array<std::uint8_t, 100>> solved;
-    if (solved.size() > 100000) solved.clear();
-    if (solved.insert(board.bytes).second) {
-        engine::SolverOptions options;
-        options.memoryBudget = std::size_t{24} << 20;
-        const engine::SolveResult result = engine::Solve(board, options);
-        if (result.status == engine::SolveStatus::Cancelled) std::abort();
-        if ((result.status == engine::SolveStatus::Solved) != engine::IsSolvable(board)) std::abort();
-        if (result.status == engine::SolveStatus::Solved) {
-            for (const engine::Move& move : result.moves) engine::ApplyMove(board, move);
-            if (!engine::IsSolved(board)) std::abort();
-        }
-    }
-
-    // The load panel: the session takes it whole.
+    // The load panel: the session takes it whole, and the player moves on.
     StillClock clock;
     testsupport::ConstantRandom random(0);  // a loaded game deals nothing
     engine::GameSession session(clock, random);
     if (!session.Install(game.GameHistory, game.LastIndex, game.Level)) std::abort();
+    const int counter = session.MoveCounter();
+    session.PlayMove(MoveFrom(data));
+    if (game.LastIndex < engine::MaxMoveIndex && session.MoveCounter() != counter + 1) std::abort();
     for (int i = 0; i < 3; ++i) session.UndoMove();
     session.RedoMove();
+    session.PlayMove(MoveFrom(data + 3));
     session.TickStopwatch();
-    if (session.MoveIndex() < 0 || session.MoveIndex() > engine::MaxMoveIndex) std::abort();
+    if (session.MoveIndex() < 0 || session.MoveIndex() > engine::GameSession::BeyondLimit) std::abort();
+    if (session.MoveCounter() < 0 || session.MoveCounter() > engine::MaxMoveIndex + 1) std::abort();
     return 0;
 }

@@ -38,6 +38,11 @@ std::string SystemErrorText(int error) {
         case EBUSY: return "файл занят";
         case ENOMEM: return "не хватает памяти";
         case EEXIST: return "файл с таким именем уже есть";
+        case EAGAIN:
+#if defined(EWOULDBLOCK) && EWOULDBLOCK != EAGAIN
+        case EWOULDBLOCK:
+#endif
+            return "файл не отдаёт данные сразу: это не обычный файл на диске";
         case EXDEV: return "файлы лежат на разных дисках";
         default: return "системная ошибка " + std::to_string(error);
     }

@@ -1,16 +1,24 @@
 #include "FileWrite.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
-#include <QTemporaryFile>
+#include <QRandomGenerator>
 
 #include <cerrno>
 
 #include "FileRead.h"
+#include "NativeNames.h"
 
 #ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#else
+#include <QSaveFile>
 #endif
 
 namespace storage {
@@ -18,87 +26,180 @@ namespace {
 
 // More backups than this beside one file means something else is wrong.
 constexpr int MostBackups = 1000;
+// Names tried for a temporary file before giving up: each is random, so a
+// clash is a freak.
+constexpr int TemporaryTries = 100;
 
 QString Text(const std::string& text) { return QString::fromStdString(text); }
 
-// Why a step of Qt's failed: the system's error number when it left one,
-// otherwise what the file says, never Qt's own (English) text.
-QString ReasonOf(const QFileDevice& file, int error, const QString& path) {
-    if (error != 0) return Text(SystemErrorText(error));
-    if (QFileInfo(path).isDir()) return QStringLiteral("на месте файла стоит папка");
-    switch (file.error()) {
-        case QFileDevice::PermissionsError: return QStringLiteral("нет прав доступа");
-        case QFileDevice::ResourceError: return QStringLiteral("на диске нет места");
-        case QFileDevice::RenameError: return QStringLiteral("файл не удалось заменить");
-        case QFileDevice::OpenError: return QStringLiteral("файл не удалось создать");
-        default: return QStringLiteral("файл не удалось записать");
-    }
+QString FileName(const QString& path) { return QDir::toNativeSeparators(path); }
+
+#ifdef Q_OS_UNIX
+
+QByteArray Native(const QString& path) { return NativeFromName(path); }
+
+// What stands under a name that is not a regular file, for the refusal.
+QString NotAFile(mode_t mode, bool link) {
+    if (S_ISDIR(mode)) return link ? QStringLiteral("это ссылка на папку, а не на файл")
+                                   : QStringLiteral("на месте файла стоит папка");
+    return link ? QStringLiteral("это ссылка на канал, устройство или сокет, а не на обычный файл")
+                : QStringLiteral("на месте файла стоит канал, устройство или сокет");
 }
 
-// Writes every byte through the file's own descriptor and then to the disk,
-// so that no failure is left for closing to find. 0, or the error number.
-int WriteThrough(QFileDevice& file, const void* data, std::size_t size) {
-#ifdef Q_OS_UNIX
-    const int fd = file.handle();
-    const auto* at = static_cast<const char*>(data);
-    for (std::size_t done = 0; done < size;) {
-        const ssize_t n = ::write(fd, at + done, size - done);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            return errno;
+// The file a write of `path` replaces: `path` itself, or for a link the
+// regular file it points to. `refusal` says why there is none.
+struct Target {
+    QString path;
+    bool exists = false;
+    mode_t mode = 0;
+    QString refusal;
+};
+
+Target FindTarget(const QString& path) {
+    Target target;
+    target.path = path;
+    struct stat info {};
+    if (::lstat(Native(path).constData(), &info) != 0) {
+        if (errno != ENOENT) target.refusal = Text(SystemErrorText(errno));
+        return target;
+    }
+    if (S_ISLNK(info.st_mode)) {
+        if (::stat(Native(path).constData(), &info) != 0) {
+            target.refusal = errno == ENOENT ? QStringLiteral("это ссылка на файл, которого нет")
+                                             : Text(SystemErrorText(errno));
+            return target;
         }
-        done += static_cast<std::size_t>(n);
+        if (!S_ISREG(info.st_mode)) {
+            target.refusal = NotAFile(info.st_mode, true);
+            return target;
+        }
+        // Written through: the file the link points to takes the new bytes.
+        char* real = ::realpath(Native(path).constData(), nullptr);
+        if (!real) {
+            target.refusal = Text(SystemErrorText(errno));
+            return target;
+        }
+        target.path = NameFromNative(real);
+        std::free(real);
+    } else if (!S_ISREG(info.st_mode)) {
+        target.refusal = NotAFile(info.st_mode, false);
+        return target;
+    }
+    target.exists = true;
+    target.mode = info.st_mode & 07777;
+    return target;
+}
+
+// Syncs a folder, so that a name just given in it survives a power loss.
+// Best effort: the name is given already, and no failure here could take it back.
+void SyncFolder(const QString& folder) {
+    const int fd = ::open(Native(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+QString TemporaryName(const QString& path) {
+    static const char Letters[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    QString suffix;
+    for (int i = 0; i < TemporarySuffixLength; ++i)
+        suffix += QLatin1Char(Letters[QRandomGenerator::global()->bounded(int(sizeof Letters) - 1)]);
+    const QFileInfo info(path);
+    return QDir(info.path()).filePath(QLatin1Char('.') + info.fileName() + TemporaryMark + suffix);
+}
+
+// Why a file could not be made in the folder of `path`. A folder that is gone
+// is named as such: the file that was there went with it.
+QString CreationProblem(const QString& path, int error) {
+    const QString folder = QFileInfo(path).absolutePath();
+    if (error == ENOENT && !QFileInfo(folder).isDir())
+        return QStringLiteral("папки «%1» больше нет").arg(FileName(folder));
+    return Text(SystemErrorText(error));
+}
+
+// A new temporary file beside `path` holding every byte, synced and closed.
+// Its name, or empty with `problem` set (nothing is left behind then).
+QString WriteTemporary(const QString& path, const void* data, std::size_t size, mode_t mode, QString& problem) {
+    QString name;
+    int fd = -1;
+    for (int tries = 0; fd < 0 && tries < TemporaryTries; ++tries) {
+        name = TemporaryName(path);
+        fd = ::open(Native(name).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+        if (fd < 0 && errno != EEXIST) {
+            problem = CreationProblem(path, errno);
+            return {};
+        }
+    }
+    if (fd < 0) {
+        problem = Text(SystemErrorText(EEXIST));
+        return {};
+    }
+    int error = 0;
+    const auto* at = static_cast<const char*>(data);
+    for (std::size_t done = 0; done < size && !error;) {
+        const ssize_t n = ::write(fd, at + done, size - done);
+        if (n >= 0)
+            done += static_cast<std::size_t>(n);
+        else if (errno != EINTR)
+            error = errno;
     }
     // Some file systems cannot sync and say so; that is no failure of ours.
-    if (::fsync(fd) != 0 && errno != EINVAL && errno != ENOTSUP) return errno;
-    return 0;
+    if (!error && ::fsync(fd) != 0 && errno != EINVAL && errno != ENOTSUP) error = errno;
+    if (::close(fd) != 0 && !error && errno != EINTR) error = errno;
+    if (error) {
+        ::unlink(Native(name).constData());
+        problem = Text(SystemErrorText(error));
+        return {};
+    }
+    return name;
+}
+
+#endif
+
+// Gives `from` the name `to` only when `to` is free: 0, or the system's
+// error number (EEXIST when another file took the name meanwhile). A symbolic
+// link is renamed as a link.
+int RenameNoReplace(const QString& from, const QString& to) {
+#ifdef Q_OS_UNIX
+#ifdef RENAME_NOREPLACE
+    if (::renameat2(AT_FDCWD, Native(from).constData(), AT_FDCWD, Native(to).constData(), RENAME_NOREPLACE) == 0)
+        return 0;
+    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) return errno;
+#endif
+    // A second name and the first one dropped: link() refuses an existing name too.
+    if (::link(Native(from).constData(), Native(to).constData()) == 0) {
+        ::unlink(Native(from).constData());
+        return 0;
+    }
+    if (errno == EEXIST) return errno;
+    // A file system without hard links: looked at, then renamed.
+    struct stat info {};
+    if (::lstat(Native(to).constData(), &info) == 0) return EEXIST;
+    return ::rename(Native(from).constData(), Native(to).constData()) == 0 ? 0 : errno;
 #else
-    const auto n = static_cast<qint64>(size);
-    if (file.write(static_cast<const char*>(data), n) != n || !file.flush()) return EIO;
-    return 0;
+    if (QFileInfo::exists(to)) return EEXIST;
+    return QFile::rename(from, to) ? 0 : EIO;
 #endif
 }
 
-}  // namespace
-
-QString ReplaceFile(const QString& path, const void* data, std::size_t size) {
-    QSaveFile file(path);
-    errno = 0;
-    if (!file.open(QIODevice::WriteOnly)) return ReasonOf(file, errno, path);
-    if (const int error = WriteThrough(file, data, size)) {
-        file.cancelWriting();
-        return Text(SystemErrorText(error));
-    }
-    errno = 0;
-    if (!file.commit()) return ReasonOf(file, errno, path);
-    return {};
-}
-
-QString BackupName(const QString& path, int n) {
-    return n == 0 ? path + QStringLiteral(".bak") : QStringLiteral("%1.%2.bak").arg(path).arg(n);
-}
-
-namespace {
-
-// Moves `file` to the first free backup name of `path`. The rename (QFile's,
-// or QTemporaryFile's own, which is why this is a template) refuses an
-// existing name, so a backup that appears meanwhile is not replaced either:
-// the next name is tried.
-template <class File>
-Backup RenameToFreeBackupName(File& file, const QString& path) {
+// Moves `from` to the first free backup name of `path`; a backup that
+// appears meanwhile is not replaced either: the next name is tried.
+Backup RenameToFreeBackupName(const QString& from, const QString& path) {
     Backup backup;
     for (int n = 0; n < MostBackups; ++n) {
         const QString name = BackupName(path, n);
         if (QFileInfo::exists(name) || QFileInfo(name).isSymLink()) continue;
-        errno = 0;
-        if (file.rename(name)) {
-            backup.path = name;
+        const int error = RenameNoReplace(from, name);
+        if (error == EEXIST) continue;
+        if (error) {
+            backup.reason = Text(SystemErrorText(error));
             return backup;
         }
-        if (!QFileInfo::exists(name)) {
-            backup.reason = ReasonOf(file, errno, name);
-            return backup;
-        }
+        backup.path = name;
+#ifdef Q_OS_UNIX
+        SyncFolder(QFileInfo(name).absolutePath());
+#endif
+        return backup;
     }
     backup.reason = QStringLiteral("заняты все имена копий до «%1»").arg(BackupName(path, MostBackups - 1));
     return backup;
@@ -106,21 +207,79 @@ Backup RenameToFreeBackupName(File& file, const QString& path) {
 
 }  // namespace
 
+#ifdef Q_OS_UNIX
+
+QString RefusalToWrite(const QString& path) { return FindTarget(path).refusal; }
+
+QString ReplaceFile(const QString& path, const void* data, std::size_t size) {
+    const Target target = FindTarget(path);
+    if (!target.refusal.isEmpty()) return target.refusal;
+    // A new file gets the usual permissions (the umask applies); a replaced
+    // one keeps its own.
+    QString problem;
+    const QString temporary = WriteTemporary(target.path, data, size, target.exists ? 0600 : 0666, problem);
+    if (temporary.isEmpty()) return problem;
+    if (target.exists && ::chmod(Native(temporary).constData(), target.mode) != 0) {
+        const int error = errno;
+        ::unlink(Native(temporary).constData());
+        return Text(SystemErrorText(error));
+    }
+    if (::rename(Native(temporary).constData(), Native(target.path).constData()) != 0) {
+        const int error = errno;
+        ::unlink(Native(temporary).constData());
+        return Text(SystemErrorText(error));
+    }
+    SyncFolder(QFileInfo(target.path).absolutePath());
+    return {};
+}
+
 Backup WriteBackup(const QString& path, const void* data, std::size_t size) {
-    // Named like the program's other temporary files, so a kill leaves
-    // nothing the start-up clean-up does not know.
-    QTemporaryFile file(path + QStringLiteral(".XXXXXX"));
-    errno = 0;
-    if (!file.open()) return {{}, ReasonOf(file, errno, path)};
-    if (const int error = WriteThrough(file, data, size)) return {{}, Text(SystemErrorText(error))};
-    const Backup backup = RenameToFreeBackupName(file, path);
-    if (!backup.path.isEmpty()) file.setAutoRemove(false);
+    QString problem;
+    const QString temporary = WriteTemporary(path, data, size, 0666, problem);
+    if (temporary.isEmpty()) return {{}, problem};
+    const Backup backup = RenameToFreeBackupName(temporary, path);
+    if (backup.path.isEmpty()) ::unlink(Native(temporary).constData());
     return backup;
 }
 
-Backup MoveAside(const QString& path) {
-    QFile file(path);
-    return RenameToFreeBackupName(file, path);
+#else
+
+// Without POSIX calls: Qt's own all-or-nothing write.
+QString RefusalToWrite(const QString& path) {
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile()) return QStringLiteral("на месте файла стоит папка или устройство");
+    return {};
 }
+
+QString ReplaceFile(const QString& path, const void* data, std::size_t size) {
+    if (const QString refusal = RefusalToWrite(path); !refusal.isEmpty()) return refusal;
+    QSaveFile file(path);
+    const auto n = static_cast<qint64>(size);
+    if (!file.open(QIODevice::WriteOnly) || file.write(static_cast<const char*>(data), n) != n || !file.commit())
+        return QStringLiteral("файл не удалось записать");
+    return {};
+}
+
+Backup WriteBackup(const QString& path, const void* data, std::size_t size) {
+    const QString temporary = path + TemporaryMark + QStringLiteral("backup");
+    if (const QString failed = ReplaceFile(temporary, data, size); !failed.isEmpty()) return {{}, failed};
+    const Backup backup = RenameToFreeBackupName(temporary, path);
+    if (backup.path.isEmpty()) QFile::remove(temporary);
+    return backup;
+}
+
+#endif
+
+QString KeptOrMissing(const QString& path) {
+    if (QFileInfo::exists(path) || QFileInfo(path).isSymLink())
+        return QStringLiteral("Файл «%1» остался прежним.").arg(FileName(path));
+    return QStringLiteral("Файла «%1» нет.").arg(FileName(path));
+}
+
+QString BackupName(const QString& path, int n) {
+    return n == 0 ? path + QStringLiteral(".bak") : QStringLiteral("%1.%2.bak").arg(path).arg(n);
+}
+
+Backup MoveAside(const QString& path) { return RenameToFreeBackupName(path, path); }
 
 }  // namespace storage

@@ -6,10 +6,12 @@
 #include <QFileInfo>
 #include <QStringList>
 
+#include "FileWrite.h"
 #include "OptionsFile.h"
 #include "RecordsFile.h"
 #include "SavedGameImage.h"
 #include "SavedGames.h"
+#include "StatisticsFile.h"
 
 namespace storage {
 namespace {
@@ -17,28 +19,28 @@ namespace {
 // Taken while the program's static data is set up, before anything runs.
 const QDateTime StartedAt = QDateTime::currentDateTimeUtc();
 
-constexpr int SuffixLength = 6;
-
-// The six characters Qt puts after the final name and a dot.
-bool TemporarySuffix(const QString& name) {
-    if (name.size() <= SuffixLength + 1 || name.at(name.size() - SuffixLength - 1) != QLatin1Char('.')) return false;
-    for (qsizetype i = name.size() - SuffixLength; i < name.size(); ++i) {
+// ".", the final name (any, for "*"), the mark, then six letters or digits.
+bool TemporaryName(const QString& name) {
+    const qsizetype mark = name.size() - TemporarySuffixLength - TemporaryMark.size();
+    if (!name.startsWith(QLatin1Char('.')) || mark < 1 || name.mid(mark, TemporaryMark.size()) != TemporaryMark)
+        return false;
+    for (qsizetype i = name.size() - TemporarySuffixLength; i < name.size(); ++i) {
         const char16_t c = name.at(i).unicode();
         if (!((c >= u'0' && c <= u'9') || (c >= u'A' && c <= u'Z') || (c >= u'a' && c <= u'z'))) return false;
     }
     return true;
 }
 
-// Removes the regular files of `folder` matching `pattern` (a final name,
-// or "*" and its end, then ".??????") with a temporary suffix, no larger
-// than `largest` bytes, last changed before `before`.
-int Remove(const QString& folder, const QString& pattern, qint64 largest, const QDateTime& before) {
+// Removes the regular files of `folder` named "." + `finalName` (a name, or
+// "*" and its end) + the mark + six letters or digits, no larger than
+// `largest` bytes, last changed before `before`.
+int Remove(const QString& folder, const QString& finalName, qint64 largest, const QDateTime& before) {
     int removed = 0;
-    QDirIterator entries(folder, QStringList{pattern + QStringLiteral(".??????")},
-                         QDir::Files | QDir::Hidden | QDir::System | QDir::CaseSensitive);
+    const QString pattern = QLatin1Char('.') + finalName + TemporaryMark + QString(TemporarySuffixLength, u'?');
+    QDirIterator entries(folder, QStringList{pattern}, QDir::Files | QDir::Hidden | QDir::System | QDir::CaseSensitive);
     while (entries.hasNext()) {
         const QFileInfo info = entries.nextFileInfo();
-        if (!TemporarySuffix(info.fileName()) || info.isSymLink() || info.size() > largest ||
+        if (!TemporaryName(info.fileName()) || info.isSymLink() || !info.isFile() || info.size() > largest ||
             info.lastModified() >= before)
             continue;
         if (QFile::remove(info.filePath())) ++removed;
@@ -58,6 +60,11 @@ int RemoveWorkingFolderLeftovers(const QDateTime& before) {
 
 int RemoveSavedGameLeftovers(const QString& folder, const QDateTime& before) {
     return Remove(folder, QStringLiteral("*") + SavedGameSuffix, static_cast<qint64>(SavedGameImageSize), before);
+}
+
+int RemoveStatisticsLeftovers(const QString& path, const QDateTime& before) {
+    const QFileInfo file(path);
+    return Remove(file.absolutePath(), file.fileName(), static_cast<qint64>(StatisticsFileLimit), before);
 }
 
 }  // namespace storage

@@ -32,9 +32,8 @@ bool TryReadOptions(OptionsBlock& block, const QString& path) noexcept {
 void WriteOptions(const OptionsBlock& block, const QString& path) {
     const QString failed = ReplaceFile(path, &block, OptionsImageSize);
     if (!failed.isEmpty())
-        throw std::runtime_error(QStringLiteral("Настройки не сохранены: %1. Файл «%2» остался прежним.")
-                                     .arg(failed, path)
-                                     .toStdString());
+        throw std::runtime_error(
+            QStringLiteral("Настройки не сохранены: %1. %2").arg(failed, KeptOrMissing(path)).toStdString());
 }
 
 void DeleteOptions(const QString& path) { QFile::remove(path); }

@@ -8,6 +8,12 @@
 
 namespace storage {
 
+bool CanMoveAside(const RecordsRead& read) {
+    if (read.kind == RecordsRead::Damaged) return true;
+    return read.kind == RecordsRead::Unreadable &&
+           (read.file.kind == FileProblem::CannotOpen || read.file.kind == FileProblem::CannotRead);
+}
+
 RecordsLoad LoadRecords(RecordsTable& table, const std::function<void()>& beforeConversion, const QString& path,
                         TableContents contents) {
     RecordsLoad result;
@@ -16,12 +22,10 @@ RecordsLoad LoadRecords(RecordsTable& table, const std::function<void()>& before
         case RecordsRead::Missing: result.kind = RecordsLoad::Missing; return result;
         case RecordsRead::Current: result.kind = RecordsLoad::Current; return result;
         case RecordsRead::Unreadable:
-            result.kind = RecordsLoad::Unreadable;
-            result.problem = QString::fromStdString(DescribeRecordsRead(read));
-            return result;
         case RecordsRead::Damaged: {
-            result.kind = RecordsLoad::Damaged;
+            result.kind = read.kind == RecordsRead::Damaged ? RecordsLoad::Damaged : RecordsLoad::Unreadable;
             result.problem = QString::fromStdString(DescribeRecordsRead(read));
+            if (!CanMoveAside(read)) return result;
             const Backup aside = MoveAside(path);
             result.backup = aside.path;
             if (result.backup.isEmpty())
@@ -57,9 +61,8 @@ RecordsLoad LoadRecords(RecordsTable& table, const std::function<void()>& before
 void SaveRecords(const RecordsTable& table, const QString& path) {
     const QString failed = ReplaceFile(path, &table, RecordsImageSize);
     if (!failed.isEmpty())
-        throw std::runtime_error(QStringLiteral("Рекорд не сохранён: %1. Файл рекордов «%2» остался прежним.")
-                                     .arg(failed, path)
-                                     .toStdString());
+        throw std::runtime_error(
+            QStringLiteral("Рекорд не сохранён: %1. %2").arg(failed, KeptOrMissing(path)).toStdString());
 }
 
 }  // namespace storage

@@ -22,15 +22,17 @@ struct RecordsLoad {
         Current,     // read as it stands, nothing written
         Converted,   // the old layout, converted and written in the new one
         Damaged,     // neither layout: the file is moved aside, the table is empty
-        Unreadable,  // not a regular file, or failing: left alone, the table is empty
+        Unreadable,  // could not be read: moved aside when it is a file, the table is empty
     };
     Kind kind = Missing;
     // Converted: empty, or why writing the converted table (or keeping the
     // backup) failed. Damaged, Unreadable: what is wrong with the file (and,
     // for Damaged, why it could not be moved aside), in Russian.
     QString problem;
-    // The backup written (Converted) or the name the damaged file was moved
-    // to (Damaged); empty when there is none.
+    // The backup written (Converted) or the name the damaged or unreadable
+    // file was moved to (Damaged, Unreadable); empty when there is none: a
+    // Damaged or Unreadable file then stands where it was, and no record is
+    // written over it (see StoreRecordsLocked).
     QString backup;
 };
 
@@ -40,14 +42,23 @@ struct RecordsLoad {
 // conversion writes, the original bytes are kept in a backup that replaces no
 // other; if they cannot be kept, the original is not overwritten and the
 // converted table is used in memory only. A damaged file is moved aside the
-// same way, so it is neither lost nor met again at the next start.
+// same way, so it is neither lost nor met again at the next start, and so is
+// a file that failed to open or read (no permission, a failing disk): moving
+// it costs none of its bytes. A folder, a named pipe or a device under the
+// name, or a link to one, is left alone.
 // Never throws: every failure is in the result.
 RecordsLoad LoadRecords(RecordsTable& table, const std::function<void()>& beforeConversion = {},
                         const QString& path = RecordsFileName, TableContents contents = TableContents::Any);
 
+// Whether a records file read so is moved aside rather than left where it
+// stands: a damaged file, or a file that failed to open or read.
+bool CanMoveAside(const RecordsRead& read);
+
 // Replaces the records file with the whole table, atomically: a failure at
 // any step leaves the previous file byte for byte. Throws std::runtime_error
-// with a Russian text saying the record was not saved, and why.
+// with a Russian text saying the record was not saved, and why. The running
+// game stores its records through StoreRecordsLocked, which keeps what other
+// windows stored meanwhile.
 void SaveRecords(const RecordsTable& table, const QString& path = RecordsFileName);
 
 }  // namespace storage

@@ -2,13 +2,29 @@
 
 #include "ByteImage.h"
 
+#include <optional>
+
+#include "DealCode.h"
+
 namespace storage {
 
 std::unique_ptr<SavedGame> NewSavedGame() { return std::make_unique<SavedGame>(); }
 
-SavedGameProblem CheckSavedGame(const SavedGame& game) {
+SavedGameProblem CheckSavedGame(const SavedGame& game, int* snapshot) {
     if (game.LastIndex < 0 || game.LastIndex > engine::MaxMoveIndex) return SavedGameProblem::BadLastIndex;
     if (game.Level < engine::MinLevel || game.Level > engine::MaxLevel) return SavedGameProblem::BadLevel;
+    const std::optional<int> dealLevel = engine::DealLevelOf(game.GameHistory[0].Board);
+    for (int i = 0; i <= engine::MaxMoveIndex; ++i) {
+        const engine::Snapshot& snap = game.GameHistory[static_cast<std::size_t>(i)];
+        if (snapshot) *snapshot = i;
+        if (snap.Moves < 0 || snap.Moves > engine::MaxMoveIndex) return SavedGameProblem::BadMoves;
+        for (int col = 0; col < engine::BoardSide; ++col)
+            for (int row = 0; row < engine::BoardSide; ++row)
+                if (snap.Board(col, row) >= engine::MaxLevel) return SavedGameProblem::BadColour;
+        if (i <= game.LastIndex && (!dealLevel || !engine::IsDealAtLevel(*dealLevel, snap.Board)))
+            return SavedGameProblem::NotADeal;
+    }
+    if (snapshot) *snapshot = 0;
     return SavedGameProblem::None;
 }
 
@@ -28,7 +44,7 @@ SavedGameRead ReadSavedGameFrom(ByteSource& source) {
     }
     read.lastIndex = game->LastIndex;
     read.level = game->Level;
-    read.problem = CheckSavedGame(*game);
+    read.problem = CheckSavedGame(*game, &read.snapshot);
     if (read.problem == SavedGameProblem::None) read.game = std::move(game);
     return read;
 }
@@ -54,6 +70,12 @@ std::string DescribeSavedGameRead(const SavedGameRead& read) {
         case SavedGameProblem::BadLastIndex:
             return "номер позиции " + std::to_string(read.lastIndex) + " лежит вне 0..1000";
         case SavedGameProblem::BadLevel: return "уровень " + std::to_string(read.level) + " лежит вне 2..9";
+        case SavedGameProblem::BadMoves:
+            return "в позиции " + std::to_string(read.snapshot) + " число ходов лежит вне 0..1000";
+        case SavedGameProblem::BadColour:
+            return "в позиции " + std::to_string(read.snapshot) + " на доске есть цвет вне 0..8";
+        case SavedGameProblem::NotADeal:
+            return "в позиции " + std::to_string(read.snapshot) + " цветов на доске не столько, сколько их в раскладе";
     }
     return {};
 }

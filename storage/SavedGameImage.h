@@ -41,10 +41,19 @@ enum class SavedGameProblem {
     TooShort,      // fewer than 120,128 bytes
     BadLastIndex,  // LastIndex outside 0..1000: it would index outside the history
     BadLevel,      // Level outside 2..9: no deal has that many colours
+    BadMoves,      // a snapshot's move count outside 0..1000
+    BadColour,     // a snapshot's board holds a colour outside 0..8
+    NotADeal,      // a played position's colour counts are those of no deal, or not its deal's
 };
 
-// What a loaded game must satisfy before it may be played on.
-SavedGameProblem CheckSavedGame(const SavedGame& game);
+// What a loaded game must satisfy before it may be played on, every one of
+// them true of any game the program saves: the position and the level in
+// range; in every snapshot (those past the position too, which redo may
+// reach) a move count within 0..1000 and colours 0..8; and in the snapshots
+// up to the position the colour counts of a deal (nine of each colour but the
+// last, as dealt at some level), the same in all of them, since moves only
+// move tiles. The first snapshot found wrong is `snapshot`.
+SavedGameProblem CheckSavedGame(const SavedGame& game, int* snapshot = nullptr);
 
 // A saved game as its one reader found it: the game, fit to play, or why not.
 struct SavedGameRead {
@@ -54,10 +63,11 @@ struct SavedGameRead {
     std::size_t size = 0;        // TooShort: the bytes the file holds
     std::int32_t lastIndex = 0;  // BadLastIndex, BadLevel: the values found
     std::int32_t level = 0;
+    int snapshot = 0;  // BadMoves, BadColour, NotADeal: the snapshot found wrong
 };
 
 // The one reader of saved games: the first 120,128 bytes (a longer file is
-// accepted, the rest never read), checked. It allocates one game and reads
+// accepted, the rest never read), checked by CheckSavedGame. It allocates one game and reads
 // nothing beyond it, whatever the source holds.
 SavedGameRead ReadSavedGameFrom(ByteSource& source);
 // The same from a file (the name as the system spells it); anything but a

@@ -6,13 +6,18 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
-#include <QStandardPaths>
 #include <QTemporaryFile>
 
 #include <utility>
 
+#ifdef Q_OS_UNIX
+#include <dirent.h>
+#endif
+
 #include "FileWrite.h"
+#include "UserData.h"
 #include "Leftovers.h"
+#include "NativeNames.h"
 
 namespace storage {
 
@@ -42,7 +47,7 @@ QString ChooseSaveFolder(const QString& preferred, const QString& fallback) {
 
 QString DefaultSaveFolder() {
     const QString besideProgram = QDir(QCoreApplication::applicationDirPath()).filePath(SaveFolderName);
-    const QString userData = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    const QString userData = UserDataLocation();
     if (userData.isEmpty()) return besideProgram;
     return ChooseSaveFolder(besideProgram, QDir(userData).filePath(SaveFolderName));
 }
@@ -51,6 +56,20 @@ SavedGames::SavedGames(QString folder) : folder_(std::move(folder)) {}
 
 QStringList SavedGames::List() const {
     QStringList names;
+#ifdef Q_OS_UNIX
+    // Read by the system's own calls: Qt's listing leaves out a name that is
+    // not UTF-8, and such a file is still the player's saved game.
+    DIR* folder = ::opendir(NativeFromName(folder_).constData());
+    if (!folder) return names;
+    const QByteArray suffix = SavedGameSuffix.toUtf8();
+    while (const dirent* entry = ::readdir(folder)) {
+        const QByteArray name(entry->d_name);
+        if (name == "." || name == ".." || !name.endsWith(suffix)) continue;
+        names << NameFromNative(name.chopped(suffix.size()));
+    }
+    ::closedir(folder);
+    return names;
+#else
     const QDir::Filters every = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot
 #ifndef Q_OS_WIN
                                 | QDir::CaseSensitive  // the load adds ".svg2" in lower case
@@ -62,6 +81,7 @@ QStringList SavedGames::List() const {
         names << name.left(name.lastIndexOf(QLatin1Char('.')));
     }
     return names;
+#endif
 }
 
 QStringList SavedGames::ListExisting() const {
@@ -122,7 +142,7 @@ void SavedGames::Save(const QString& name, const SavedGame& game) const {
 
 std::unique_ptr<SavedGame> SavedGames::Load(const QString& name) const {
     const QString path = PathFor(name);
-    SavedGameRead read = ReadSavedGameFile(QFile::encodeName(path).toStdString());
+    SavedGameRead read = ReadSavedGameFile(NativeFromName(path).toStdString());
     if (!read.game)
         throw SavedGameError(QStringLiteral("Не удалось прочитать сохранённую игру «%1»: %2.")
                                  .arg(QDir::toNativeSeparators(path), QString::fromStdString(DescribeSavedGameRead(read))));

@@ -7,7 +7,6 @@
 #include <QJsonDocument>
 #include <QJsonParseError>
 #include <QJsonValue>
-#include <QStandardPaths>
 
 #include <algorithm>
 #include <cmath>
@@ -15,6 +14,7 @@
 #include <stdexcept>
 
 #include "FileWrite.h"
+#include "UserData.h"
 
 namespace storage {
 namespace {
@@ -240,9 +240,8 @@ void SaveStatistics(const StoredStatistics& stored, const QString& path) {
     else
         failed = ReplaceFile(path, bytes.constData(), static_cast<std::size_t>(bytes.size()));
     if (!failed.isEmpty())
-        throw std::runtime_error(QStringLiteral("Статистика не сохранена: %1. Файл «%2» остался прежним.")
-                                     .arg(failed, FileName(path))
-                                     .toStdString());
+        throw std::runtime_error(
+            QStringLiteral("Статистика не сохранена: %1. %2").arg(failed, KeptOrMissing(path)).toStdString());
 }
 
 StatisticsLoad LoadStatistics(const QString& path) {
@@ -271,7 +270,7 @@ StatisticsLoad LoadStatistics(const QString& path) {
 }
 
 QString DefaultStatisticsPath() {
-    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    const QString folder = UserDataLocation();
     return folder.isEmpty() ? StatisticsFileName : QDir(folder).filePath(StatisticsFileName);
 }
 

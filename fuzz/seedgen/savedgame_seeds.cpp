@@ -1,10 +1,11 @@
 // Writes hand-built saved games into the folder given: a sound game, one
 // saved before any move, one at the last position, longer than the layout,
-// ones with a position or level out of range, and freshly dealt ones that
-// --solve can win. The short ones are also
+// ones with a position, level, move count or colours no game has, and
+// freshly dealt ones. The short ones are also
 // kept under fuzz/seeds/savedgame; these full-size ones are made here so the
 // repository does not carry their bytes.
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <string>
@@ -29,8 +30,11 @@ std::vector<std::uint8_t> Game(std::int32_t lastIndex, std::int32_t level, int p
         snap.Moves = i;
         snap.Elapsed = i * 2 / 86400.0;
         snap.ClockTime = 0.4 + i * 2 / 86400.0;
+        // The deal's colours, nine of each but the last, turned by i places.
+        const int dealt = level < 2 || level > 9 ? 9 : level;
         for (int c = 0; c < 9; ++c)
-            for (int r = 0; r < 9; ++r) snap.Board(c, r) = static_cast<std::uint8_t>((c * 3 + r + i) % level);
+            for (int r = 0; r < 9; ++r)
+                snap.Board(c, r) = static_cast<std::uint8_t>(std::min((c * 9 + r + i) % 81 / 9, dealt - 1));
     }
     game->LastIndex = lastIndex;
     game->Level = level;
@@ -66,6 +70,17 @@ int main(int argc, char** argv) {
     Write(folder, "index-negative.svg2", Game(-1, 5, 10));
     Write(folder, "level-1.svg2", Game(3, 1, 3));
     Write(folder, "level-10.svg2", Game(3, 10, 3));
+    // Positions no game has: each must be refused.
+    const auto changed = [](std::vector<std::uint8_t> bytes, std::size_t at, std::vector<std::uint8_t> with) {
+        std::copy(with.begin(), with.end(), bytes.begin() + static_cast<std::ptrdiff_t>(at));
+        return bytes;
+    };
+    const std::vector<std::uint8_t> sound = Game(12, 7, 20);
+    const std::size_t moves12 = 12 * sizeof(engine::Snapshot) + 16, board12 = moves12 + 4;
+    Write(folder, "moves-max.svg2", changed(sound, moves12, {0xFF, 0xFF, 0xFF, 0x7F}));
+    Write(folder, "moves-negative.svg2", changed(sound, moves12, {0xFF, 0xFF, 0xFF, 0xFF}));
+    Write(folder, "colour-255.svg2", changed(sound, board12, {0xFF}));
+    Write(folder, "colour-count.svg2", changed(sound, board12, {static_cast<std::uint8_t>(sound[board12] ^ 1)}));
     Write(folder, "dealt-2.svg2", Dealt(2, 7));
     Write(folder, "dealt-5.svg2", Dealt(5, 8));
     Write(folder, "dealt-9.svg2", Dealt(9, 9));

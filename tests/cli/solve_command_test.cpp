@@ -176,8 +176,8 @@ TEST_F(SolveCommandTest, BadInputFailsWithAMessage) {
         {"index past the history", {QStringLiteral("--solve"), Write(QStringLiteral("index.svg2"), badIndex)},
          "номер позиции 1001"},
         {"level 10", {QStringLiteral("--solve"), Write(QStringLiteral("level.svg2"), badLevel)}, "уровень 10"},
-        {"colours not in threes", {QStringLiteral("--solve"), Write(QStringLiteral("odd.svg2"), unwinnableImage)},
-         "выиграть нельзя"},
+        {"colours not those of a deal", {QStringLiteral("--solve"), Write(QStringLiteral("odd.svg2"), unwinnableImage)},
+         "не столько, сколько их в раскладе"},
         {"missing file", {QStringLiteral("--solve"), dir.filePath(QStringLiteral("none.svg2"))}, "файл не найден"},
         // Never opened, so the program ends at once instead of waiting for a
         // writer or reading without end.

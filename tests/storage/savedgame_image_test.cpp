@@ -20,10 +20,20 @@ void PutInt32(std::vector<std::uint8_t>& bytes, std::size_t at, std::int32_t val
 }
 
 // Every byte a function of its offset, then the two fields set, so a shifted
-// or truncated copy anywhere shows.
+// or truncated copy anywhere shows. Each snapshot's move count and cells are
+// what a game can hold (its number, and the colours of a deal at level 9
+// turned by that many cells); its times and unused bytes keep the pattern.
 std::vector<std::uint8_t> PatternedImage(std::int32_t lastIndex, std::int32_t level, std::size_t size = 120128) {
     std::vector<std::uint8_t> bytes(size);
     for (std::size_t i = 0; i < size; ++i) bytes[i] = static_cast<std::uint8_t>((i * 7 + i / 251) & 0xff);
+    for (int k = 0; k <= engine::MaxMoveIndex; ++k) {
+        const std::size_t at = static_cast<std::size_t>(k) * sizeof(engine::Snapshot);
+        if (at + sizeof(engine::Snapshot) > size) break;
+        PutInt32(bytes, at + 16, k);
+        for (int cell = 0; cell < engine::CellCount; ++cell)
+            bytes[at + 20 + static_cast<std::size_t>(engine::Board::Index(cell / 9, cell % 9))] =
+                static_cast<std::uint8_t>((cell + k) % 81 / 9);
+    }
     PutInt32(bytes, 120120, lastIndex);
     PutInt32(bytes, 120124, level);
     return bytes;

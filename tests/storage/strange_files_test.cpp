@@ -67,6 +67,9 @@ std::string SavedGameOutcome(const std::string& path) {
         case SavedGameProblem::TooShort: return "short " + std::to_string(read.size);
         case SavedGameProblem::BadLastIndex: return "bad index";
         case SavedGameProblem::BadLevel: return "bad level";
+        case SavedGameProblem::BadMoves:
+        case SavedGameProblem::BadColour:
+        case SavedGameProblem::NotADeal: return "impossible position";
     }
     return "?";
 }

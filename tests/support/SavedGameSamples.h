@@ -11,7 +11,9 @@
 namespace testsupport {
 
 // Every snapshot distinct: snapshot k has k moves, k seconds on the stopwatch,
-// 9:00:00 + k as its time, and a board of colours (k + byte) % 9.
+// 9:00:00 + k as its time, and a board whose cells are the 81-cell sequence
+// of nine of each colour turned by k places (a deal at level 9, as every
+// position of a real game is), with k in the unused bytes 90 and 91.
 inline std::unique_ptr<storage::SavedGame> DistinctGame(std::int32_t lastIndex, std::int32_t level) {
     auto game = storage::NewSavedGame();
     for (int k = 0; k < engine::HistorySize; ++k) {
@@ -19,8 +21,11 @@ inline std::unique_ptr<storage::SavedGame> DistinctGame(std::int32_t lastIndex, 
         snapshot.ClockTime = testsupport::Hms(9, 0, 0) + k * testsupport::kSecond;
         snapshot.Elapsed = k * testsupport::kSecond;
         snapshot.Moves = k;
-        for (std::size_t b = 0; b < snapshot.Board.bytes.size(); ++b)
-            snapshot.Board.bytes[b] = static_cast<std::uint8_t>((k + b) % 9);
+        for (int col = 0; col < engine::BoardSide; ++col)
+            for (int row = 0; row < engine::BoardSide; ++row)
+                snapshot.Board(col, row) = static_cast<std::uint8_t>((col * engine::BoardSide + row + k) % 81 / 9);
+        snapshot.Board.bytes[90] = static_cast<std::uint8_t>(k & 0xFF);
+        snapshot.Board.bytes[91] = static_cast<std::uint8_t>(k >> 8);
     }
     game->LastIndex = lastIndex;
     game->Level = level;

@@ -15,6 +15,7 @@
 #include "LoseOverlay.h"
 #include "NameEntryOverlay.h"
 #include "RecordsFile.h"
+#include "RecordsStore.h"
 #include "RecordsWindow.h"
 #include "TextCodec.h"
 
@@ -58,17 +59,22 @@ void RecordKeeper::LoadAtStart() {
         storage::RecordsFileName, contents);
     const QString emptyTable = QStringLiteral("Игра начинается с пустой таблицей рекордов.");
     switch (load.kind) {
-        case storage::RecordsLoad::Damaged: {
-            // Only a backup that exists is named.
-            QString text = QStringLiteral("Файл рекордов «%1» повреждён: %2.").arg(storage::RecordsFileName, load.problem);
-            if (!load.backup.isEmpty()) text += QStringLiteral(" Он сохранён под именем «%1».").arg(load.backup);
+        case storage::RecordsLoad::Damaged:
+        case storage::RecordsLoad::Unreadable: {
+            // Only a backup that exists is named; a file left in place is
+            // never written over, so the records it may hold stay.
+            QString text = (load.kind == storage::RecordsLoad::Damaged
+                                ? QStringLiteral("Файл рекордов «%1» повреждён: %2.")
+                                : QStringLiteral("Файл рекордов «%1» не удалось прочитать: %2."))
+                               .arg(storage::RecordsFileName, load.problem);
+            if (!load.backup.isEmpty())
+                text += QStringLiteral(" Он сохранён под именем «%1».").arg(load.backup);
+            else
+                text += QStringLiteral(" Он оставлен как есть, и новые рекорды не будут записаны поверх него, пока его "
+                                       "не удастся прочитать.");
             ReportFailure(window_, text + QLatin1Char(' ') + emptyTable);
             break;
         }
-        case storage::RecordsLoad::Unreadable:
-            ReportFailure(window_, QStringLiteral("Файл рекордов «%1» не удалось прочитать: %2. Он оставлен как есть. %3")
-                                       .arg(storage::RecordsFileName, load.problem, emptyTable));
-            break;
         case storage::RecordsLoad::Converted:
             if (!load.problem.isEmpty()) ReportFailure(window_, load.problem);
             break;
@@ -79,6 +85,7 @@ void RecordKeeper::LoadAtStart() {
 }
 
 void RecordKeeper::ShowRecordsWindow() {
+    reloadTable();
     if (!recordsWindow_)
         recordsWindow_ = new RecordsWindow([this](int slot, QWidget* parent) { return StartChallenge(slot, parent); },
                                            window_);
@@ -135,6 +142,9 @@ bool RecordKeeper::eventFilter(QObject* watched, QEvent* event) {
 void RecordKeeper::GameWon(const engine::WonGame& won) {
     // One name at a time: the game already waiting keeps its place.
     if (awaiting_) return;
+    // Placed against the table as the file holds it now: another window of
+    // the game may have stored games since.
+    reloadTable();
     const std::optional<int> slot = placeFor(won);
     if (!slot) {
         loseOverlay_.Show();
@@ -177,9 +187,11 @@ void RecordKeeper::nameEntered() {
         return;
     }
     fillAwaited(*table_, nameEntry_.Text());
-    awaiting_.reset();
+    const std::unique_ptr<AwaitedName> awaited = std::move(awaiting_);
+    storage::ShortString255 field;
+    storage::AssignText(field, nameEntry_.Text());
     syncChallengeTarget();
-    save();
+    save(storage::RecordOf(awaited->game, field));
     emit nameWaitEnded();
 }
 
@@ -197,10 +209,23 @@ void RecordKeeper::syncChallengeTarget() {
         session_.SetChallengeTarget(storage::RecordMoves(table_->Entries[static_cast<std::size_t>(slot)]));
 }
 
-void RecordKeeper::save() {
-    // A failed write is reported; the table keeps the game, so the next
-    // successful write stores it.
-    Guarded(window_, [this] { storage::SaveRecords(*table_); });
+void RecordKeeper::save(storage::NewRecord record) {
+    // Stored into the file as it stands now, which another window of the
+    // game may have changed; the table then shows the file. A failed write
+    // is reported, and the game goes with the next store.
+    unsaved_.push_back(std::move(record));
+    Guarded(window_, [this] {
+        const storage::RecordsStored stored = storage::StoreRecordsLocked(unsaved_, *table_);
+        unsaved_.clear();
+        syncChallengeTarget();
+        if (!stored.notice.isEmpty()) ReportFailure(window_, stored.notice);
+    });
+}
+
+void RecordKeeper::reloadTable() {
+    // A game waiting for its name, or one whose store failed, keeps its
+    // place in the table shown.
+    if (!awaiting_ && unsaved_.empty() && storage::ReloadRecords(*table_)) syncChallengeTarget();
 }
 
 }  // namespace ui

@@ -17,10 +17,12 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "GameSession.h"
 #include "InputGate.h"
 #include "RecordsImage.h"
+#include "RecordsStore.h"
 #include "RecordsWindow.h"
 
 class QWidget;
@@ -111,7 +113,11 @@ private:
     void syncChallengeTarget();
     // The awaited game written into its slot of `table` under `name`.
     void fillAwaited(storage::RecordsTable& table, const QString& name) const;
-    void save();
+    // Stores the game (and any whose store failed before) into the file as it stands.
+    void save(storage::NewRecord record);
+    // The table as the file holds it now, other windows' records included.
+    void reloadTable();
+    std::vector<storage::NewRecord> unsaved_;
 };
 
 }  // namespace ui

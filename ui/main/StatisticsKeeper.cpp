@@ -6,6 +6,9 @@
 #include <bitset>
 #include <stdexcept>
 
+#include "Leftovers.h"
+#include "StatisticsStore.h"
+
 namespace ui {
 namespace {
 
@@ -23,6 +26,9 @@ int ColoursOf(const engine::Board& deal) {
 StatisticsKeeper::StatisticsKeeper(engine::GameSession& session, const QString& path, TodayFunction today,
                                    QObject* parent)
     : QObject(parent), session_(session), path_(path), today_(std::move(today)) {
+    // The statistics folder's first use in a run: what interrupted writes
+    // of earlier runs left beside the file goes first.
+    storage::RemoveStatisticsLeftovers(path_);
     storage::StatisticsLoad load = storage::LoadStatistics(path_);
     stored_ = std::move(load.stored);
     loadProblem_ = load.message;
@@ -97,8 +103,12 @@ void StatisticsKeeper::finishUnwon() {
 void StatisticsKeeper::count(const storage::FinishedGame& game) {
     storage::Count(stored_.figures, game);
     if (writable_) {
+        // Counted into the file as it stands now, which other windows may
+        // have changed; a game whose write failed goes with the next one.
+        unsaved_.push_back(game);
         try {
-            storage::SaveStatistics(stored_, path_);
+            stored_ = storage::CountLocked(unsaved_, path_);
+            unsaved_.clear();
             failureTold_ = false;
         } catch (const std::runtime_error& failure) {
             if (!failureTold_) {

@@ -1,6 +1,7 @@
 #pragma once
 // The statistics of the running program: counts every game that ends into
-// the figures and writes "statistics.json" after each one. No widgets: the
+// the figures and into "statistics.json" as it stands on disk (another window
+// of the game may count into it too), after each one. No widgets: the
 // main window shows the load message and opens the statistics window.
 //
 // A game is played once a move was recorded in it. It ends with its win
@@ -13,6 +14,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "Board.h"
 #include "GameSession.h"
@@ -63,6 +65,8 @@ private:
     QString loadProblem_;
     bool writable_ = true;
     bool failureTold_ = false;
+    // Finished games not yet in the file (its last write failed).
+    std::vector<storage::FinishedGame> unsaved_;
 
     // The game in progress.
     int level_ = engine::MaxLevel;  // its deal's number of colours

@@ -67,6 +67,11 @@ using namespace solver;
 
 namespace {
 
+// A quick search's room: a beam about 200 boards wide with no table, which
+// at level 9 answers in about 70 ms with solutions of about 80 moves
+// (measured: half of it, 45 ms and 90 moves; twice, 125 ms and 82).
+constexpr std::size_t QuickRoom = std::size_t{4} << 20;
+
 // The beam's width from the memory it may take: its nodes for every layer,
 // the candidates waiting in the layers ahead, and the shared macro table.
 SearchParams ParamsFor(std::size_t room) {
@@ -115,7 +120,8 @@ SolveResult Solve(const Board& board, const SolverOptions& options) {
     MoveList list(tables);
     Grid grid = colouring.grid;
     const std::size_t tablesBytes = sizeof(MoveTables) + 4096 * sizeof(MoveTables::Cycle);
-    const std::size_t room = options.memoryBudget > tablesBytes ? options.memoryBudget - tablesBytes : 0;
+    std::size_t room = options.memoryBudget > tablesBytes ? options.memoryBudget - tablesBytes : 0;
+    if (options.quick) room = std::min(room, QuickRoom);
     if (options.strategy == SolverStrategy::BeamThenCycles && room >= (std::size_t{1} << 20)) {
         Grid reached{};
         const std::vector<int> path = MacroBeam(tables, stop, grid, ParamsFor(room), reached);

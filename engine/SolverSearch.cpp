@@ -119,6 +119,7 @@ private:
     // Of the board whose macros are being offered.
     std::array<bool, Cells> loose_{};
     std::array<std::uint64_t, Cells> wants_{};
+    std::array<std::array<std::uint64_t, 2>, 64> looseOf_{};  // loose cells by colour
     std::array<std::array<std::int8_t, 64>, Cells> gain_{};
     std::array<int, MaxMacroMoves + 1> reachable_{};  // by cost: the worst estimate that could be kept
     int colours_ = 0;
@@ -238,15 +239,14 @@ private:
     // the other two.
     void OfferMacros(const Node& node, std::size_t index, int cost, int maxCost) {
         const Grid& g = node.grid;
-        std::array<std::uint8_t, Cells> looseOf{};  // loose cells, grouped by colour
-        std::array<std::uint8_t, 65> colourStart{};
+        for (int c = 0; c < colours_; ++c) looseOf_[c] = {};
         for (int q = 0; q < Cells; ++q) {
             const int t = q / 3 * 3;
             const std::uint8_t a = g[t], b = g[t + 1], c = g[t + 2];
             loose_[q] = a != b ? (a == c ? g[q] == b : b == c ? g[q] == a : true) : (b != c && g[q] == c);
             wants_[q] = 0;
             if (!loose_[q]) continue;
-            ++colourStart[(g[q] & 63) + 1];
+            looseOf_[g[q] & 63][q / 64] |= std::uint64_t{1} << (q % 64);
             for (int i = 0; i < 3; ++i)
                 if (t + i != q) wants_[q] |= std::uint64_t{1} << (g[t + i] & 63);
         }
@@ -268,20 +268,19 @@ private:
             for (int steps = std::max(k - 2, 1); steps <= std::max(k, 1); ++steps)
                 reachable_[k] = std::max(reachable_[k], cutoff_[static_cast<std::size_t>((cost + steps) % Ahead)]);
         }
-        for (int k = 1; k < 65; ++k) colourStart[k] = static_cast<std::uint8_t>(colourStart[k] + colourStart[k - 1]);
-        std::array<std::uint8_t, 65> fill = colourStart;
-        for (int q = 0; q < Cells; ++q)
-            if (loose_[q]) looseOf[fill[g[q] & 63]++] = static_cast<std::uint8_t>(q);
         for (int y = 0; y < Cells; ++y) {
+            const std::array<std::uint64_t, 2>& sources = macros_->sources[static_cast<std::size_t>(maxCost)][y];
             for (std::uint64_t want = wants_[y]; want != 0; want &= want - 1) {
                 const int colour = std::countr_zero(want);
-                for (int s = colourStart[colour]; s < colourStart[colour + 1]; ++s) {
-                    const std::size_t pair = static_cast<std::size_t>(y * Cells + looseOf[s]);
-                    for (std::uint32_t e = macros_->start[pair]; e < macros_->start[pair + 1]; ++e) {
-                        if (macros_->byPair[e].cost > maxCost) break;  // cheapest first
-                        OfferMacro(node, index, cost, macros_->byPair[e], y);
+                // The loose pieces of that colour, lowest cell first.
+                for (int word = 0; word < 2; ++word)
+                    for (std::uint64_t from = looseOf_[colour][word] & sources[word]; from != 0; from &= from - 1) {
+                        const auto pair = static_cast<std::size_t>(y * Cells + word * 64 + std::countr_zero(from));
+                        for (std::uint32_t e = macros_->start[pair]; e < macros_->start[pair + 1]; ++e) {
+                            if (macros_->byPair[e].cost > maxCost) break;  // cheapest first
+                            OfferMacro(node, index, cost, macros_->byPair[e], y);
+                        }
                     }
-                }
             }
         }
     }

@@ -72,6 +72,8 @@ namespace {
 // (measured: half of it, 45 ms and 90 moves; twice, 125 ms and 82).
 constexpr std::size_t QuickRoom = std::size_t{4} << 20;
 
+constexpr std::size_t SharingBytes = std::size_t{2} << 20;
+
 // The beam's width from the memory it may take: its nodes for every layer,
 // the candidates waiting in the layers ahead, and the shared macro table.
 SearchParams ParamsFor(std::size_t room) {
@@ -79,7 +81,10 @@ SearchParams ParamsFor(std::size_t room) {
     const std::size_t perWidth = SearchBytesPerWidth(params);
     const std::size_t table = MacroTableBytes;
     if (room <= 2 * table) params.macroFrom = -1;  // little room: single moves, and no table
-    const std::size_t width = (params.macroFrom < 0 ? room : room - table) / perWidth;
+    // With the table comes the width that two threads share, and with that
+    // the offers of a block of boards waiting to be pushed and the candidates
+    // built in two halves: a few megabytes.
+    const std::size_t width = (params.macroFrom < 0 ? room : room - table - SharingBytes) / perWidth;
     params.width = std::clamp<std::size_t>(width, 8, params.width);
     return params;
 }

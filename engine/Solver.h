@@ -5,7 +5,9 @@
 // apart from one read-only table of short sequences, built once on first use
 // (thread-safe), so several searches may run at once on any threads. A search is cancelled through an
 // atomic flag or a stop token and then returns within a few milliseconds. The
-// memory a search may take is fixed in advance by its options.
+// memory a search may take is fixed in advance by its options. Where the
+// machine has two cores, a wide beam shares each layer's boards with a second
+// thread of its own; the answer is the same as one thread's, move for move.
 
 #include <atomic>
 #include <cstddef>

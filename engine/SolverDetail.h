@@ -289,6 +289,7 @@ struct SearchParams {
     int cheapCost = 3;  // macros of at most this many moves are tried on every board
     int stallLimit = 12;
     int maxCost = 120;
+    int threads = 2;  // at most: one where the machine has one core or the beam is narrow
 };
 std::vector<int> MacroBeam(const MoveTables& t, StopCheck& stop, const Grid& start, const SearchParams& params,
                            Grid& reached);

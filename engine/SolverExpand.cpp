@@ -113,7 +113,7 @@ void Expander::OfferMacros(const Node& node, std::size_t index, int cost, int ma
     }
 }
 
-void Expander::OfferMacro(const Node& node, std::size_t index, int cost, const MacroRef& m, int y) {
+[[gnu::always_inline]] inline void Expander::OfferMacro(const Node& node, std::size_t index, int cost, const MacroRef& m, int y) {
     const Grid& g = node.grid;
     // Even fixing every cell it writes could not make the layers it may land in.
     if (node.estimate - m.count > reachable_[m.cost]) return;

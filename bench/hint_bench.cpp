@@ -180,12 +180,15 @@ int main(int argc, char** argv) {
     }
     if (!std::getenv("QT_QPA_PLATFORM")) setenv("QT_QPA_PLATFORM", "offscreen", 1);
     const fs::path here = fs::canonical("/proc/self/exe").parent_path();  // build/bench
-    std::vector<Build> builds(1);
-    builds[0] = {"this", here.parent_path() / "app" / "bimora", here / "hint_probe"};
-    if (!o.baseDir.empty()) {
-        const fs::path base = fs::absolute(o.baseDir);
-        builds.push_back({"base", base / "app" / "bimora", base / "bench" / "hint_probe"});
-    }
+    const auto build = [](const char* name, const fs::path& folder) {
+        Build b;
+        b.name = name;
+        b.bimora = folder / "app" / "bimora";
+        b.probe = folder / "bench" / "hint_probe";
+        return b;
+    };
+    std::vector<Build> builds{build("this", here.parent_path())};
+    if (!o.baseDir.empty()) builds.push_back(build("base", fs::absolute(o.baseDir)));
     const fs::path scratch = fs::temp_directory_path() / ("hint_bench." + std::to_string(getpid()));
     fs::create_directories(scratch);
 

@@ -57,6 +57,28 @@ struct HeldSolver {
     }
 };
 
+// Counts the quick and the full searches of the game's solver.
+struct CountedSolvers {
+    std::atomic<int> quick{0}, full{0};
+
+    void InstallIn(ui::HintController& hint) {
+        hint.SetSolveFunctions(
+            [this](const engine::Board& board, std::stop_token stop) {
+                ++quick;
+                engine::SolverOptions options;
+                options.quick = true;
+                options.stopToken = std::move(stop);
+                return engine::Solve(board, options);
+            },
+            [this](const engine::Board& board, std::stop_token stop) {
+                ++full;
+                engine::SolverOptions options;
+                options.stopToken = std::move(stop);
+                return engine::Solve(board, options);
+            });
+    }
+};
+
 class HintTest : public uitest::MainWindowFixture {
 protected:
     void SetUp() override {
@@ -89,6 +111,10 @@ protected:
     static QRect RingRect(Move turn) { return QRect(48 + 25 * (turn.col - 1), 96 + 25 * (turn.row - 1), 75, 75); }
 
     QStringList notices_;
+    // The solvers a test puts in: members, so they outlive the window, whose
+    // end waits for every search still running (cancelled ones included).
+    HeldSolver held_;
+    CountedSolvers counted_;
 };
 
 TEST_F(HintTest, ShiftHintLightsTheArrowToClick) {
@@ -244,7 +270,7 @@ TEST_F(HintTest, WonBoardShowsNoHintAndStaysUnassisted) {
 }
 
 TEST_F(HintTest, MoveDuringTheSearchCancelsIt) {
-    HeldSolver solver;
+    HeldSolver& solver = held_;
     W().hint().SetSolveFunction(solver.Function());
     QTest::keyClick(&W(), Qt::Key_H);
     ASSERT_TRUE(QTest::qWaitFor([&] { return solver.started == 1; }, SafetyCapMs));
@@ -264,7 +290,7 @@ TEST_F(HintTest, MoveDuringTheSearchCancelsIt) {
 
 TEST_F(HintTest, AResultThatArrivesAfterAMoveIsDropped) {
     // A solver that finishes anyway, after the board has changed.
-    HeldSolver solver;
+    HeldSolver& solver = held_;
     auto inner = solver.Function();
     W().hint().SetSolveFunction([&](const engine::Board& board, std::stop_token) {
         return inner(board, std::stop_token());
@@ -288,7 +314,7 @@ TEST_F(HintTest, AResultThatArrivesAfterAMoveIsDropped) {
 }
 
 TEST_F(HintTest, PauseCancelsTheSearch) {
-    HeldSolver solver;
+    HeldSolver& solver = held_;
     W().hint().SetSolveFunction(solver.Function());
     W().hint().Request();
     ASSERT_TRUE(QTest::qWaitFor([&] { return solver.started == 1; }, SafetyCapMs));
@@ -302,7 +328,7 @@ TEST_F(HintTest, PauseCancelsTheSearch) {
 }
 
 TEST_F(HintTest, ClosingTheWindowDuringASearchEndsIt) {
-    HeldSolver solver;
+    HeldSolver& solver = held_;
     W().hint().SetSolveFunction(solver.Function());
     W().hint().Request();
     ASSERT_TRUE(QTest::qWaitFor([&] { return solver.started == 1; }, SafetyCapMs));
@@ -315,7 +341,7 @@ TEST_F(HintTest, ClosingTheWindowDuringASearchEndsIt) {
 // Wherever the ring lies, its label leaves all nine of its cells in view
 // and stays inside the window.
 TEST_F(HintTest, TurnLabelHidesNoCellOfItsRing) {
-    HeldSolver solver;
+    HeldSolver& solver = held_;
     solver.release = true;
     W().hint().SetSolveFunction(solver.Function());
     const QRect client(0, 0, ui::MainWindow::ClientWidth, ui::MainWindow::ClientHeight);
@@ -338,33 +364,13 @@ TEST_F(HintTest, TurnLabelHidesNoCellOfItsRing) {
             }
 }
 
-// Counts the quick and the full searches of the game's solver.
-struct CountedSolvers {
-    std::atomic<int> quick{0}, full{0};
 
-    void InstallIn(ui::HintController& hint) {
-        hint.SetSolveFunctions(
-            [this](const engine::Board& board, std::stop_token stop) {
-                ++quick;
-                engine::SolverOptions options;
-                options.quick = true;
-                options.stopToken = std::move(stop);
-                return engine::Solve(board, options);
-            },
-            [this](const engine::Board& board, std::stop_token stop) {
-                ++full;
-                engine::SolverOptions options;
-                options.stopToken = std::move(stop);
-                return engine::Solve(board, options);
-            });
-    }
-};
 
 // A player who plays every hinted move wins, and needs one quick search in
 // all: each later hint comes from the plan, and once the full search has
 // answered, the rest of the way is its solution.
 TEST_F(HintTest, FollowingTheHintsWinsWithOneQuickSearch) {
-    CountedSolvers solvers;
+    CountedSolvers& solvers = counted_;
     solvers.InstallIn(W().hint());
     auto history = std::make_unique<engine::GameHistory>();
     testsupport::ScriptedRandom random(5);
@@ -398,16 +404,16 @@ TEST_F(HintTest, FollowingTheHintsWinsWithOneQuickSearch) {
 // A move the plan does not hold drops it: the next hint searches afresh.
 // Undoing back onto the plan keeps it.
 TEST_F(HintTest, AMoveOffThePlanDropsIt) {
-    HeldSolver solver;
+    HeldSolver& solver = held_;
     solver.release = true;
     solver.answer = {Move::RowLeft(0), Move::ColumnUp(2), Move::Clockwise(3, 3)};
     W().hint().SetSolveFunction(solver.Function());
     QTest::keyClick(&W(), Qt::Key_H);
     ASSERT_TRUE(WaitForHint());
-    ASSERT_EQ(solver.started, 1);
     EXPECT_EQ(W().hint().Plan().Size(), 3);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !W().hint().Refining(); }, SafetyCapMs));
-    const int searches = solver.started;  // the quick one and the full one from the next board
+    const int searches = solver.started;
+    ASSERT_EQ(searches, 2) << "the quick search, and the full one from the board the hint leads to";
 
     S().PlayMove(Move::RowLeft(0));  // as hinted
     W().hint().Request();

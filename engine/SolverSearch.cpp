@@ -3,7 +3,9 @@
 // once few cells are wrong, all of its short sequences. Layers are numbered
 // by moves made, so a six-move sequence competes with six single moves.
 
+#include <atomic>
 #include <bit>
+#include <optional>
 #include <thread>
 #include <utility>
 
@@ -34,6 +36,7 @@ constexpr std::size_t ScoredPerWidth = 3;       // built and ordered by gatherin
 // costs more than it saves).
 constexpr std::size_t ShareBlock = 256;
 constexpr std::size_t ShareFrom = 64;
+constexpr std::size_t BuildChunk = 64;  // candidates a thread builds at a time
 
 bool ByKey(const Candidate& a, const Candidate& b) { return a.key < b.key; }
 
@@ -149,8 +152,12 @@ private:
     // where its offers end.
     std::vector<Expander> expanders_;
     std::array<std::vector<Offer>, 2> offers_;
-    std::array<std::vector<std::size_t>, 2> offersEnd_;
-    std::array<std::vector<Scored>, 2> built_;
+    struct Taken {
+        std::size_t board;
+        std::size_t end;  // of its offers
+    };
+    std::array<std::vector<Taken>, 2> taken_;
+    std::vector<std::optional<Scored>> built_;  // by candidate
 
     std::uint64_t HashOf(const Grid& g) const {
         std::uint64_t h = 0;
@@ -159,7 +166,7 @@ private:
     }
 
     // Expands boards [from, to) of layer `cost`, whose first board is
-    // `layerFirst`. With two threads, each takes every other board against
+    // `layerFirst`. With two threads, each takes boards as it goes, against
     // the cutoffs as they are now, and the offers are then pushed in board
     // order. Cutoffs only fall while boards are expanded, so the offers hold
     // all that a serial expansion would push, and Push drops the rest: the
@@ -175,13 +182,17 @@ private:
             }
             return true;
         }
+        // Boards are taken one at a time from a shared counter, so neither
+        // thread waits for the other to be scheduled: on a busy machine this
+        // one may well expand them all.
         const Cutoffs now = cutoff_;
+        std::atomic<std::size_t> next{from};
         const auto work = [&](std::size_t part, StopCheck stop) {
             offers_[part].clear();
-            offersEnd_[part].clear();
-            for (std::size_t i = from + part; i < to; i += 2) {
+            taken_[part].clear();
+            for (std::size_t i; (i = next.fetch_add(1, std::memory_order_relaxed)) < to;) {
                 expanders_[part].Expand(i, cost, amongBest(i), now, offers_[part]);
-                offersEnd_[part].push_back(offers_[part].size());
+                taken_[part].push_back({i, offers_[part].size()});
                 if (stop.Poll()) return;
             }
         };
@@ -190,10 +201,13 @@ private:
             work(0, stop_);
         }
         if (stop_()) return false;
-        std::array<std::size_t, 2> at{};
-        for (std::size_t k = 0; k < to - from; ++k) {
-            const std::size_t part = k % 2;
-            for (; at[part] < offersEnd_[part][k / 2]; ++at[part]) Push(offers_[part][at[part]]);
+        // Each thread took its boards in rising order: merged, board by board.
+        std::array<std::size_t, 2> at{}, begin{};
+        for (std::size_t i = from; i < to; ++i) {
+            const std::size_t part = at[0] < taken_[0].size() && taken_[0][at[0]].board == i ? 0 : 1;
+            const std::size_t end = taken_[part][at[part]++].end;
+            for (std::size_t k = begin[part]; k < end; ++k) Push(offers_[part][k]);
+            begin[part] = end;
         }
         return true;
     }
@@ -217,9 +231,9 @@ private:
         bucket.resize(keep);
     }
 
-    // Candidates [from, to) of `bucket` built into boards and scored.
-    void Build(const std::vector<Candidate>& bucket, std::size_t from, std::size_t to, std::vector<Scored>& out) const {
-        out.clear();
+    // Candidates [from, to) of `bucket` built into boards and scored, each
+    // into its slot of built_ (left empty when the board was seen).
+    void Build(const std::vector<Candidate>& bucket, std::size_t from, std::size_t to) {
         for (std::size_t n = from; n < to; ++n) {
             const Candidate& c = bucket[n];
             const Macro* macro = c.action < MoveCount ? nullptr : &macros_->macros[c.action - MoveCount];
@@ -243,7 +257,7 @@ private:
                 if (seen_.Contains(child.hash)) continue;
             }
             const auto score = static_cast<std::uint64_t>(GatherCost(t_, child.grid)) * 16 + child.estimate;
-            out.push_back({score << 40 | (c.key & ((std::uint64_t{1} << 40) - 1)), child});
+            built_[n] = Scored{score << 40 | (c.key & ((std::uint64_t{1} << 40) - 1)), child};
         }
     }
 
@@ -253,17 +267,23 @@ private:
     // wrong cells alone, which ties too often to steer).
     void Keep(std::vector<Candidate>& bucket) {
         Trim(bucket, p_.width * ScoredPerWidth);
-        // Built in two halves at once where there are enough: the same
-        // boards in the same order as one thread gives.
+        // Built by both threads where there are enough, in chunks taken from
+        // a shared counter, each into its own slot: the same boards in the
+        // same order as one thread gives.
         const std::size_t size = bucket.size();
-        const std::size_t half = expanders_.size() > 1 && size >= 2 * ShareFrom ? size / 2 : size;
+        built_.assign(size, std::nullopt);
+        std::atomic<std::size_t> next{0};
+        const auto work = [&] {
+            for (std::size_t n; (n = next.fetch_add(BuildChunk, std::memory_order_relaxed)) < size;)
+                Build(bucket, n, std::min(n + BuildChunk, size));
+        };
         {
-            const std::jthread helper =
-                half < size ? std::jthread([&] { Build(bucket, half, size, built_[1]); }) : std::jthread();
-            Build(bucket, 0, half, built_[0]);
+            const std::jthread helper = expanders_.size() > 1 && size >= 2 * ShareFrom ? std::jthread(work) : std::jthread();
+            work();
         }
-        scored_.assign(built_[0].begin(), built_[0].end());
-        if (half < size) scored_.insert(scored_.end(), built_[1].begin(), built_[1].end());
+        scored_.clear();
+        for (const std::optional<Scored>& b : built_)
+            if (b) scored_.push_back(*b);
         std::sort(scored_.begin(), scored_.end(), [](const Scored& a, const Scored& b) { return a.key < b.key; });
         std::size_t kept = 0;
         for (const Scored& s : scored_) {

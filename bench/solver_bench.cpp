@@ -59,11 +59,12 @@ constexpr Named kStrategies[] = {
     {"staged", SolverStrategy::Staged},
 };
 
-// CPU time of this thread in milliseconds: the machine is shared, so wall
-// clock would count other work.
-double ThreadMs() {
+// CPU time of the process in milliseconds, all its threads (a wide beam
+// shares its layers with a second thread): the machine is shared, so wall
+// clock would count other work. Only one search runs at a time here.
+double CpuMs() {
     timespec ts{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
     return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) / 1e6;
 }
 
@@ -82,7 +83,7 @@ int main(int argc, char** argv) {
     const int onlyLevel = argc > 3 ? std::atoi(argv[3]) : 0;  // 0: every level
     bool allSolved = true;
 
-    std::printf("Deals per level: %d, seeds level*100000 + i. Times are CPU time of the one thread.\n", deals);
+    std::printf("Deals per level: %d, seeds level*100000 + i. Times are CPU time of all the threads.\n", deals);
     std::printf("Lower bound: the larger of the misplaced cells over 9 and the least travel of the\n"
                 "pieces onto whole triples (single-piece move distances) over 9, rounded up; see\n"
                 "the comment at the top of solver_bench.cpp. Ratio: median length / median bound.\n\n");
@@ -102,9 +103,9 @@ int main(int argc, char** argv) {
                 DealBoard(board, level, random);
                 SolverOptions options;
                 options.strategy = named.strategy;
-                const double start = ThreadMs();
+                const double start = CpuMs();
                 const SolveResult result = Solve(board, options);
-                const double ms = ThreadMs() - start;
+                const double ms = CpuMs() - start;
                 Board replay = board;
                 for (const Move move : result.moves) ApplyMove(replay, move);
                 const bool ok = result.status == SolveStatus::Solved && IsSolved(replay);

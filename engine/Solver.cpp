@@ -67,6 +67,13 @@ using namespace solver;
 
 namespace {
 
+// A quick search's room: a beam about 200 boards wide with no table, which
+// at level 9 answers in about 70 ms with solutions of about 80 moves
+// (measured: half of it, 45 ms and 90 moves; twice, 125 ms and 82).
+constexpr std::size_t QuickRoom = std::size_t{4} << 20;
+
+constexpr std::size_t SharingBytes = std::size_t{2} << 20;
+
 // The beam's width from the memory it may take: its nodes for every layer,
 // the candidates waiting in the layers ahead, and the shared macro table.
 SearchParams ParamsFor(std::size_t room) {
@@ -74,7 +81,10 @@ SearchParams ParamsFor(std::size_t room) {
     const std::size_t perWidth = SearchBytesPerWidth(params);
     const std::size_t table = MacroTableBytes;
     if (room <= 2 * table) params.macroFrom = -1;  // little room: single moves, and no table
-    const std::size_t width = (params.macroFrom < 0 ? room : room - table) / perWidth;
+    // With the table comes the width that two threads share, and with that
+    // the offers of a block of boards waiting to be pushed and the candidates
+    // built in two halves: a few megabytes.
+    const std::size_t width = (params.macroFrom < 0 ? room : room - table - SharingBytes) / perWidth;
     params.width = std::clamp<std::size_t>(width, 8, params.width);
     return params;
 }
@@ -115,7 +125,8 @@ SolveResult Solve(const Board& board, const SolverOptions& options) {
     MoveList list(tables);
     Grid grid = colouring.grid;
     const std::size_t tablesBytes = sizeof(MoveTables) + 4096 * sizeof(MoveTables::Cycle);
-    const std::size_t room = options.memoryBudget > tablesBytes ? options.memoryBudget - tablesBytes : 0;
+    std::size_t room = options.memoryBudget > tablesBytes ? options.memoryBudget - tablesBytes : 0;
+    if (options.quick) room = std::min(room, QuickRoom);
     if (options.strategy == SolverStrategy::BeamThenCycles && room >= (std::size_t{1} << 20)) {
         Grid reached{};
         const std::vector<int> path = MacroBeam(tables, stop, grid, ParamsFor(room), reached);

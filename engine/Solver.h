@@ -5,7 +5,9 @@
 // apart from one read-only table of short sequences, built once on first use
 // (thread-safe), so several searches may run at once on any threads. A search is cancelled through an
 // atomic flag or a stop token and then returns within a few milliseconds. The
-// memory a search may take is fixed in advance by its options.
+// memory a search may take is fixed in advance by its options. Where the
+// machine has two cores, a wide beam shares each layer's boards with a second
+// thread of its own; the answer is the same as one thread's, move for move.
 
 #include <atomic>
 #include <cstddef>
@@ -39,6 +41,11 @@ struct SolverOptions {
     // takes single moves only, and below about 1 MiB the search skips the beam
     // and only finishes by cycles, which needs a few kilobytes.
     std::size_t memoryBudget = std::size_t{48} << 20;
+    // A quick answer instead of a short one: a narrow beam over single moves
+    // that never builds the sequence table. Tens of milliseconds at any
+    // level, solutions about 60 % longer (level 9: about 80 moves against
+    // 50). For an answer that must come at once, to be refined meanwhile.
+    bool quick = false;
     // Either way of cancelling works; both may be left unset.
     const std::atomic<bool>* cancel = nullptr;
     std::stop_token stopToken;

@@ -247,12 +247,18 @@ struct MacroTable {
     // byPair[start[y*Cells + x] .. start[y*Cells + x + 1]).
     std::vector<std::uint32_t> start;
     std::vector<MacroRef> byPair;
+    // Bit x of sources[c][y] (two words: cells 0..63, 64..80): some macro of
+    // at most c moves writes y with what x held. Lets a search pass over the
+    // many pairs with nothing that cheap without reading the index.
+    std::array<std::array<std::array<std::uint64_t, 2>, Cells>, MaxMacroMoves + 1> sources{};
 };
 
 // Built on first use (thread-safe) and never changed afterwards; null when
 // `stop` asks to stop before it is ready. The second form never gives up.
 const MacroTable* Macros(StopCheck& stop);
 const MacroTable& Macros();
+// Whether some search has built it in this process.
+bool MacrosBuilt();
 // Room the table takes (about 15 MB: the index copies each macro's cells
 // beside each pair it serves), with a margin.
 inline constexpr std::size_t MacroTableBytes = std::size_t{16} << 20;
@@ -283,6 +289,7 @@ struct SearchParams {
     int cheapCost = 3;  // macros of at most this many moves are tried on every board
     int stallLimit = 12;
     int maxCost = 120;
+    int threads = 2;  // at most: one where the machine has one core or the beam is narrow
 };
 std::vector<int> MacroBeam(const MoveTables& t, StopCheck& stop, const Grid& start, const SearchParams& params,
                            Grid& reached);

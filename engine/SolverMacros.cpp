@@ -10,7 +10,6 @@
 #include <chrono>
 #include <memory>
 #include <mutex>
-#include <unordered_map>
 
 #include "SolverDetail.h"
 
@@ -25,11 +24,8 @@ struct Effect {
 };
 
 struct EffectKey {
-    std::uint64_t a = 0, b = 0;
+    std::uint64_t a = 0, b = 0;  // b is never 0: it holds the count
     friend bool operator==(const EffectKey&, const EffectKey&) = default;
-};
-struct EffectHash {
-    std::size_t operator()(const EffectKey& k) const { return k.a * 0x9e3779b97f4a7c15ull ^ (k.b + 0x632be59bd9b4e019ull); }
 };
 
 EffectKey KeyOf(const Effect& e) {
@@ -42,6 +38,44 @@ EffectKey KeyOf(const Effect& e) {
     k.b |= std::uint64_t{e.count} << 60;
     return k;
 }
+
+// The effects seen so far and the macro that has each: open addressing in
+// one flat array, as the build looks up each of about 800,000 sequences.
+class EffectIndex {
+public:
+    EffectIndex() : slots_(std::size_t{1} << 18) {}
+    // The slot's macro id, and whether the effect is new (the id is then `id`).
+    std::pair<std::uint32_t*, bool> Find(const EffectKey& key, std::uint32_t id) {
+        const std::size_t mask = slots_.size() - 1;
+        std::size_t i = static_cast<std::size_t>((key.a * 0x9e3779b97f4a7c15ull ^ (key.b + 0x632be59bd9b4e019ull)) >> 20);
+        for (i &= mask;; i = (i + 1) & mask) {
+            Slot& slot = slots_[i];
+            if (slot.key.b == 0) {
+                if (++used_ * 2 > slots_.size()) return Grow(key, id);
+                slot = {key, id};
+                return {&slot.id, true};
+            }
+            if (slot.key == key) return {&slot.id, false};
+        }
+    }
+
+private:
+    struct Slot {
+        EffectKey key;
+        std::uint32_t id = 0;
+    };
+    std::vector<Slot> slots_;
+    std::size_t used_ = 0;
+
+    std::pair<std::uint32_t*, bool> Grow(const EffectKey& key, std::uint32_t id) {
+        std::vector<Slot> old(slots_.size() * 2);
+        old.swap(slots_);
+        used_ = 0;
+        for (const Slot& slot : old)
+            if (slot.key.b != 0) Find(slot.key, slot.id);
+        return Find(key, id);
+    }
+};
 
 // Moves once the neighbours of one generator are merged, as the move list
 // merges them when it collects a solution.
@@ -68,52 +102,82 @@ public:
     // False when `stop` (if any) asked to stop halfway; the table is then unusable.
     bool Build(StopCheck* stop) {
         // Commutators a b a' b' of overlapping moves.
-        std::vector<std::uint32_t> base;
         for (int a = 0; a < MoveCount; ++a)
             for (int b = 0; b < MoveCount; ++b) {
                 if (t_.generator[a] == t_.generator[b] || (t_.support[a] & t_.support[b]).none()) continue;
                 const std::uint8_t seq[4] = {std::uint8_t(a), std::uint8_t(b), t_.inverse[a], t_.inverse[b]};
-                Offer(seq, 4);
+                const Effect e = EffectOf(seq, 4);
+                if (e.count > 0) Offer(seq, 4, e);
             }
         const std::size_t baseCount = table_.macros.size();
-        // Each conjugated by one setup: the piece on src[p][s] goes to src[p][d].
+        // Each conjugated by one setup p: what moved from s to d now moves
+        // from src[p][s] to src[p][d], so the effect is relabelled rather
+        // than replayed.
         std::uint8_t seq[MaxMacroMoves];
         for (std::size_t i = 0; i < baseCount; ++i) {
             if (stop && (*stop)()) return false;
             for (int p = 0; p < MoveCount; ++p) {
                 const Macro m = table_.macros[i];  // copied: Offer may grow the vector
+                if (m.length + 2 > MaxMacroMoves) continue;  // replaced by a conjugate already
                 seq[0] = static_cast<std::uint8_t>(p);
                 for (int k = 0; k < m.length; ++k) seq[k + 1] = m.moves[k];
                 seq[m.length + 1] = t_.inverse[p];
-                Offer(seq, m.length + 2);
+                Offer(seq, m.length + 2, Relabelled(m, t_.src[p]));
             }
         }
-        std::unordered_map<EffectKey, std::uint32_t, EffectHash>().swap(seen_);  // room for the index
-        // Index by the cell written and the cell read.
-        std::vector<std::uint32_t> count(Cells * Cells + 1, 0);
-        for (const Macro& m : table_.macros)
-            for (int i = 0; i < m.count; ++i) ++count[m.to[i] * Cells + m.from[i] + 1];
-        for (std::size_t k = 1; k < count.size(); ++k) count[k] += count[k - 1];
-        table_.start.assign(count.begin(), count.end());
-        table_.byPair.resize(count.back());
-        for (std::uint32_t id = 0; id < table_.macros.size(); ++id) {
-            const Macro& m = table_.macros[id];
-            bool shares = false;
-            for (int i = 1; i < m.count; ++i) shares = shares || m.to[i] / 3 == m.to[i - 1] / 3;
-            for (int i = 0; i < m.count; ++i)
-                table_.byPair[count[m.to[i] * Cells + m.from[i]]++] = {id, m.count, m.keepCost, shares, m.to, m.from};
-        }
-        // Cheapest first within each pair, so a search may stop early.
-        for (std::size_t pair = 0; pair + 1 < table_.start.size(); ++pair)
-            std::stable_sort(table_.byPair.begin() + table_.start[pair], table_.byPair.begin() + table_.start[pair + 1],
-                             [](const MacroRef& a, const MacroRef& b) { return a.cost < b.cost; });
+        seen_ = EffectIndex();  // room for the index
+        Index();
         return true;
     }
 
 private:
     const MoveTables& t_;
     MacroTable& table_;
-    std::unordered_map<EffectKey, std::uint32_t, EffectHash> seen_;
+    EffectIndex seen_;
+
+    static Effect Relabelled(const Macro& m, const Grid& by) {
+        Effect e;
+        e.count = m.count;
+        for (int i = 0; i < m.count; ++i) {
+            // Insertion by `to`, as EffectOf lists the cells.
+            const std::uint8_t to = by[m.to[i]], from = by[m.from[i]];
+            int k = i;
+            for (; k > 0 && e.to[k - 1] > to; --k) e.to[k] = e.to[k - 1], e.from[k] = e.from[k - 1];
+            e.to[k] = to;
+            e.from[k] = from;
+        }
+        return e;
+    }
+
+    // Lists each macro under every (cell written, cell read) pair it has,
+    // cheapest first within a pair and in the order of ids among equals, so
+    // a search may stop early. A counting sort on (pair, cost).
+    void Index() {
+        constexpr std::size_t costs = MaxMacroMoves + 1;
+        std::vector<std::uint32_t> count(Cells * Cells * costs + 1, 0);
+        const auto slot = [](int to, int from, int cost) {
+            return (static_cast<std::size_t>(to) * Cells + static_cast<std::size_t>(from)) * costs +
+                   static_cast<std::size_t>(cost);
+        };
+        for (const Macro& m : table_.macros)
+            for (int i = 0; i < m.count; ++i) {
+                ++count[slot(m.to[i], m.from[i], m.keepCost) + 1];
+                for (int c = m.keepCost; c <= MaxMacroMoves; ++c)
+                    table_.sources[c][m.to[i]][m.from[i] / 64] |= std::uint64_t{1} << (m.from[i] % 64);
+            }
+        for (std::size_t k = 1; k < count.size(); ++k) count[k] += count[k - 1];
+        table_.start.resize(Cells * Cells + 1);
+        for (std::size_t pair = 0; pair < table_.start.size(); ++pair) table_.start[pair] = count[pair * costs];
+        table_.byPair.resize(count.back());
+        for (std::uint32_t id = 0; id < table_.macros.size(); ++id) {
+            const Macro& m = table_.macros[id];
+            bool shares = false;
+            for (int i = 1; i < m.count; ++i) shares = shares || m.to[i] / 3 == m.to[i - 1] / 3;
+            for (int i = 0; i < m.count; ++i)
+                table_.byPair[count[slot(m.to[i], m.from[i], m.keepCost)]++] = {id, m.count, m.keepCost, shares, m.to,
+                                                                                 m.from};
+        }
+    }
 
     // The effect of a sequence, or count 0 when it changes nothing or more
     // than MaxMacroCells cells.
@@ -134,17 +198,14 @@ private:
         return e;
     }
 
-    void Offer(const std::uint8_t* moves, int n) {
-        const Effect e = EffectOf(moves, n);
-        if (e.count == 0) return;
-
+    void Offer(const std::uint8_t* moves, int n, const Effect& e) {
         const int length = MergedLength(t_, moves, n);
         int keep = n;
         while (keep > 1 && t_.carriesWholeTriples[moves[keep - 1]]) --keep;
         const int keepCost = MergedLength(t_, moves, keep);
-        const auto [it, fresh] = seen_.try_emplace(KeyOf(e), static_cast<std::uint32_t>(table_.macros.size()));
+        const auto [id, fresh] = seen_.Find(KeyOf(e), static_cast<std::uint32_t>(table_.macros.size()));
         if (!fresh) {
-            const Macro& old = table_.macros[it->second];
+            const Macro& old = table_.macros[*id];
             if (std::pair{int{old.keepCost}, int{old.cost}} <= std::pair{keepCost, length}) return;
         }
         Macro m;
@@ -157,19 +218,26 @@ private:
         m.keepCost = static_cast<std::uint8_t>(keepCost);
         std::copy(moves, moves + n, m.moves.begin());
         if (fresh) table_.macros.push_back(m);
-        else table_.macros[it->second] = m;
+        else table_.macros[*id] = m;
     }
 };
 
 }  // namespace
 
+namespace {
+
+// Built by the first search that needs it while others wait; a search
+// cancelled meanwhile gives up (the next one builds it afresh). Once built
+// the table never changes, so readers need no lock.
+std::timed_mutex building;
+std::atomic<const MacroTable*> ready{nullptr};
+std::unique_ptr<MacroTable> table;
+
+}  // namespace
+
+bool MacrosBuilt() { return ready.load(std::memory_order_acquire) != nullptr; }
+
 const MacroTable* Macros(StopCheck& stop) {
-    // Built by the first search that needs it while others wait; a search
-    // cancelled meanwhile gives up (the next one builds it afresh). Once
-    // built the table never changes, so readers need no lock.
-    static std::timed_mutex building;
-    static std::atomic<const MacroTable*> ready{nullptr};
-    static std::unique_ptr<MacroTable> table;
     if (const MacroTable* done = ready.load(std::memory_order_acquire)) return done;
     while (!building.try_lock_for(std::chrono::milliseconds(5)))
         if (stop()) return nullptr;

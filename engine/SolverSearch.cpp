@@ -3,29 +3,17 @@
 // once few cells are wrong, all of its short sequences. Layers are numbered
 // by moves made, so a six-move sequence competes with six single moves.
 
+#include <atomic>
 #include <bit>
-#include <unordered_set>
+#include <optional>
+#include <thread>
+#include <utility>
 
-#include "SolverDetail.h"
+#include "SolverBeam.h"
 
 namespace engine::solver {
 
 namespace {
-
-std::uint64_t Mix(std::uint64_t x) {
-    x += 0x9e3779b97f4a7c15ull;
-    x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9ull;
-    x = (x ^ (x >> 27)) * 0x94d049bb133111ebull;
-    return x ^ (x >> 31);
-}
-
-struct Node {
-    Grid grid;
-    std::int32_t parent;
-    std::uint32_t action;  // a move below MoveCount, else MoveCount + macro id
-    std::uint8_t estimate;
-    std::uint64_t hash;
-};
 
 // A child before it is built: estimate in the top byte of the key, a mixed
 // hash below it, so ties fall in a fixed but unbiased order.
@@ -41,18 +29,56 @@ struct Scored {
     Node node;
 };
 
-constexpr int Ahead = MaxMacroMoves + 1;  // a step lands at most this many layers on
 constexpr std::size_t CandidatesPerWidth = 16;  // a layer's waiting room, trimmed when full
 constexpr std::size_t ScoredPerWidth = 3;       // built and ordered by gathering cost
-
-// The first cell of each cell's triple.
-constexpr std::array<std::uint8_t, Cells> TripleBase = [] {
-    std::array<std::uint8_t, Cells> base{};
-    for (int q = 0; q < Cells; ++q) base[static_cast<std::size_t>(q)] = static_cast<std::uint8_t>(q / 3 * 3);
-    return base;
-}();
+// Boards are shared between two threads in blocks of this many, and only
+// where a layer has at least ShareFrom (below that, starting the thread
+// costs more than it saves).
+constexpr std::size_t ShareBlock = 256;
+constexpr std::size_t ShareFrom = 64;
+constexpr std::size_t BuildChunk = 64;  // candidates a thread builds at a time
 
 bool ByKey(const Candidate& a, const Candidate& b) { return a.key < b.key; }
+
+// The hashes of the boards kept so far, in one flat array (open addressing):
+// the beam asks it about every candidate it builds. Hashes are Zobrist
+// hashes, already well mixed, so their low bits pick the slot.
+class SeenSet {
+public:
+    void Reserve(std::size_t count) { Rehash(std::bit_ceil(2 * count + 16)); }
+    bool Contains(std::uint64_t hash) const {
+        if (hash == 0) return zero_;
+        for (std::size_t i = hash & mask_;; i = (i + 1) & mask_) {
+            if (slots_[i] == hash) return true;
+            if (slots_[i] == 0) return false;
+        }
+    }
+    // False when it was there already.
+    bool Insert(std::uint64_t hash) {
+        if (hash == 0) return !std::exchange(zero_, true);
+        if (2 * (used_ + 1) > slots_.size()) Rehash(2 * slots_.size());
+        std::size_t i = hash & mask_;
+        for (; slots_[i] != 0; i = (i + 1) & mask_)
+            if (slots_[i] == hash) return false;
+        slots_[i] = hash;
+        ++used_;
+        return true;
+    }
+
+private:
+    std::vector<std::uint64_t> slots_;
+    std::size_t mask_ = 0, used_ = 0;
+    bool zero_ = false;
+
+    void Rehash(std::size_t size) {
+        std::vector<std::uint64_t> old(size, 0);
+        old.swap(slots_);
+        mask_ = size - 1;
+        used_ = 0;
+        for (const std::uint64_t hash : old)
+            if (hash != 0) Insert(hash);
+    }
+};
 
 class Search {
 public:
@@ -68,10 +94,17 @@ public:
         for (auto& bucket : buckets_) bucket.reserve(p_.width * CandidatesPerWidth);
         nodes_.push_back({start, -1, 0, static_cast<std::uint8_t>(Estimate(start)), HashOf(start)});
         for (const std::uint8_t c : start) colours_ = std::max(colours_, (c & 63) + 1);
-        seen_.insert(nodes_[0].hash);
+        seen_.Reserve(nodes_.capacity());
+        seen_.Insert(nodes_[0].hash);
+        const Expander::Shared shared{t_, macros_, p_, zobrist_, nodes_, colours_};
+        // A second thread where the beam is wide enough to share out.
+        const bool twoThreads =
+            p_.threads >= 2 && std::thread::hardware_concurrency() >= 2 && p_.width >= 2 * ShareFrom;
+        expanders_.clear();
+        for (int i = 0; i < (twoThreads ? 2 : 1); ++i) expanders_.emplace_back(shared);
         std::size_t best = 0;
         int bestCost = 0;
-        if (nodes_[0].estimate > 0) Expand(0, 0, true);
+        if (nodes_[0].estimate > 0 && !ExpandLayer(0, 1, 0)) return {};
         for (int cost = 1; cost <= p_.maxCost && nodes_[best].estimate > 0; ++cost) {
             if (stop_()) return {};
             if (cost - bestCost > p_.stallLimit) break;
@@ -83,10 +116,9 @@ public:
             for (std::size_t i = first; i < nodes_.size(); ++i)
                 if (nodes_[i].estimate < nodes_[best].estimate) best = i, bestCost = cost;
             if (nodes_[best].estimate == 0) break;
-            for (std::size_t i = first; i < nodes_.size(); ++i) {
-                Expand(i, cost, i - first < p_.macroNodes);
-                if (stop_.Poll()) return {};
-            }
+            // In blocks, so the offers waiting to be pushed stay few.
+            for (std::size_t from = first; from < nodes_.size(); from += ShareBlock)
+                if (!ExpandLayer(from, std::min(from + ShareBlock, nodes_.size()), cost, first)) return {};
         }
         reached = nodes_[best].grid;
         std::vector<int> path;
@@ -113,16 +145,19 @@ private:
     std::vector<Node> nodes_;
     std::array<std::vector<Candidate>, Ahead> buckets_;
     std::array<int, Ahead> cutoff_;
-    std::array<std::uint8_t, Triples> tripleCost_{};  // of the board being expanded  // estimates above it cannot make their layer
-    std::unordered_set<std::uint64_t> seen_;
+    SeenSet seen_;
     std::vector<Scored> scored_;
-    // Of the board whose macros are being offered.
-    std::array<bool, Cells> loose_{};
-    std::array<std::uint64_t, Cells> wants_{};
-    std::array<std::array<std::int8_t, 64>, Cells> gain_{};
-    std::array<int, MaxMacroMoves + 1> reachable_{};  // by cost: the worst estimate that could be kept
     int colours_ = 0;
-    bool withGains_ = false;
+    // The expansion: one expander per thread, their offers, and per board
+    // where its offers end.
+    std::vector<Expander> expanders_;
+    std::array<std::vector<Offer>, 2> offers_;
+    struct Taken {
+        std::size_t board;
+        std::size_t end;  // of its offers
+    };
+    std::array<std::vector<Taken>, 2> taken_;
+    std::vector<std::optional<Scored>> built_;  // by candidate
 
     std::uint64_t HashOf(const Grid& g) const {
         std::uint64_t h = 0;
@@ -130,15 +165,59 @@ private:
         return h;
     }
 
-    // Whether a child of this estimate could still be kept in its layer.
-    bool Wanted(int cost, int estimate) const { return estimate <= cutoff_[static_cast<std::size_t>(cost % Ahead)]; }
+    // Expands boards [from, to) of layer `cost`, whose first board is
+    // `layerFirst`. With two threads, each takes boards as it goes, against
+    // the cutoffs as they are now, and the offers are then pushed in board
+    // order. Cutoffs only fall while boards are expanded, so the offers hold
+    // all that a serial expansion would push, and Push drops the rest: the
+    // beam is the serial one exactly.
+    bool ExpandLayer(std::size_t from, std::size_t to, int cost, std::size_t layerFirst = 0) {
+        const auto amongBest = [&](std::size_t i) { return i - layerFirst < p_.macroNodes; };
+        if (expanders_.size() < 2 || to - from < ShareFrom) {
+            for (std::size_t i = from; i < to; ++i) {
+                offers_[0].clear();
+                expanders_[0].Expand(i, cost, amongBest(i), cutoff_, offers_[0]);
+                for (const Offer& o : offers_[0]) Push(o);
+                if (stop_.Poll()) return false;
+            }
+            return true;
+        }
+        // Boards are taken one at a time from a shared counter, so neither
+        // thread waits for the other to be scheduled: on a busy machine this
+        // one may well expand them all.
+        const Cutoffs now = cutoff_;
+        std::atomic<std::size_t> next{from};
+        const auto work = [&](std::size_t part, StopCheck stop) {
+            offers_[part].clear();
+            taken_[part].clear();
+            for (std::size_t i; (i = next.fetch_add(1, std::memory_order_relaxed)) < to;) {
+                expanders_[part].Expand(i, cost, amongBest(i), now, offers_[part]);
+                taken_[part].push_back({i, offers_[part].size()});
+                if (stop.Poll()) return;
+            }
+        };
+        {
+            const std::jthread helper(work, std::size_t{1}, stop_);
+            work(0, stop_);
+        }
+        if (stop_()) return false;
+        // Each thread took its boards in rising order: merged, board by board.
+        std::array<std::size_t, 2> at{}, begin{};
+        for (std::size_t i = from; i < to; ++i) {
+            const std::size_t part = at[0] < taken_[0].size() && taken_[0][at[0]].board == i ? 0 : 1;
+            const std::size_t end = taken_[part][at[part]++].end;
+            for (std::size_t k = begin[part]; k < end; ++k) Push(offers_[part][k]);
+            begin[part] = end;
+        }
+        return true;
+    }
 
-    void Push(int cost, int estimate, std::uint64_t hash, std::size_t parent, std::uint32_t action) {
-        const auto b = static_cast<std::size_t>(cost % Ahead);
-        if (estimate > cutoff_[b]) return;
+    void Push(const Offer& o) {
+        const auto b = static_cast<std::size_t>(o.cost % Ahead);
+        if (o.estimate > cutoff_[b]) return;
         std::vector<Candidate>& bucket = buckets_[b];
-        const std::uint64_t key = (static_cast<std::uint64_t>(estimate) << 56) | (Mix(hash) >> 8);
-        bucket.push_back({key, hash, static_cast<std::uint32_t>(parent), action});
+        const std::uint64_t key = (static_cast<std::uint64_t>(o.estimate) << 56) | (Mix(o.hash) >> 8);
+        bucket.push_back({key, o.hash, o.parent, o.action});
         if (bucket.size() >= p_.width * CandidatesPerWidth) {
             Trim(bucket, p_.width * ScoredPerWidth);
             cutoff_[b] = static_cast<int>(bucket.back().key >> 56);  // the worst kept
@@ -152,19 +231,16 @@ private:
         bucket.resize(keep);
     }
 
-    // The `width` best new boards of a layer become nodes: the candidates of
-    // lowest estimate are built, then ordered by how far their wrong cells are
-    // from pieces that could fill them (measured: shorter than the count of
-    // wrong cells alone, which ties too often to steer).
-    void Keep(std::vector<Candidate>& bucket) {
-        Trim(bucket, p_.width * ScoredPerWidth);
-        scored_.clear();
-        for (const Candidate& c : bucket) {
+    // Candidates [from, to) of `bucket` built into boards and scored, each
+    // into its slot of built_ (left empty when the board was seen).
+    void Build(const std::vector<Candidate>& bucket, std::size_t from, std::size_t to) {
+        for (std::size_t n = from; n < to; ++n) {
+            const Candidate& c = bucket[n];
             const Macro* macro = c.action < MoveCount ? nullptr : &macros_->macros[c.action - MoveCount];
             // A macro that leaves a column shifted was pushed under the hash
             // of its cells' effect alone; its true hash comes once it is built.
             const bool shifted = macro && macro->keep < macro->length;
-            if (!shifted && seen_.count(c.hash)) continue;
+            if (!shifted && seen_.Contains(c.hash)) continue;
             const Node& parent = nodes_[c.parent];
             Node child{parent.grid, static_cast<std::int32_t>(c.parent), c.action,
                        static_cast<std::uint8_t>(c.key >> 56), c.hash};
@@ -178,153 +254,44 @@ private:
                     for (int q = 0; q < Cells; ++q) child.grid[q] = before[t_.src[macro->moves[k]][q]];
                 }
                 child.hash = HashOf(child.grid);
-                if (seen_.count(child.hash)) continue;
+                if (seen_.Contains(child.hash)) continue;
             }
             const auto score = static_cast<std::uint64_t>(GatherCost(t_, child.grid)) * 16 + child.estimate;
-            scored_.push_back({score << 40 | (c.key & ((std::uint64_t{1} << 40) - 1)), child});
+            built_[n] = Scored{score << 40 | (c.key & ((std::uint64_t{1} << 40) - 1)), child};
         }
+    }
+
+    // The `width` best new boards of a layer become nodes: the candidates of
+    // lowest estimate are built, then ordered by how far their wrong cells are
+    // from pieces that could fill them (measured: shorter than the count of
+    // wrong cells alone, which ties too often to steer).
+    void Keep(std::vector<Candidate>& bucket) {
+        Trim(bucket, p_.width * ScoredPerWidth);
+        // Built by both threads where there are enough, in chunks taken from
+        // a shared counter, each into its own slot: the same boards in the
+        // same order as one thread gives.
+        const std::size_t size = bucket.size();
+        built_.assign(size, std::nullopt);
+        std::atomic<std::size_t> next{0};
+        const auto work = [&] {
+            for (std::size_t n; (n = next.fetch_add(BuildChunk, std::memory_order_relaxed)) < size;)
+                Build(bucket, n, std::min(n + BuildChunk, size));
+        };
+        {
+            const std::jthread helper = expanders_.size() > 1 && size >= 2 * ShareFrom ? std::jthread(work) : std::jthread();
+            work();
+        }
+        scored_.clear();
+        for (const std::optional<Scored>& b : built_)
+            if (b) scored_.push_back(*b);
         std::sort(scored_.begin(), scored_.end(), [](const Scored& a, const Scored& b) { return a.key < b.key; });
         std::size_t kept = 0;
         for (const Scored& s : scored_) {
             if (kept == p_.width || nodes_.size() == nodes_.capacity()) break;
-            if (!seen_.insert(s.node.hash).second) continue;
+            if (!seen_.Insert(s.node.hash)) continue;
             nodes_.push_back(s.node);
             ++kept;
         }
-    }
-
-    int LastMoveOf(const Node& node) const {
-        if (node.parent < 0) return -1;
-        if (node.action < MoveCount) return static_cast<int>(node.action);
-        const Macro& m = macros_->macros[node.action - MoveCount];
-        return m.moves[static_cast<std::size_t>(m.keep - 1)];
-    }
-
-    void Expand(std::size_t index, int cost, bool amongBest) {
-        const Node& node = nodes_[index];
-        const Grid& g = node.grid;
-        const int lastMove = LastMoveOf(node);
-        for (int t = 0; t < Triples; ++t)
-            tripleCost_[t] = static_cast<std::uint8_t>(TripleCost(g[t * 3], g[t * 3 + 1], g[t * 3 + 2]));
-        for (int m = 0; m < MoveCount; ++m) {
-            // Undoing the last move, or repeating a shift (which is the other
-            // shift of that line), never helps; two quarter turns can.
-            if (lastMove >= 0 && (m == t_.inverse[lastMove] || (m == lastMove && t_.order[t_.generator[m]] == 3)))
-                continue;
-            int estimate = node.estimate;
-            std::uint64_t hash = node.hash;
-            for (int k = 0; k < t_.tripleCount[m]; ++k) {
-                const int tri = t_.triples[m][k] * 3;
-                estimate += TripleCost(g[t_.src[m][tri]], g[t_.src[m][tri + 1]], g[t_.src[m][tri + 2]]) -
-                            tripleCost_[tri / 3];
-            }
-            if (!Wanted(cost + 1, estimate)) continue;
-            for (int k = 0; k < t_.changedCount[m]; ++k) {
-                const int q = t_.changed[m][k];
-                hash ^= zobrist_[q][g[q] & 63] ^ zobrist_[q][g[t_.src[m][q]] & 63];
-            }
-            Push(cost + 1, estimate, hash, index, static_cast<std::uint32_t>(m));
-        }
-        // The cheapest sequences are tried on every board; all of them on the
-        // best boards once few cells are wrong.
-        const int macroCost = amongBest && node.estimate <= p_.macroFrom ? MaxMacroMoves : p_.cheapCost;
-        if (macros_ && macroCost > 0) OfferMacros(node, index, cost, macroCost);
-    }
-
-    // Sequences of at most `maxCost` moves that bring a wanted colour onto a
-    // wrong cell from a loose piece (one that is neither in a finished triple
-    // nor part of a pair) and lower the estimate. A wrong cell of a pair wants
-    // the pair's colour; a cell of a triple of three colours wants either of
-    // the other two.
-    void OfferMacros(const Node& node, std::size_t index, int cost, int maxCost) {
-        const Grid& g = node.grid;
-        std::array<std::uint8_t, Cells> looseOf{};  // loose cells, grouped by colour
-        std::array<std::uint8_t, 65> colourStart{};
-        for (int q = 0; q < Cells; ++q) {
-            const int t = q / 3 * 3;
-            const std::uint8_t a = g[t], b = g[t + 1], c = g[t + 2];
-            loose_[q] = a != b ? (a == c ? g[q] == b : b == c ? g[q] == a : true) : (b != c && g[q] == c);
-            wants_[q] = 0;
-            if (!loose_[q]) continue;
-            ++colourStart[(g[q] & 63) + 1];
-            for (int i = 0; i < 3; ++i)
-                if (t + i != q) wants_[q] |= std::uint64_t{1} << (g[t + i] & 63);
-        }
-        // What one cell's change alone does to its triple's cost: worth
-        // its making only for the many sequences of a full offer.
-        withGains_ = maxCost > p_.cheapCost;
-        for (int q = 0; q < Cells && withGains_; ++q) {
-            const int t = q / 3 * 3;
-            std::uint8_t v[3] = {g[t], g[t + 1], g[t + 2]};
-            for (int c = 0; c < colours_; ++c) {
-                v[q - t] = static_cast<std::uint8_t>(c);
-                gain_[q][c] = static_cast<std::int8_t>(TripleCost(v[0], v[1], v[2]) - tripleCost_[t / 3]);
-            }
-        }
-        // The worst estimate each cost could still bring into its layers (a
-        // sequence merged with the last move lands up to two layers sooner).
-        for (int k = 0; k <= MaxMacroMoves; ++k) {
-            reachable_[k] = 0;
-            for (int steps = std::max(k - 2, 1); steps <= std::max(k, 1); ++steps)
-                reachable_[k] = std::max(reachable_[k], cutoff_[static_cast<std::size_t>((cost + steps) % Ahead)]);
-        }
-        for (int k = 1; k < 65; ++k) colourStart[k] = static_cast<std::uint8_t>(colourStart[k] + colourStart[k - 1]);
-        std::array<std::uint8_t, 65> fill = colourStart;
-        for (int q = 0; q < Cells; ++q)
-            if (loose_[q]) looseOf[fill[g[q] & 63]++] = static_cast<std::uint8_t>(q);
-        for (int y = 0; y < Cells; ++y) {
-            for (std::uint64_t want = wants_[y]; want != 0; want &= want - 1) {
-                const int colour = std::countr_zero(want);
-                for (int s = colourStart[colour]; s < colourStart[colour + 1]; ++s) {
-                    const std::size_t pair = static_cast<std::size_t>(y * Cells + looseOf[s]);
-                    for (std::uint32_t e = macros_->start[pair]; e < macros_->start[pair + 1]; ++e) {
-                        if (macros_->byPair[e].cost > maxCost) break;  // cheapest first
-                        OfferMacro(node, index, cost, macros_->byPair[e], y);
-                    }
-                }
-            }
-        }
-    }
-
-    void OfferMacro(const Node& node, std::size_t index, int cost, const MacroRef& m, int y) {
-        const Grid& g = node.grid;
-        // Even fixing every cell it writes could not make the layers it may land in.
-        if (node.estimate - m.count > reachable_[m.cost]) return;
-        int delta = 0;
-        if (withGains_ && !m.sharesTriple) {
-            for (int i = 0; i < m.count; ++i) delta += gain_[m.to[i]][g[m.from[i]] & 63];
-        } else {
-            // The cells are sorted, so the cells of one triple come together.
-            for (int i = 0; i < m.count;) {
-                const int base = TripleBase[m.to[i]];
-                std::uint8_t a = g[base], b = g[base + 1], c = g[base + 2];
-                for (; i < m.count && m.to[i] < base + 3; ++i) {
-                    const std::uint8_t v = g[m.from[i]];
-                    const int at = m.to[i] - base;
-                    a = at == 0 ? v : a;
-                    b = at == 1 ? v : b;
-                    c = at == 2 ? v : c;
-                }
-                delta += TripleCost(a, b, c) - tripleCost_[base / 3];
-            }
-        }
-        if (delta >= 0) return;
-        // A sequence that serves several wrong cells is offered from the first.
-        for (int i = 0; i < m.count && m.to[i] < y; ++i)
-            if (loose_[m.from[i]] && ((wants_[m.to[i]] >> (g[m.from[i]] & 63)) & 1)) return;
-        std::uint64_t hash = node.hash;
-        for (int i = 0; i < m.count; ++i)
-            hash ^= zobrist_[m.to[i]][g[m.to[i]] & 63] ^ zobrist_[m.to[i]][g[m.from[i]] & 63];
-        // A sequence that starts by undoing (or continuing) the last move is
-        // cheaper than it looks: the move list merges the two.
-        int steps = m.cost;
-        const int last = LastMoveOf(node), first = macros_->macros[m.id].moves[0];
-        if (last >= 0 && t_.generator[last] == t_.generator[first]) {
-            const int order = t_.order[t_.generator[first]];
-            const int power = (t_.power[last] + t_.power[first]) % order;
-            steps -= 2 - (power == 0 ? 0 : power == order - 1 ? 1 : power);
-        }
-        Push(cost + std::max(steps, 1), node.estimate + delta, hash, index, MoveCount + m.id);
     }
 };
 

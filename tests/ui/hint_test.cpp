@@ -11,6 +11,8 @@
 #include <chrono>
 #include <thread>
 
+#include "Deal.h"
+#include "FakeRandom.h"
 #include "HintController.h"
 #include "KeyboardPlay.h"
 #include "Pictures.h"
@@ -55,6 +57,28 @@ struct HeldSolver {
     }
 };
 
+// Counts the quick and the full searches of the game's solver.
+struct CountedSolvers {
+    std::atomic<int> quick{0}, full{0};
+
+    void InstallIn(ui::HintController& hint) {
+        hint.SetSolveFunctions(
+            [this](const engine::Board& board, std::stop_token stop) {
+                ++quick;
+                engine::SolverOptions options;
+                options.quick = true;
+                options.stopToken = std::move(stop);
+                return engine::Solve(board, options);
+            },
+            [this](const engine::Board& board, std::stop_token stop) {
+                ++full;
+                engine::SolverOptions options;
+                options.stopToken = std::move(stop);
+                return engine::Solve(board, options);
+            });
+    }
+};
+
 class HintTest : public uitest::MainWindowFixture {
 protected:
     void SetUp() override {
@@ -83,23 +107,31 @@ protected:
         });
     }
 
+    // The nine cells a turn moves, in window coordinates.
+    static QRect RingRect(Move turn) { return QRect(48 + 25 * (turn.col - 1), 96 + 25 * (turn.row - 1), 75, 75); }
+
     QStringList notices_;
+    // The solvers a test puts in: members, so they outlive the window, whose
+    // end waits for every search still running (cancelled ones included).
+    HeldSolver held_;
+    CountedSolvers counted_;
 };
 
-TEST_F(HintTest, ShiftHintFlashesTheArrowToClick) {
+TEST_F(HintTest, ShiftHintLightsTheArrowToClick) {
     InstallOneMoveFromWon(Move::RowRight(3));
     const auto history = std::make_unique<engine::GameHistory>(S().History());
     ui::ImageControl* arrow = Arrow(Side::Right, 3);
     const qint64 ownPicture = arrow->Picture().cacheKey();
+    const QImage plain = arrow->ShownPicture().toImage();
 
     QTest::keyClick(&W(), Qt::Key_H);
     ASSERT_TRUE(WaitForHint());
     EXPECT_EQ(*W().hint().Shown(), Move::RowLeft(3));
     EXPECT_TRUE(S().Assisted());
-    EXPECT_EQ(arrow->Picture().toImage(), ui::BuiltInPicture(QStringLiteral("hover")).toImage())
-        << "the arrow shows the highlighted look first";
-    EXPECT_EQ(Arrow(Side::Left, 3)->Picture().toImage(), ui::BuiltInPicture(QStringLiteral("arrow_right")).toImage())
-        << "no other arrow flashes";
+    EXPECT_TRUE(arrow->Lit()) << "the arrow shows the lit look first";
+    EXPECT_EQ(arrow->Picture().cacheKey(), ownPicture) << "the arrow keeps its own picture";
+    EXPECT_NE(arrow->ShownPicture().toImage(), plain);
+    EXPECT_FALSE(Arrow(Side::Left, 3)->Lit()) << "no other arrow is lit";
     // The counter, the history and the board stay.
     EXPECT_EQ(Counter(), QStringLiteral("0"));
     EXPECT_EQ(S().MoveIndex(), 0);
@@ -109,11 +141,47 @@ TEST_F(HintTest, ShiftHintFlashesTheArrowToClick) {
     // After flashing, the mark stays lit for a player who looked away...
     ASSERT_TRUE(QTest::qWaitFor([&] { return !Flashing(); }, SafetyCapMs));
     ASSERT_TRUE(W().hint().Shown().has_value());
-    EXPECT_EQ(arrow->Picture().toImage(), ui::BuiltInPicture(QStringLiteral("hover")).toImage());
+    EXPECT_TRUE(arrow->Lit());
     // ...until the player's next key, and the arrow is itself again.
     QTest::keyClick(&W(), Qt::Key_Left);
     EXPECT_FALSE(W().hint().Shown().has_value());
-    EXPECT_EQ(arrow->Picture().cacheKey(), ownPicture);
+    EXPECT_FALSE(arrow->Lit());
+    EXPECT_EQ(arrow->ShownPicture().toImage(), plain);
+}
+
+// The lit arrow is the arrow itself, brighter and outlined: its own pixels
+// stay where they are, none darker, and what is added lies right beside
+// them, so the direction still shows (not a square over the arrow).
+TEST_F(HintTest, LitArrowKeepsItsOwnShape) {
+    for (const char* name : {"arrow_right", "arrow_left", "arrow_up", "arrow_down"}) {
+        const QPixmap own = ui::WithBottomLeftTransparent(ui::BuiltInPicture(QString::fromLatin1(name)));
+        const QImage plain = own.toImage().convertToFormat(QImage::Format_ARGB32);
+        const QImage lit = ui::LitPicture(own).toImage().convertToFormat(QImage::Format_ARGB32);
+        ASSERT_EQ(lit.size(), plain.size()) << name;
+        const int reach = std::max(1, static_cast<int>(own.devicePixelRatio()));
+        const auto inShape = [&](int x, int y) {
+            return x >= 0 && y >= 0 && x < plain.width() && y < plain.height() && qAlpha(plain.pixel(x, y)) > 0;
+        };
+        int brighter = 0, outlined = 0, far = 0;
+        for (int y = 0; y < plain.height(); ++y)
+            for (int x = 0; x < plain.width(); ++x) {
+                const QColor before = QColor::fromRgba(plain.pixel(x, y)), after = QColor::fromRgba(lit.pixel(x, y));
+                if (inShape(x, y)) {
+                    EXPECT_GE(after.alpha(), before.alpha()) << name << " " << x << "," << y;
+                    EXPECT_GE(after.lightness(), before.lightness()) << name << " " << x << "," << y;
+                    brighter += after.lightness() > before.lightness();
+                    continue;
+                }
+                bool near = false;
+                for (int dy = -reach; dy <= reach; ++dy)
+                    for (int dx = -reach; dx <= reach; ++dx) near = near || inShape(x + dx, y + dy);
+                if (after.alpha() > 0) (near ? outlined : far) += 1;
+            }
+        EXPECT_GT(brighter, 0) << name;
+        EXPECT_GT(outlined, 0) << name;
+        EXPECT_EQ(far, 0) << name << ": lit pixels away from the arrow";
+        EXPECT_EQ(qAlpha(lit.pixel(0, 0)), 0) << name << ": a corner stays see-through";
+    }
 }
 
 TEST_F(HintTest, TheMarkEndsAtTheNextClickOrAfterTenSeconds) {
@@ -159,6 +227,7 @@ TEST_F(HintTest, TurnHintMarksTheCellAndNamesTheButton) {
         EXPECT_TRUE(label->isVisible());
         EXPECT_EQ(label->text(), QString::fromUtf8(c.label));
         EXPECT_TRUE(QRect(0, 0, ui::MainWindow::ClientWidth, ui::MainWindow::ClientHeight).contains(label->geometry()));
+        EXPECT_FALSE(label->geometry().intersects(RingRect(c.hint))) << "the label hides a cell of the ring";
         // A move ends the flash at once.
         S().RestartDeal();
         EXPECT_FALSE(W().hint().Shown().has_value());
@@ -201,7 +270,7 @@ TEST_F(HintTest, WonBoardShowsNoHintAndStaysUnassisted) {
 }
 
 TEST_F(HintTest, MoveDuringTheSearchCancelsIt) {
-    HeldSolver solver;
+    HeldSolver& solver = held_;
     W().hint().SetSolveFunction(solver.Function());
     QTest::keyClick(&W(), Qt::Key_H);
     ASSERT_TRUE(QTest::qWaitFor([&] { return solver.started == 1; }, SafetyCapMs));
@@ -221,7 +290,7 @@ TEST_F(HintTest, MoveDuringTheSearchCancelsIt) {
 
 TEST_F(HintTest, AResultThatArrivesAfterAMoveIsDropped) {
     // A solver that finishes anyway, after the board has changed.
-    HeldSolver solver;
+    HeldSolver& solver = held_;
     auto inner = solver.Function();
     W().hint().SetSolveFunction([&](const engine::Board& board, std::stop_token) {
         return inner(board, std::stop_token());
@@ -245,7 +314,7 @@ TEST_F(HintTest, AResultThatArrivesAfterAMoveIsDropped) {
 }
 
 TEST_F(HintTest, PauseCancelsTheSearch) {
-    HeldSolver solver;
+    HeldSolver& solver = held_;
     W().hint().SetSolveFunction(solver.Function());
     W().hint().Request();
     ASSERT_TRUE(QTest::qWaitFor([&] { return solver.started == 1; }, SafetyCapMs));
@@ -259,7 +328,7 @@ TEST_F(HintTest, PauseCancelsTheSearch) {
 }
 
 TEST_F(HintTest, ClosingTheWindowDuringASearchEndsIt) {
-    HeldSolver solver;
+    HeldSolver& solver = held_;
     W().hint().SetSolveFunction(solver.Function());
     W().hint().Request();
     ASSERT_TRUE(QTest::qWaitFor([&] { return solver.started == 1; }, SafetyCapMs));
@@ -269,21 +338,98 @@ TEST_F(HintTest, ClosingTheWindowDuringASearchEndsIt) {
     uitest::Flush();  // nothing queued for the window is delivered any more
 }
 
-TEST_F(HintTest, RealSearchPointsAtTheFirstMoveOfTheSolversSolution) {
-    // The game's own solver on a position a few moves from won, which it
-    // solves at once whatever the machine's load.
+// Wherever the ring lies, its label leaves all nine of its cells in view
+// and stays inside the window.
+TEST_F(HintTest, TurnLabelHidesNoCellOfItsRing) {
+    HeldSolver& solver = held_;
+    solver.release = true;
+    W().hint().SetSolveFunction(solver.Function());
+    const QRect client(0, 0, ui::MainWindow::ClientWidth, ui::MainWindow::ClientHeight);
+    unsigned seed = 0;
+    for (int row = 1; row <= 7; ++row)
+        for (int col : {1, 4, 7})
+            for (const Move turn : {Move::Clockwise(col, row), Move::CounterClockwise(col, row)}) {
+                // A board of its own for each case, so no plan carries over.
+                auto history = std::make_unique<engine::GameHistory>();
+                testsupport::ScriptedRandom random(++seed);
+                engine::DealBoard((*history)[0].Board, 9, random);
+                ASSERT_TRUE(S().Install(*history, 0, 9));
+                solver.answer = {turn};
+                QTest::keyClick(&W(), Qt::Key_H);
+                ASSERT_TRUE(WaitForHint());
+                ASSERT_EQ(*W().hint().Shown(), turn);
+                const QRect label = Find<QLabel>("hintButton")->geometry();
+                EXPECT_FALSE(label.intersects(RingRect(turn))) << col << "," << row;
+                EXPECT_TRUE(client.contains(label)) << col << "," << row;
+            }
+}
+
+
+
+// A player who plays every hinted move wins, and needs one quick search in
+// all: each later hint comes from the plan, and once the full search has
+// answered, the rest of the way is its solution.
+TEST_F(HintTest, FollowingTheHintsWinsWithOneQuickSearch) {
+    CountedSolvers& solvers = counted_;
+    solvers.InstallIn(W().hint());
     auto history = std::make_unique<engine::GameHistory>();
-    engine::Board board = SolvedBoard();
-    for (const Move move : {Move::RowRight(1), Move::Clockwise(2, 5), Move::ColumnDown(1)})
-        engine::ApplyMove(board, move);
-    (*history)[0].Board = board;
-    ASSERT_TRUE(S().Install(*history, 0, 9));
+    testsupport::ScriptedRandom random(5);
+    engine::DealBoard((*history)[0].Board, 3, random);
+    ASSERT_TRUE(S().Install(*history, 0, 3));
+    ASSERT_FALSE(engine::IsSolved(S().Board()));
+
     QTest::keyClick(&W(), Qt::Key_H);
     ASSERT_TRUE(WaitForHint());
-    const engine::SolveResult result = engine::Solve(board);
-    ASSERT_EQ(result.status, engine::SolveStatus::Solved);
-    ASSERT_FALSE(result.moves.empty());
-    EXPECT_EQ(*W().hint().Shown(), result.moves.front());
+    EXPECT_EQ(solvers.quick, 1);
+    S().PlayMove(*W().hint().Shown());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !W().hint().Refining(); }, SafetyCapMs));
+    EXPECT_EQ(solvers.full, 1) << "the full search ran from the board the hint led to";
+    const engine::SolveResult full = engine::Solve(S().Board());
+    ASSERT_EQ(full.status, engine::SolveStatus::Solved);
+
+    std::vector<Move> played;
+    while (!engine::IsSolved(S().Board()) && played.size() < 200) {
+        W().hint().Request();
+        // From the plan: marked before the call returns, with no search.
+        ASSERT_TRUE(W().hint().Shown().has_value()) << "after " << played.size() << " moves";
+        played.push_back(*W().hint().Shown());
+        S().PlayMove(played.back());
+    }
+    EXPECT_TRUE(engine::IsSolved(S().Board()));
+    EXPECT_EQ(played, full.moves) << "the rest of the way is the full search's solution";
+    EXPECT_EQ(solvers.quick, 1);
+    EXPECT_EQ(solvers.full, 1);
+}
+
+// A move the plan does not hold drops it: the next hint searches afresh.
+// Undoing back onto the plan keeps it.
+TEST_F(HintTest, AMoveOffThePlanDropsIt) {
+    HeldSolver& solver = held_;
+    solver.release = true;
+    solver.answer = {Move::RowLeft(0), Move::ColumnUp(2), Move::Clockwise(3, 3)};
+    W().hint().SetSolveFunction(solver.Function());
+    QTest::keyClick(&W(), Qt::Key_H);
+    ASSERT_TRUE(WaitForHint());
+    EXPECT_EQ(W().hint().Plan().Size(), 3);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !W().hint().Refining(); }, SafetyCapMs));
+    const int searches = solver.started;
+    ASSERT_EQ(searches, 2) << "the quick search, and the full one from the board the hint leads to";
+
+    S().PlayMove(Move::RowLeft(0));  // as hinted
+    W().hint().Request();
+    ASSERT_TRUE(W().hint().Shown().has_value());
+    EXPECT_EQ(solver.started, searches) << "the next hint came from the plan";
+    S().UndoMove();  // back to the plan's first board
+    W().hint().Request();
+    ASSERT_TRUE(W().hint().Shown().has_value());
+    EXPECT_EQ(*W().hint().Shown(), Move::RowLeft(0));
+    EXPECT_EQ(solver.started, searches);
+
+    S().PlayMove(Move::RowRight(5));  // not the hinted move
+    EXPECT_TRUE(W().hint().Plan().Empty());
+    W().hint().Request();
+    ASSERT_TRUE(WaitForHint());
+    EXPECT_EQ(solver.started, searches + 1) << "a new quick search";
 }
 
 }  // namespace

@@ -25,8 +25,15 @@ void ImageControl::SetTransparent(bool transparent) {
     Prepare();
 }
 
+void ImageControl::SetLit(bool lit) {
+    if (lit == lit_) return;
+    lit_ = lit;
+    Prepare();
+}
+
 void ImageControl::Prepare() {
     shown_ = transparent_ ? WithBottomLeftTransparent(picture_) : picture_;
+    if (lit_) shown_ = LitPicture(shown_);
     update();
 }
 

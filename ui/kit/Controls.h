@@ -26,6 +26,11 @@ public:
     const QPixmap& Picture() const { return picture_; }
     void SetTransparent(bool transparent);
     bool Transparent() const { return transparent_; }
+    // The hint's look (LitPicture) over the picture, which itself stays.
+    void SetLit(bool lit);
+    bool Lit() const { return lit_; }
+    // What is painted: the picture, see-through and lit as set.
+    const QPixmap& ShownPicture() const { return shown_; }
     // Resizes the control to its picture, as an auto-sized image does.
     void FitToPicture();
 
@@ -36,6 +41,7 @@ private:
     QPixmap picture_;
     QPixmap shown_;
     bool transparent_ = false;
+    bool lit_ = false;
     void Prepare();
 };
 

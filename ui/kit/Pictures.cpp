@@ -5,6 +5,7 @@
 #include <QResource>
 #include <QtEndian>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -97,6 +98,41 @@ QPixmap WithBottomLeftTransparent(const QPixmap& picture) {
         result.setDevicePixelRatio(picture.devicePixelRatio());
     }
     // A handful of pictures in a run; forgetting an old one would only cost a redo.
+    if (made.size() > 64) made.clear();
+    made.insert(picture.cacheKey(), result);
+    return result;
+}
+
+QPixmap LitPicture(const QPixmap& picture) {
+    if (picture.isNull()) return picture;
+    static QHash<qint64, QPixmap> made;
+    if (const auto found = made.constFind(picture.cacheKey()); found != made.constEnd()) return *found;
+    const QImage plain = picture.toImage().convertToFormat(QImage::Format_ARGB32);
+    QImage lit = plain;
+    const int w = plain.width(), h = plain.height();
+    const QRgb background = plain.pixel(0, h - 1);
+    const auto inShape = [&](int x, int y) {
+        return x >= 0 && y >= 0 && x < w && y < h && plain.pixel(x, y) != background;
+    };
+    // The outline is one logical pixel wide, whatever the picture's density.
+    const int reach = std::max(1, static_cast<int>(std::lround(picture.devicePixelRatio())));
+    const QColor outline(255, 224, 0);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            if (inShape(x, y)) {
+                const QColor own = QColor::fromRgba(plain.pixel(x, y));
+                QColor bright = own.lighter(150);
+                bright.setAlpha(own.alpha());
+                lit.setPixel(x, y, bright.rgba());
+                continue;
+            }
+            bool near = false;
+            for (int dy = -reach; dy <= reach && !near; ++dy)
+                for (int dx = -reach; dx <= reach && !near; ++dx) near = inShape(x + dx, y + dy);
+            if (near) lit.setPixel(x, y, outline.rgba());
+        }
+    QPixmap result = QPixmap::fromImage(lit);
+    result.setDevicePixelRatio(picture.devicePixelRatio());
     if (made.size() > 64) made.clear();
     made.insert(picture.cacheKey(), result);
     return result;

@@ -29,6 +29,11 @@ QImage BuiltInImage(const QString& name, int scale);
 // in, no mask). Made once per picture and shared by every control showing it.
 QPixmap WithBottomLeftTransparent(const QPixmap& picture);
 
+// The hint's look of an arrow: its own shape (every pixel unlike the
+// bottom-left one, which is the background) brightened, and outlined in a
+// bright colour on the background pixels next to it. Made once per picture.
+QPixmap LitPicture(const QPixmap& picture);
+
 QCursor BoardCursor();
 // The window icon in the sizes window managers ask for (16, 32, 48).
 QIcon ApplicationIcon();

@@ -1,26 +1,22 @@
 #include "HintController.h"
 
-#include <QApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QTimer>
 
-#include <algorithm>
-
-#include "BoardGeometry.h"
-#include "Controls.h"
 #include "Appearance.h"
-#include "Pictures.h"
-#include "TileSheet.h"
+#include "Controls.h"
+
+#include <algorithm>
 
 namespace ui {
 
 namespace {
 
-engine::SolveResult SolveWithGameSolver(const engine::Board& board, std::stop_token stop) {
+engine::SolveResult SolveWithGameSolver(const engine::Board& board, std::stop_token stop, bool quick) {
     engine::SolverOptions options;
     options.stopToken = std::move(stop);
+    options.quick = quick;
     return engine::Solve(board, options);
 }
 
@@ -36,8 +32,8 @@ HintController::HintController(engine::GameSession& session, const Appearance& p
       parts_(parts),
       window_(*parts.window),
       sheet_(sheet),
-      solve_(solve ? std::move(solve) : SolveFunction(SolveWithGameSolver)),
       notice_(notice ? std::move(notice) : NoticeFunction(ShowNoticeBox)) {
+    SetSolveFunctions(solve, solve);
     flashTimer_ = new QTimer(this);
     flashTimer_->setInterval(FlashPeriodMs);
     connect(flashTimer_, &QTimer::timeout, this, &HintController::FlashStep);
@@ -51,10 +47,20 @@ HintController::HintController(engine::GameSession& session, const Appearance& p
 HintController::~HintController() {
     session_.RemoveObserver(this);
     Cancel();
-    worker_ = std::jthread();  // waits for the search, which stops within milliseconds
+    CancelRefine();
+    // Wait for the searches, which stop within milliseconds.
+    worker_.thread = std::jthread();
+    refiner_.thread = std::jthread();
+    retired_.clear();
     StopFlash();
     delete cellMark_.data();
     delete buttonLabel_.data();
+}
+
+void HintController::SetSolveFunctions(SolveFunction quick, SolveFunction full) {
+    using namespace std::placeholders;
+    quick_ = quick ? std::move(quick) : SolveFunction(std::bind(SolveWithGameSolver, _1, _2, true));
+    full_ = full ? std::move(full) : SolveFunction(std::bind(SolveWithGameSolver, _1, _2, false));
 }
 
 QString HintController::AssistedWinText() {
@@ -64,22 +70,51 @@ QString HintController::AssistedWinText() {
 void HintController::Request() {
     if (searching_ || session_.Paused()) return;
     StopFlash();
+    const int step = plan_.Find(session_.Board());
+    if (step >= 0) {
+        ShowStep(step);
+        return;
+    }
     searching_ = true;
     searched_ = session_.Board();
-    const std::uint64_t ticket = ++ticket_;
-    // Replacing the former thread joins it; it was cancelled, so that is quick.
-    worker_ = std::jthread([this, board = searched_, ticket, solve = solve_](std::stop_token stop) {
+    Retire(worker_);
+    worker_ = Start(quick_, searched_, &HintController::Finished, ++ticket_);
+}
+
+HintController::Worker HintController::Start(const SolveFunction& solve, const engine::Board& board,
+                                             void (HintController::*deliver)(std::uint64_t, const engine::SolveResult&),
+                                             std::uint64_t ticket) {
+    Worker worker;
+    worker.done = std::make_shared<std::atomic<bool>>(false);
+    worker.thread = std::jthread([this, board, ticket, solve, deliver, done = worker.done](std::stop_token stop) {
         engine::SolveResult result = solve(board, stop);
         QMetaObject::invokeMethod(
-            this, [this, ticket, result = std::move(result)] { Finished(ticket, result); }, Qt::QueuedConnection);
+            this, [this, ticket, deliver, result = std::move(result)] { (this->*deliver)(ticket, result); },
+            Qt::QueuedConnection);
+        done->store(true, std::memory_order_release);
     });
+    return worker;
+}
+
+void HintController::Retire(Worker& worker) {
+    if (!worker.thread.joinable()) return;
+    worker.thread.request_stop();
+    retired_.push_back(std::move(worker));
+    std::erase_if(retired_, [](const Worker& w) { return w.done->load(std::memory_order_acquire); });
 }
 
 void HintController::Cancel() {
     if (!searching_) return;
-    worker_.request_stop();
+    worker_.thread.request_stop();
     searching_ = false;
     ++ticket_;  // whatever that search still delivers is dropped
+}
+
+void HintController::CancelRefine() {
+    if (!refining_) return;
+    refiner_.thread.request_stop();
+    refining_ = false;
+    ++refineTicket_;
 }
 
 void HintController::Finished(std::uint64_t ticket, const engine::SolveResult& result) {
@@ -88,121 +123,70 @@ void HintController::Finished(std::uint64_t ticket, const engine::SolveResult& r
     // A won board needs no move, and an unwinnable one has none to show.
     if (result.status != engine::SolveStatus::Solved || result.moves.empty()) return;
     if (session_.Board() != searched_ || session_.Paused()) return;
+    CancelRefine();
+    plan_.Reset(searched_, result.moves, false);
+    ShowStep(0);
+}
+
+void HintController::ShowStep(int step) {
     session_.MarkAssisted();
-    StartFlash(result.moves.front());
-}
-
-// ---- The flash ------------------------------------------------------------------
-
-void HintController::PlaceAboveBoard(QWidget* widget) const {
-    // Above the board, the hover image and the arrows; below the panels and
-    // the name entry, which cover the board when they are open.
-    if (parts_.lowestPanel)
-        widget->stackUnder(parts_.lowestPanel);
-    else
-        widget->raise();
-}
-
-void HintController::StartFlash(engine::Move move) {
-    shown_ = move;
-    flashStep_ = 0;
-    if (move.IsRotation()) {
-        const QPoint cell(move.col, move.row);
-        if (!cellMark_) {
-            cellMark_ = new ImageControl(&window_);
-            cellMark_->setObjectName(QStringLiteral("hintCell"));
-            cellMark_->setAttribute(Qt::WA_TransparentForMouseEvents);
-        }
-        cellMark_->SetPicture(QPixmap::fromImage(sheet_.TileImage(session_.Board()(move.col, move.row),
-                                                                   TileSheet::Highlighted)));
-        cellMark_->setGeometry(QRect(BoardOrigin + cell * CellPixels, QSize(CellPixels, CellPixels)));
-        PlaceAboveBoard(cellMark_);
-        cellMark_->show();
-
-        if (!buttonLabel_) {
-            buttonLabel_ = new QLabel(&window_);
-            buttonLabel_->setObjectName(QStringLiteral("hintButton"));
-            buttonLabel_->setAttribute(Qt::WA_TransparentForMouseEvents);
-            buttonLabel_->setStyleSheet(QStringLiteral(
-                "QLabel { background: #ffffe1; color: black; border: 1px solid black; padding: 1px 3px; }"));
-        }
-        buttonLabel_->setText(move.kind == engine::MoveKind::RotateClockwise ? QStringLiteral("Левой кнопкой")
-                                                                             : QStringLiteral("Правой кнопкой"));
-        buttonLabel_->adjustSize();
-        // Above the cell, or below it where the row above is the board's first.
-        const QRect cellRect = cellMark_->geometry();
-        const int y = move.row >= 2 ? cellRect.top() - buttonLabel_->height() - 2 : cellRect.bottom() + 3;
-        const int x = std::clamp(cellRect.center().x() - buttonLabel_->width() / 2, 2,
-                                 window_.width() - buttonLabel_->width() - 2);
-        buttonLabel_->move(x, y);
-        PlaceAboveBoard(buttonLabel_);
-        buttonLabel_->show();
-    } else {
-        arrow_ = parts_.ArrowFor(move);
-        if (arrow_) arrowPicture_ = arrow_->Picture();
+    StartFlash(plan_.MoveAt(step));
+    // The player is likely to play it: the full search starts from the board
+    // it leads to, or further along when the player has been outrunning it.
+    if (refining_) {
+        if (plan_.Find(refineStart_) > step) return;  // still ahead of the player
+        Outrun();
     }
-    flashTimer_->start();
-    markTimer_->start();
-    qApp->installEventFilter(this);
-    FlashStep();
+    const int from = step + lookahead_;
+    if (from < plan_.Size() && !plan_.RefinedFrom(from)) Refine(plan_.BoardAt(from));
 }
 
-void HintController::FlashStep() {
-    if (flashStep_ >= FlashSteps) {
-        flashTimer_->stop();
-        ShowLit(true);
+void HintController::Outrun() { lookahead_ = std::min(2 * lookahead_, MaxLookahead); }
+
+void HintController::Refine(const engine::Board& start) {
+    if (refining_ && refineStart_ == start) return;
+    CancelRefine();
+    refining_ = true;
+    refineStart_ = start;
+    Retire(refiner_);
+    refiner_ = Start(full_, start, &HintController::Refined, ++refineTicket_);
+}
+
+void HintController::Refined(std::uint64_t ticket, const engine::SolveResult& result) {
+    if (ticket != refineTicket_ || !refining_) return;
+    refining_ = false;
+    if (result.status != engine::SolveStatus::Solved) return;
+    // Too late once the player has passed its start, or stands there with
+    // the plan's former move marked: that move is what the player will play.
+    const int at = plan_.Find(refineStart_), here = plan_.Find(session_.Board());
+    if (at < 0 || here < 0 || here > at || (here == at && shown_)) {
+        Outrun();
         return;
     }
-    // Even steps show the highlighted look, odd ones the plain picture.
-    ShowLit(flashStep_ % 2 == 0);
-    ++flashStep_;
-}
-
-void HintController::ShowLit(bool lit) {
-    if (cellMark_ && shown_ && shown_->IsRotation()) cellMark_->setVisible(lit);
-    if (arrow_) arrow_->SetPicture(lit ? BuiltInPicture(QStringLiteral("hover")) : arrowPicture_);
-}
-
-bool HintController::eventFilter(QObject* watched, QEvent* event) {
-    const QEvent::Type type = event->type();
-    const bool action = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick ||
-                        (type == QEvent::KeyPress && !static_cast<QKeyEvent*>(event)->isAutoRepeat());
-    if (action && shown_ && watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == &window_)
-        StopFlash();
-    return QObject::eventFilter(watched, event);
-}
-
-void HintController::StopFlash() {
-    if (qApp) qApp->removeEventFilter(this);
-    markTimer_->stop();
-    flashTimer_->stop();
-    if (arrow_) arrow_->SetPicture(arrowPicture_);
-    arrow_ = nullptr;
-    if (cellMark_) cellMark_->hide();
-    if (buttonLabel_) buttonLabel_->hide();
-    shown_.reset();
+    plan_.Splice(refineStart_, result.moves);
 }
 
 // ---- What the session reports -------------------------------------------------------
 
-void HintController::TileDealt(int, int, engine::ColourIndex) {
+void HintController::BoardChanged() {
     Cancel();
     StopFlash();
+    // A board along the plan keeps it, and the full search that serves it.
+    if (plan_.Find(session_.Board()) >= 0) return;
+    CancelRefine();
+    plan_.Clear();
 }
 
-void HintController::MoveApplied(engine::Move) {
-    Cancel();
-    StopFlash();
-}
+void HintController::TileDealt(int, int, engine::ColourIndex) { BoardChanged(); }
 
-void HintController::BoardReplaced() {
-    Cancel();
-    StopFlash();
-}
+void HintController::MoveApplied(engine::Move) { BoardChanged(); }
+
+void HintController::BoardReplaced() { BoardChanged(); }
 
 void HintController::PauseChanged(bool paused) {
     if (!paused) return;
     Cancel();
+    CancelRefine();
     StopFlash();
 }
 

@@ -1,0 +1,110 @@
+// The hint's mark: the arrow of a shift lit in its own shape, or the cell of
+// a turn with the label naming the button; flashing, then lit until the
+// player's next key or click.
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QTimer>
+
+#include <algorithm>
+
+#include "Appearance.h"
+#include "BoardGeometry.h"
+#include "Controls.h"
+#include "HintController.h"
+#include "TileSheet.h"
+
+namespace ui {
+
+void HintController::PlaceAboveBoard(QWidget* widget) const {
+    // Above the board, the hover image and the arrows; below the panels and
+    // the name entry, which cover the board when they are open.
+    if (parts_.lowestPanel)
+        widget->stackUnder(parts_.lowestPanel);
+    else
+        widget->raise();
+}
+
+void HintController::StartFlash(engine::Move move) {
+    shown_ = move;
+    flashStep_ = 0;
+    if (move.IsRotation()) PlaceTurnMark(move);
+    else arrow_ = parts_.ArrowFor(move);
+    flashTimer_->start();
+    markTimer_->start();
+    qApp->installEventFilter(this);
+    FlashStep();
+}
+
+void HintController::PlaceTurnMark(engine::Move move) {
+    const QPoint cell(move.col, move.row);
+    if (!cellMark_) {
+        cellMark_ = new ImageControl(&window_);
+        cellMark_->setObjectName(QStringLiteral("hintCell"));
+        cellMark_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    }
+    cellMark_->SetPicture(
+        QPixmap::fromImage(sheet_.TileImage(session_.Board()(move.col, move.row), TileSheet::Highlighted)));
+    cellMark_->setGeometry(QRect(BoardOrigin + cell * CellPixels, QSize(CellPixels, CellPixels)));
+    PlaceAboveBoard(cellMark_);
+    cellMark_->show();
+
+    if (!buttonLabel_) {
+        buttonLabel_ = new QLabel(&window_);
+        buttonLabel_->setObjectName(QStringLiteral("hintButton"));
+        buttonLabel_->setAttribute(Qt::WA_TransparentForMouseEvents);
+        buttonLabel_->setStyleSheet(QStringLiteral(
+            "QLabel { background: #ffffe1; color: black; border: 1px solid black; padding: 1px 3px; }"));
+    }
+    buttonLabel_->setText(move.kind == engine::MoveKind::RotateClockwise ? QStringLiteral("Левой кнопкой")
+                                                                         : QStringLiteral("Правой кнопкой"));
+    buttonLabel_->adjustSize();
+    // Clear of the ring the turn moves, so the player still sees its cells:
+    // over the board row above the ring, or under the ring where the ring
+    // starts at the board's first row.
+    const QRect ring(BoardOrigin + (cell - QPoint(1, 1)) * CellPixels, QSize(3 * CellPixels, 3 * CellPixels));
+    const int y = move.row >= 2 ? ring.top() - buttonLabel_->height() - 1 : ring.bottom() + 2;
+    const int x = std::clamp(ring.center().x() - buttonLabel_->width() / 2, 2, window_.width() - buttonLabel_->width() - 2);
+    buttonLabel_->move(x, y);
+    PlaceAboveBoard(buttonLabel_);
+    buttonLabel_->show();
+}
+
+void HintController::FlashStep() {
+    if (flashStep_ >= FlashSteps) {
+        flashTimer_->stop();
+        ShowLit(true);
+        return;
+    }
+    // Even steps show the lit look, odd ones the plain one.
+    ShowLit(flashStep_ % 2 == 0);
+    ++flashStep_;
+}
+
+void HintController::ShowLit(bool lit) {
+    if (cellMark_ && shown_ && shown_->IsRotation()) cellMark_->setVisible(lit);
+    if (arrow_) arrow_->SetLit(lit);
+}
+
+bool HintController::eventFilter(QObject* watched, QEvent* event) {
+    const QEvent::Type type = event->type();
+    const bool action = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick ||
+                        (type == QEvent::KeyPress && !static_cast<QKeyEvent*>(event)->isAutoRepeat());
+    if (action && shown_ && watched->isWidgetType() && static_cast<QWidget*>(watched)->window() == &window_)
+        StopFlash();
+    return QObject::eventFilter(watched, event);
+}
+
+void HintController::StopFlash() {
+    if (qApp) qApp->removeEventFilter(this);
+    markTimer_->stop();
+    flashTimer_->stop();
+    if (arrow_) arrow_->SetLit(false);
+    arrow_ = nullptr;
+    if (cellMark_) cellMark_->hide();
+    if (buttonLabel_) buttonLabel_->hide();
+    shown_.reset();
+}
+
+}  // namespace ui

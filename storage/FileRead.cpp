@@ -95,6 +95,7 @@ RegularFile::RegularFile(const std::string& path) {
         problem_ = {FileProblem::Special, 0};
         return;
     }
+    sizeAtOpen_ = std::filesystem::file_size(path, error);
     stream_ = std::fopen(path.c_str(), "rb");
     if (!stream_) problem_ = {FileProblem::CannotOpen, errno};
 }
@@ -153,6 +154,7 @@ RegularFile::RegularFile(const std::string& path) {
         ::close(fd);
         return;
     }
+    sizeAtOpen_ = static_cast<std::uint64_t>(info.st_size);
     fd_ = fd;
 }
 

@@ -66,9 +66,13 @@ public:
     // None when the file is open.
     const FileProblem& Problem() const { return problem_; }
     std::ptrdiff_t ReadSome(std::uint8_t* into, std::size_t size) override;
+    // Its size when it was opened, so a reader can refuse a file too large
+    // before reading any of it.
+    std::uint64_t SizeAtOpen() const { return sizeAtOpen_; }
 
 private:
     FileProblem problem_;
+    std::uint64_t sizeAtOpen_ = 0;
 #ifdef _WIN32
     void* stream_ = nullptr;
 #else

@@ -208,6 +208,24 @@ TEST(Pictures, APictureThatDoesNotDecodeWholeIsRefusedLikeAnyUnreadableOne) {
     EXPECT_THROW(ui::LoadBitmapFile(pipe), ui::IoError);
 }
 
+// A file past 256 MB is refused by its size, before any of it is read (a
+// sparse file here: it takes no disk).
+TEST(Pictures, AFileTooLargeIsRefusedByItsSize) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("huge.bmp"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(file.resize(qint64{300} * 1024 * 1024));
+    file.close();
+    try {
+        ui::LoadBitmapFile(path);
+        ADD_FAILURE() << "loaded";
+    } catch (const ui::IoError& failure) {
+        EXPECT_TRUE(QString::fromUtf8(failure.what()).contains(QStringLiteral("больше 256 МБ"))) << failure.what();
+    }
+}
+
 // The chooser's dialog offers no way to make, rename or delete a file or folder.
 TEST(Pictures, TheChoosersDialogIsReadOnly) {
     bool seen = false;

@@ -79,6 +79,12 @@ QByteArray ReadPictureBytes(const QString& path) {
     if (file.Problem())
         Fail(QStringLiteral("Рисунок \"%1\" не прочитан: %2.")
                  .arg(path, QString::fromStdString(storage::DescribeFileProblem(file.Problem()))));
+    const auto tooLarge = [&] {
+        Fail(QStringLiteral("Рисунок \"%1\" не прочитан: файл больше %2 МБ.").arg(path).arg(LargestPictureFile >> 20));
+    };
+    // Refused before a byte is read; the loop below still stops a file that
+    // grows while it is read.
+    if (file.SizeAtOpen() > static_cast<std::uint64_t>(LargestPictureFile)) tooLarge();
     QByteArray bytes;
     constexpr qsizetype Chunk = 1024 * 1024;
     for (;;) {
@@ -91,8 +97,7 @@ QByteArray ReadPictureBytes(const QString& path) {
                                     {storage::FileProblem::CannotRead, file.error}))));
         bytes.resize(at + static_cast<qsizetype>(got));
         if (got < static_cast<std::size_t>(Chunk)) return bytes;
-        if (bytes.size() > LargestPictureFile)
-            Fail(QStringLiteral("Рисунок \"%1\" не прочитан: файл больше %2 МБ.").arg(path).arg(LargestPictureFile >> 20));
+        if (bytes.size() > LargestPictureFile) tooLarge();
     }
 }
 

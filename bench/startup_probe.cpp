@@ -158,7 +158,7 @@ int main(int argc, char* argv[]) {
         if (text) {
             auto* label = new QLabel(QStringLiteral("0:00:00"), window.get());
             label->setGeometry(8, 349, 97, 22);
-            label->setFont(ui::DesignFont(QStringLiteral("Arial"), 19, ui::Bold | ui::Italic));
+            label->setFont(ui::WindowFont(QStringLiteral("Arial"), 19, ui::Bold | ui::Italic));
         }
     }
     if (fonts) fonts->Wait();

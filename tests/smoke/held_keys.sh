@@ -11,11 +11,7 @@
 set -euo pipefail
 PROGRAM=$1
 
-if [ -z "${SMOKE_INSIDE_XVFB:-}" ]; then
-  export SMOKE_INSIDE_XVFB=1
-  exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$@"
-fi
-unset QT_QPA_PLATFORM
+source "$(dirname "${BASH_SOURCE[0]}")/xsession.sh"
 
 # Solved (column c, band b in colour (c + 3b) mod 9), then the ring around
 # (4, 4), where the keyboard's cursor starts, turned counter-clockwise: one
@@ -36,9 +32,7 @@ run_case() {  # run_case NAME HELD_KEY TAPPED_KEYS EXPECTED_MOVES
   "$PROGRAM" --deal "$CODE" > out.log 2>&1 &
   pid=$!
   fail() { echo "held keys ($name): $*"; cat out.log; kill "$pid" 2>/dev/null || true; exit 1; }
-  window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Бимора$' | head -n 1) || fail "window not found"
-  [ -n "$window" ] || fail "window not found"
-  sleep 1
+  window=$(game_window) || fail "window not found"
   xdotool windowfocus --sync "$window"
 
   xdotool keydown "$held"

@@ -6,11 +6,7 @@
 set -euo pipefail
 PROGRAM=$1
 
-if [ -z "${SMOKE_INSIDE_XVFB:-}" ]; then
-  export SMOKE_INSIDE_XVFB=1
-  exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$@"
-fi
-unset QT_QPA_PLATFORM
+source "$(dirname "${BASH_SOURCE[0]}")/xsession.sh"
 
 # Solved (column c, band b in colour (c + 3b) mod 9), then the ring around
 # (4, 4) turned counter-clockwise.
@@ -26,9 +22,7 @@ pid=$!
 fail() { echo "keyboard win: $*"; cat "$work/out.log"; kill "$pid" 2>/dev/null || true; exit 1; }
 holds() { [ -f Result.ini ] && grep -q "$1" Result.ini; }
 
-window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Бимора$' | head -n 1) || fail "window not found"
-[ -n "$window" ] || fail "window not found"
-sleep 1
+window=$(game_window) || fail "window not found"
 xdotool windowfocus --sync "$window"
 
 # The winning turn, pressed and released as a player does.

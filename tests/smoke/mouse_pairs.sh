@@ -9,11 +9,7 @@ set -euo pipefail
 PROGRAM=$1
 XPROBE=$2
 
-if [ -z "${SMOKE_INSIDE_XVFB:-}" ]; then
-  export SMOKE_INSIDE_XVFB=1
-  exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$@"
-fi
-unset QT_QPA_PLATFORM
+source "$(dirname "${BASH_SOURCE[0]}")/xsession.sh"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -23,9 +19,7 @@ export HOME="$work/home"
 "$PROGRAM" > out.log 2>&1 &
 pid=$!
 fail() { echo "mouse pairs: $*"; cat out.log; kill "$pid" 2>/dev/null || true; exit 1; }
-window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Бимора$' | head -n 1) || fail "window not found"
-[ -n "$window" ] || fail "window not found"
-sleep 1
+window=$(game_window) || fail "window not found"
 xdotool windowfocus --sync "$window"
 at() { xdotool mousemove --window "$window" "$1" "$2"; sleep 0.2; }
 

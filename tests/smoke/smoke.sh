@@ -5,11 +5,7 @@ set -euo pipefail
 PROGRAM=$1
 XPROBE=$2
 
-if [ -z "${SMOKE_INSIDE_XVFB:-}" ]; then
-  export SMOKE_INSIDE_XVFB=1
-  exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$@"
-fi
-unset QT_QPA_PLATFORM
+source "$(dirname "${BASH_SOURCE[0]}")/xsession.sh"
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -19,9 +15,7 @@ cd "$work"   # the records and options files live in the working folder
 pid=$!
 fail() { echo "smoke: $*"; cat "$work/out.log"; kill "$pid" 2>/dev/null || true; exit 1; }
 
-window=$(timeout 30 xdotool search --sync --onlyvisible --name '^Бимора$' | head -n 1) || fail "window not found"
-[ -n "$window" ] || fail "window not found"
-sleep 1
+window=$(game_window) || fail "window not found"
 
 eval "$(xdotool getwindowgeometry --shell "$window")"
 [ "$WIDTH" = 318 ] && [ "$HEIGHT" = 377 ] || fail "client area is ${WIDTH}x${HEIGHT}, expected 318x377"

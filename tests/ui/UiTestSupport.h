@@ -1,7 +1,7 @@
 #pragma once
 // What every widget test of the main window shares: a fixture that opens the
 // window in a scratch folder with a fake clock and a seeded random source,
-// finders for its controls by their design names, and helpers that deliver
+// finders for its controls by their short names, and helpers that deliver
 // mouse input and read the board's pixels.
 
 #include <gtest/gtest.h>
@@ -163,7 +163,7 @@ protected:
     ui::MainWindow& W() { return *window_; }
     engine::GameSession& S() { return window_->session(); }
 
-    // A control of the window by its design name; fails the test when missing.
+    // A control of the window by its short name; fails the test when missing.
     template <class T = QWidget>
     T* Find(const char* name) {
         T* control = window_->findChild<T*>(QString::fromLatin1(name));
@@ -188,7 +188,7 @@ protected:
         return buttons;
     }
 
-    // The arrow images (their design names are Image1..Image36).
+    // The arrow images (their short names are Image1..Image36).
     QList<ui::ImageControl*> Arrows() {
         QList<ui::ImageControl*> arrows;
         for (auto* image : window_->findChildren<ui::ImageControl*>(Qt::FindDirectChildrenOnly))

@@ -240,7 +240,7 @@ const Look Looks[] = {
 
 template <class Label>
 QImage Drawn(Label& label, const Look& look) {
-    label.setFont(ui::DesignFont(look.family, look.pixels, look.style));
+    label.setFont(ui::WindowFont(look.family, look.pixels, look.style));
     label.setText(look.text);
     label.setAlignment(look.alignment);
     QPalette palette = label.palette();

@@ -48,7 +48,7 @@ TEST(CounterLabel, EveryPixelOfTheTextLiesInsideTheBox) {
         Qt::Alignment alignment;
         bool overhangs;  // the face's ink runs past its advance: a plain right-aligned label cuts it
     } cases[] = {
-        {"move counter, as designed", Face("Arial", 19, true), QStringLiteral("1000"), {129, 22}, Qt::AlignRight, false},
+        {"move counter, its own box", Face("Arial", 19, true), QStringLiteral("1000"), {129, 22}, Qt::AlignRight, false},
         {"move counter, serif italic", Face("DejaVu Serif", 22, true), QStringLiteral("1000"), {129, 22},
          Qt::AlignRight, true},
         {"move counter, sans oblique", Face("DejaVu Sans", 21, true), QStringLiteral("7"), {129, 22}, Qt::AlignRight,

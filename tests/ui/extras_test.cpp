@@ -1,5 +1,5 @@
 // The extras' menu and keys on the running window: where a right-click opens
-// the menu and where it keeps its designed meaning, which entries are
+// the menu and where it keeps its own meaning, which entries are
 // disabled when they mean nothing, deal codes through the clipboard (a round
 // trip restores the deal exactly; a bad text changes nothing), the deal of
 // the day, the symbol tile sheet and the keys' window; and the extras' keys

@@ -1,4 +1,4 @@
-// The help window: its text as designed, its example pictures, and the
+// The help window: its text exactly, its example pictures, and the
 // targets its two links open.
 
 #include <gtest/gtest.h>
@@ -37,7 +37,7 @@ protected:
     ui::LinkLabel* Link(const char* name) { return window.findChild<ui::LinkLabel*>(QString::fromLatin1(name)); }
 };
 
-TEST_F(HelpWindowTest, HasTheDesignedFrame) {
+TEST_F(HelpWindowTest, HasItsFrame) {
     EXPECT_EQ(window.objectName(), QStringLiteral("fmhelp"));
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Помощь"));
     EXPECT_EQ(window.size(), QSize(755, 364));
@@ -46,16 +46,16 @@ TEST_F(HelpWindowTest, HasTheDesignedFrame) {
     EXPECT_FALSE(window.windowFlags() & Qt::WindowMaximizeButtonHint);
 }
 
-TEST_F(HelpWindowTest, MemoHoldsTheDesignedTextExactly) {
-    // tests/ui/data/help.txt is the designed text, trailing spaces included.
+TEST_F(HelpWindowTest, MemoHoldsTheHelpTextExactly) {
+    // tests/ui/data/help.txt is the help text, trailing spaces included.
     QFile file(QStringLiteral(BIMORA_SOURCE_DIR "/tests/ui/data/help.txt"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-    QStringList designed = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
-    ASSERT_EQ(designed.takeLast(), QString()) << "the file ends with a line break";
+    QStringList expected = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    ASSERT_EQ(expected.takeLast(), QString()) << "the file ends with a line break";
     const QStringList lines = Memo()->toPlainText().split(QLatin1Char('\n'));
-    for (qsizetype i = 0; i < std::min(lines.size(), designed.size()); ++i)
-        EXPECT_EQ(lines[i].toStdString(), designed[i].toStdString()) << "line " << i + 1;
-    EXPECT_EQ(lines.size(), designed.size());
+    for (qsizetype i = 0; i < std::min(lines.size(), expected.size()); ++i)
+        EXPECT_EQ(lines[i].toStdString(), expected[i].toStdString()) << "line " << i + 1;
+    EXPECT_EQ(lines.size(), expected.size());
 }
 
 TEST_F(HelpWindowTest, TypingChangesNothingButTheTextCanBeSelectedAndCopied) {

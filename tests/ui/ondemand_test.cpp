@@ -45,7 +45,7 @@ protected:
         return window.findChild<QWidget*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly);
     }
     void Click(const char* button) { QTest::mouseClick(Direct(*window_, button), Qt::LeftButton); }
-    // The design names of the window's controls, bottom to top.
+    // The short names of the window's controls, bottom to top.
     static QStringList Stacking(ui::MainWindow& window) {
         QStringList names;
         for (QObject* child : window.children())

@@ -51,7 +51,7 @@ TEST_F(MainWindowPause, NoBoardOrArrowInputChangesTheGameWhilePaused) {
     QTest::mouseClick(Arrow(Side::Top, 1), Qt::LeftButton);
     QTest::keyClick(&W(), Qt::Key_Pause);
     ASSERT_TRUE(PauseShown());
-    // The label keeps its designed size: the last pixel row of the bottom strip lies below it.
+    // The label keeps its size: the last pixel row of the bottom strip lies below it.
     EXPECT_EQ(Control("lbpause")->geometry(), QRect(22, 70, 283, 276));
     const engine::Board board = S().Board();
     const int index = S().MoveIndex();

@@ -50,7 +50,7 @@ protected:
     }};
 };
 
-TEST_F(RecordsWindowTest, LayoutAsDesigned) {
+TEST_F(RecordsWindowTest, LayoutHasEveryControlInPlace) {
     EXPECT_EQ(window.objectName(), "fmrec");
     EXPECT_EQ(window.windowTitle(), "Лидеры");
     EXPECT_EQ(window.size(), QSize(540, 354));

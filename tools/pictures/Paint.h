@@ -41,7 +41,7 @@ inline constexpr BevelLook ButtonLook{0.45, 0.32, 0.40, 0.30, 0.15, false};
 void BevelRect(QImage& image, const QRect& area, int rim, const QColor& face, bool pressed,
                const BevelLook& look = TileLook, bool fillFace = true);
 
-// A picture of w x h design units at `scale` device pixels a unit.
+// A picture of w x h picture units at `scale` device pixels a unit.
 QImage Canvas(int w, int h, int scale, QImage::Format format, const QColor& background);
 QImage TransparentCanvas(int w, int h, int scale);
 

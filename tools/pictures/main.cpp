@@ -4,7 +4,7 @@
 //   drawpictures --compare <committed dir> [resources.qrc]
 //   drawpictures --tilesets <outdir>       (tile sheets a player may choose)
 //
-// Each picture is drawn in "design units" (its 1x pixel size) and rendered
+// Each picture is drawn in "picture units" (its 1x pixel size) and rendered
 // natively at 1x and 2x; the 2x copy gets the "@2x" suffix. Pixel-exact
 // parts (tile faces, bevels, cursor outline) are set per pixel so that both
 // scales stay crisp. One file per group of pictures (Makers.h), the shared

@@ -1,5 +1,5 @@
 #pragma once
-// Builds a control of the design at its place, with its name and looks.
+// Builds one of the windows' controls at its place, with its name and looks.
 
 #include <QColor>
 #include <QFont>
@@ -26,7 +26,7 @@ inline const QColor Red(255, 0, 0);
 // Whether a label's font is narrowed to fit its first text into the box.
 // Counters are not: their text changes with every move or second, and
 // their boxes were drawn for the widest count.
-enum class TextFit { Narrowed, AsDesigned };
+enum class TextFit { Narrowed, AsGiven };
 
 // A label with its text in `colour`, the font narrowed where the stand-in face
 // runs wider than the box. Given `label`, that one is set up instead of a new one.

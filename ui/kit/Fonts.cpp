@@ -19,7 +19,7 @@ void InstallFontSubstitutes() {
     QFont::insertSubstitutions(QStringLiteral("Comic Sans MS"), QStringList{QStringLiteral("Comfortaa"), QStringLiteral("DejaVu Sans")});
 }
 
-QFont DesignFont(const QString& family, int pixels, int style) {
+QFont WindowFont(const QString& family, int pixels, int style) {
     QFont font(family);
     font.setPixelSize(pixels);
     font.setBold(style & Bold);

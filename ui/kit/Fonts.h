@@ -1,5 +1,5 @@
 #pragma once
-// The window's fonts by the names of its design. Faces missing here are
+// The windows' fonts by the names of the faces they ask for. Faces missing here are
 // mapped once to installed ones of the same metrics (Liberation for Arial and
 // MS Sans Serif) or, for Comic Sans MS, to a rounded face that has Cyrillic.
 
@@ -15,7 +15,7 @@ void InstallFontSubstitutes();
 enum FontStyle { Plain = 0, Bold = 1, Italic = 2, Underline = 4 };
 
 // `pixels` is the character height in pixels.
-QFont DesignFont(const QString& family, int pixels, int style = Plain);
+QFont WindowFont(const QString& family, int pixels, int style = Plain);
 
 // The stand-in faces can run a pixel or two wider than the originals: narrows
 // the font slightly, never below 90 %, until `text` fits `width`.

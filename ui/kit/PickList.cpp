@@ -18,24 +18,20 @@ bool LeftOnly(const QMouseEvent& event) {
 
 PickList::PickList(QWidget* parent) : QListWidget(parent) {}
 
-void PickList::mousePressEvent(QMouseEvent* event) {
-    if (LeftOnly(*event)) QListWidget::mousePressEvent(event);
-    else event->accept();
-}
-
-void PickList::mouseReleaseEvent(QMouseEvent* event) {
-    if (LeftOnly(*event)) QListWidget::mouseReleaseEvent(event);
-    else event->accept();
-}
-
-void PickList::mouseDoubleClickEvent(QMouseEvent* event) {
-    if (LeftOnly(*event)) QListWidget::mouseDoubleClickEvent(event);
-    else event->accept();
-}
-
-void PickList::mouseMoveEvent(QMouseEvent* event) {
-    if (LeftOnly(*event)) QListWidget::mouseMoveEvent(event);
-    else event->accept();
+bool PickList::viewportEvent(QEvent* event) {
+    switch (event->type()) {
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseButtonDblClick:
+        case QEvent::MouseMove:
+            if (!LeftOnly(*static_cast<QMouseEvent*>(event))) {
+                event->accept();
+                return true;
+            }
+            break;
+        default: break;
+    }
+    return QListWidget::viewportEvent(event);
 }
 
 }  // namespace ui

@@ -14,10 +14,8 @@ public:
     explicit PickList(QWidget* parent = nullptr);
 
 protected:
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void mouseDoubleClickEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
+    // The view's mouse events all come through here first.
+    bool viewportEvent(QEvent* event) override;
 };
 
 }  // namespace ui

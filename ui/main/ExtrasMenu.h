@@ -1,5 +1,5 @@
 #pragma once
-// The extras beyond the designed window, made findable: a context menu
+// The extras beyond the window's toolbar, made findable: a context menu
 // (a right-click where a right-click means nothing else, the Menu key,
 // Shift+F10) naming each extra with its key, and the keys themselves.
 // Entries the window's input gate refuses at the moment, or that mean

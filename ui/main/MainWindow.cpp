@@ -66,7 +66,7 @@ MainWindow::MainWindow(engine::Clock* clock, engine::RandomSource* random, QWidg
     setWindowTitle(QStringLiteral("Бимора"));
     setWindowIcon(ApplicationIcon());
     FixedSize::Keep(*this, QSize(ClientWidth, ClientHeight));
-    setFont(DesignFont(QStringLiteral("MS Sans Serif"), 11));
+    setFont(WindowFont(QStringLiteral("MS Sans Serif"), 11));
     setAutoFillBackground(true);
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, Qt::black);

@@ -6,7 +6,7 @@
 // reports back is shown here. Features live in classes of their own
 // (overlays here in ui/main, panels and secondary windows in ui/windows).
 //
-// Widgets are private; tests and tools find a control by its design short
+// Widgets are private; tests and tools find a control by its short
 // name, which is its objectName (`findChild<QWidget*>("sttm")`).
 
 #include <QCursor>

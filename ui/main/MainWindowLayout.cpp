@@ -31,7 +31,7 @@ namespace {
 const QString Arial = QStringLiteral("Arial");
 
 // The four arrow strips beside the board. Each arrow shifts the row or
-// column it stands beside; its design name does not follow its place.
+// column it stands beside; its short name does not follow its place.
 struct ArrowStrip {
     const char* picture;
     QPoint first;  // the arrow of line 0
@@ -54,7 +54,7 @@ QString ArrowName(int number) { return QStringLiteral("Image%1").arg(number); }
 // The record, the move counter and the stopwatch show digits and a colon,
 // which every face has: no fallback faces need looking up for them.
 QFont DigitsFont(int style) {
-    QFont font = DesignFont(Arial, 19, style);
+    QFont font = WindowFont(Arial, 19, style);
     font.setStyleStrategy(QFont::NoFontMerging);
     return font;
 }
@@ -180,19 +180,19 @@ void MainWindow::createCounters() {
     stars_[1] = MakeImage(this, QStringLiteral("Image38"), QPoint(120, 38), QStringLiteral("star_mirrored"), true);
     recordLabel_ = MakeLabel(this, QStringLiteral("strec"), QStringLiteral("0"), QRect(32, 39, 89, 22),
                              DigitsFont(Bold), colours::Yellow, Qt::AlignHCenter | Qt::AlignTop, new CounterLabel(this),
-                             TextFit::AsDesigned);
+                             TextFit::AsGiven);
     recordLabel_->setToolTip(QStringLiteral("Рекорд"));
 
     moveCounterLabel_ = MakeLabel(this, QStringLiteral("stg"), QStringLiteral("0"), QRect(187, 40, 129, 22),
                                   DigitsFont(Bold | Italic), colours::Blue, Qt::AlignRight | Qt::AlignTop, new CounterLabel(this),
-                                  TextFit::AsDesigned);
+                                  TextFit::AsGiven);
     moveCounterLabel_->setAutoFillBackground(true);  // opaque: paints the window colour behind its text
 
     appearance_.moveCounter = moveCounterLabel_;
     appearance_.stopwatchFrame = MakeShape(this, QStringLiteral("shtm"), QRect(-8, 346, 121, 28), colours::Blue);
     stopwatchLabel_ = MakeLabel(this, QStringLiteral("sttm"), QStringLiteral("0:00:00"), QRect(8, 349, 97, 22),
                                 DigitsFont(Bold | Italic), colours::Blue, Qt::AlignHCenter | Qt::AlignTop, new CounterLabel(this),
-                                TextFit::AsDesigned);
+                                TextFit::AsGiven);
     appearance_.stopwatch = stopwatchLabel_;
 
     stopwatchTimer_ = new QTimer(this);

@@ -25,9 +25,9 @@ void NameEntryOverlay::Make() {
     const QString arial = QStringLiteral("Arial");
     frame_ = MakeShape(window, QStringLiteral("namesh"), QRect(29, 152, 259, 113), colours::Blue);
     wonCaption_ = MakeLabel(window, QStringLiteral("namelb"), QStringLiteral("Вы выйграли!"), QRect(86, 155, 135, 22),
-                            DesignFont(arial, 19, Bold | Underline), colours::Lime, Qt::AlignLeft | Qt::AlignTop);
+                            WindowFont(arial, 19, Bold | Underline), colours::Lime, Qt::AlignLeft | Qt::AlignTop);
     prompt_ = MakeLabel(window, QStringLiteral("namelb1"), QStringLiteral("Введите имя:"), QRect(43, 187, 136, 23),
-                        DesignFont(arial, 19, Bold | Italic), colours::Blue, Qt::AlignLeft | Qt::AlignTop);
+                        WindowFont(arial, 19, Bold | Italic), colours::Blue, Qt::AlignLeft | Qt::AlignTop);
     fieldFrame_ = MakeShape(window, QStringLiteral("namesh1"), QRect(41, 224, 230, 25), colours::Blue);
 
     nameField_ = new QLineEdit(window);
@@ -36,7 +36,7 @@ void NameEntryOverlay::Make() {
     nameField_->setGeometry(44, 227, 225, 20);
     nameField_->setFrame(false);
     nameField_->setMaxLength(255);
-    nameField_->setFont(DesignFont(arial, 16, Bold));
+    nameField_->setFont(WindowFont(arial, 16, Bold));
     nameField_->setStyleSheet(QStringLiteral("QLineEdit { background: black; color: white; border: none; }"));
     nameField_->installEventFilter(this);
 

@@ -1,7 +1,7 @@
 #pragma once
 // The name entry after a won game (`namesh`, `namelb`, `namelb1`, `nameme`,
 // `namesh1`, `nameic`): six controls made children of the main window at
-// their design places, shown and hidden together. Releasing Enter in the
+// their places, shown and hidden together. Releasing Enter in the
 // name field ends the entry, but only an Enter that also went down there
 // while the entry was shown: the key that won the game (keyboard play turns
 // on the press), a held key or its auto-repeat never ends it. The controls
@@ -31,7 +31,7 @@ public:
     void Make();
     bool IsMade() const { return frame_ != nullptr; }
 
-    // Shows the six in their design order and gives the name field the focus.
+    // Shows the six in their stacking order and gives the name field the focus.
     void Show();
     void Hide();
     bool IsShown() const;

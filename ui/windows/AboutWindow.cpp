@@ -88,7 +88,7 @@ AboutWindow::AboutWindow(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Fra
     setModal(true);
     setFixedSize(ClientWidth, ClientHeight);
     setFocusPolicy(Qt::StrongFocus);
-    setFont(DesignFont(QStringLiteral("MS Sans Serif"), 11));
+    setFont(WindowFont(QStringLiteral("MS Sans Serif"), 11));
     QPalette look = palette();
     look.setColor(QPalette::Window, Qt::black);
     look.setColor(QPalette::WindowText, Qt::white);
@@ -110,7 +110,7 @@ AboutWindow::AboutWindow(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Fra
     name->setObjectName(QStringLiteral("Label1"));
     name->setGeometry(0, 0, 481, 25);
     name->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    name->setFont(DesignFont(QStringLiteral("Courier New"), 24, Bold));
+    name->setFont(WindowFont(QStringLiteral("Courier New"), 24, Bold));
 
     auto* title = new QLabel(surface);
     title->setObjectName(QStringLiteral("Image1"));
@@ -119,7 +119,7 @@ AboutWindow::AboutWindow(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Fra
     // Two pixels wider than the window: its right edge is cut off.
     title->setGeometry(QRect(QPoint(0, 24), titlePicture.deviceIndependentSize().toSize()));
 
-    const QFont linkFont = DesignFont(QStringLiteral("Courier New"), 19, Bold | Italic);
+    const QFont linkFont = WindowFont(QStringLiteral("Courier New"), 19, Bold | Italic);
     struct Link {
         const char* name;
         int tag;
@@ -147,7 +147,7 @@ AboutWindow::AboutWindow(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Fra
     auto* credits = new CreditsPanel(CreditLines(), BuiltInPicture(QStringLiteral("about_portrait")), surface);
     credits->setObjectName(QStringLiteral("SecretPanel1"));
     credits->setGeometry(0, 232, 481, 127);
-    credits->setFont(DesignFont(QStringLiteral("Arial"), 16, Bold));
+    credits->setFont(WindowFont(QStringLiteral("Arial"), 16, Bold));
     credits->setPalette(look);
     credits->raise();
 }

@@ -50,12 +50,12 @@ DifficultyPanel::DifficultyPanel(engine::GameSession& session, storage::OptionsB
     MakeShape(this, QStringLiteral("Shape3"), QRect(0, 0, 225, 225), colours::Blue);
 
     auto* title = MakeLabel(this, QStringLiteral("Label3"), QStringLiteral("Уровень сложности"), QRect(11, 2, 200, 22),
-                            DesignFont(Arial, 19, Bold | Italic | Underline), colours::Blue, Qt::AlignLeft | Qt::AlignTop);
+                            WindowFont(Arial, 19, Bold | Italic | Underline), colours::Blue, Qt::AlignLeft | Qt::AlignTop);
     title->adjustSize();
 
     MakeShape(this, QStringLiteral("Shape4"), QRect(6, 48, 211, 22), colours::Blue);
     choiceLabel_ = MakeLabel(this, QStringLiteral("Label2"), Choices().first(), QRect(9, 51, 184, 16),
-                             DesignFont(Arial, 13, Bold), Qt::white, Qt::AlignHCenter | Qt::AlignTop,
+                             WindowFont(Arial, 13, Bold), Qt::white, Qt::AlignHCenter | Qt::AlignTop,
                              new ClickableText(this));
 
     auto* dropDown = MakeImage(this, QStringLiteral("Image39"), QPoint(195, 48), QStringLiteral("dropdown"), true);
@@ -67,13 +67,13 @@ DifficultyPanel::DifficultyPanel(engine::GameSession& session, storage::OptionsB
     okButton_ = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), this);
     okButton_->setObjectName(QStringLiteral("BitBtn1"));
     okButton_->setGeometry(144, 173, 75, 25);
-    okButton_->setFont(DesignFont(QStringLiteral("MS Sans Serif"), 11));
+    okButton_->setFont(WindowFont(QStringLiteral("MS Sans Serif"), 11));
     connect(okButton_, &QPushButton::clicked, this, [this] {
         if (!guard_ || guard_->Permits(Input::LevelChosen)) onOkClicked();
     });
 
     auto* note = MakeLabel(this, QStringLiteral("Label4"), QStringLiteral("Установка вступит в силу в новой игре"),
-                           QRect(13, 200, 205, 14), DesignFont(QStringLiteral("MS Sans Serif"), 11), colours::Red,
+                           QRect(13, 200, 205, 14), WindowFont(QStringLiteral("MS Sans Serif"), 11), colours::Red,
                            Qt::AlignLeft | Qt::AlignTop);
     note->adjustSize();
 
@@ -82,7 +82,7 @@ DifficultyPanel::DifficultyPanel(engine::GameSession& session, storage::OptionsB
     list_->setObjectName(QStringLiteral("cb1"));
     list_->setGeometry(8, 70, 209, 113);
     list_->setFrameShape(QFrame::NoFrame);
-    list_->setFont(DesignFont(Arial, 11));
+    list_->setFont(WindowFont(Arial, 11));
     list_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QPalette palette = list_->palette();
     palette.setColor(QPalette::Base, QColor(0, 0, 128));

@@ -79,11 +79,11 @@ GameViewer::GameViewer(ViewedGame& viewed, const TileSheet& tiles, const storage
     palette.setColor(QPalette::Button, Qt::black);
     palette.setColor(QPalette::ButtonText, Qt::white);
     setPalette(palette);
-    setFont(DesignFont(Arial, 13, Bold));
+    setFont(WindowFont(Arial, 13, Bold));
 
     MakeShape(this, QStringLiteral("Shape1"), QRect(0, 0, 225, ClientHeight), colours::Blue);
 
-    const QFont sourceFont = DesignFont(Arial, 16, Bold | Italic | Underline);
+    const QFont sourceFont = WindowFont(Arial, 16, Bold | Italic | Underline);
     recordsLabel_ = MakeText(this, QStringLiteral("Label1"), QStringLiteral("Рекорды"), {11, 10}, sourceFont, Aqua,
                              new ClickableText(this));
     savedGamesLabel_ = MakeText(this, QStringLiteral("Label2"), QStringLiteral("Сохраненные игры"), {11, 34},
@@ -98,7 +98,7 @@ GameViewer::GameViewer(ViewedGame& viewed, const TileSheet& tiles, const storage
     auto* load = MakeTextButton(this, QStringLiteral("SpeedButton1"), QStringLiteral("Загрузить"), {24, 296, 177, 22}, 0);
     connect(load, &QToolButton::clicked, this, &GameViewer::onLoadClicked);
 
-    const QFont textFont = DesignFont(Arial, 16, Bold);
+    const QFont textFont = WindowFont(Arial, 16, Bold);
     MakeText(this, QStringLiteral("Label3"), QStringLiteral("Количество ходов:"), {232, 8}, textFont, Qt::white);
     positionLabel_ = MakeText(this, QStringLiteral("Label4"), QStringLiteral("0"), {392, 8}, textFont, Qt::white);
     MakeText(this, QStringLiteral("Label5"), QStringLiteral("Время:"), {232, 32}, textFont, Qt::white);

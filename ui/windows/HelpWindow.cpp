@@ -40,7 +40,7 @@ constexpr int ExampleBands[2][3][9] = {
 
 // Each line of the text was broken by hand to fit the field, and its headings
 // are runs of hyphens as wide as the field; the stand-in face runs wider
-// than the designed one, so it is narrowed (never below 75 %) until the
+// than the one the text was laid out for, so it is narrowed (never below 75 %) until the
 // widest line fits again and nothing wraps.
 QFont MemoFont(QFont font, const QStringList& lines, int width) {
     const qreal room = width - 2;  // the caret's width at the end of a line
@@ -112,7 +112,7 @@ HelpWindow::HelpWindow(const TileSheet& tiles, QWidget* parent)
     setWindowTitle(QStringLiteral("Помощь"));
     setModal(true);
     setFixedSize(ClientWidth, ClientHeight);
-    const QFont windowFont = DesignFont(QStringLiteral("MS Sans Serif"), 11);
+    const QFont windowFont = WindowFont(QStringLiteral("MS Sans Serif"), 11);
     setFont(windowFont);
     QPalette look = palette();
     look.setColor(QPalette::Window, Qt::black);
@@ -162,12 +162,12 @@ HelpWindow::HelpWindow(const TileSheet& tiles, QWidget* parent)
     invitation->setGeometry(8, 312, 481, 49);
     invitation->setWordWrap(true);
     invitation->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    invitation->setFont(DesignFont(QStringLiteral("MS Sans Serif"), 13, Bold));
+    invitation->setFont(WindowFont(QStringLiteral("MS Sans Serif"), 13, Bold));
     QPalette lime = invitation->palette();
     lime.setColor(QPalette::WindowText, QColor(0, 255, 0));
     invitation->setPalette(lime);
 
-    const QFont linkFont = DesignFont(QStringLiteral("Times New Roman"), 19, Bold | Italic | Underline);
+    const QFont linkFont = WindowFont(QStringLiteral("Times New Roman"), 19, Bold | Italic | Underline);
     const struct {
         const char* name;
         int tag;

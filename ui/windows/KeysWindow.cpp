@@ -21,8 +21,8 @@ KeysWindow::KeysWindow(std::vector<std::pair<QString, QString>> rows, QWidget* p
     grid->setContentsMargins(16, 12, 16, 14);
     grid->setHorizontalSpacing(18);
     grid->setVerticalSpacing(4);
-    const QFont keyFont = DesignFont(QStringLiteral("Arial"), 15, Bold);
-    const QFont textFont = DesignFont(QStringLiteral("Arial"), 15);
+    const QFont keyFont = WindowFont(QStringLiteral("Arial"), 15, Bold);
+    const QFont textFont = WindowFont(QStringLiteral("Arial"), 15);
     const QColor keyColour(0, 255, 255);
     int row = 0;
     for (const auto& [key, meaning] : rows_) {

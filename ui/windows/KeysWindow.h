@@ -1,6 +1,6 @@
 #pragma once
 // "Клавиши" (`fmkeys`): every key of the game on one page, in the game's
-// look (black, the game's fonts): the designed ones and the extras. Made at
+// look (black, the game's fonts): the window's own and the extras'. Made at
 // its first opening and kept; Esc or the close box hides it.
 
 #include <QDialog>

@@ -61,16 +61,16 @@ void MovesHistogram::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), Qt::black);
 
-    painter.setFont(DesignFont(Arial, 16, Bold | Italic));
+    painter.setFont(WindowFont(Arial, 16, Bold | Italic));
     painter.setPen(colours::Yellow);
     painter.drawText(QRect(8, 4, width() - 16, 24), Qt::AlignLeft | Qt::AlignVCenter, title_);
 
     const QRect area = plotArea();
-    const QFont small = DesignFont(Arial, 11, Bold);
+    const QFont small = WindowFont(Arial, 11, Bold);
     painter.setFont(small);
     if (bars_.empty()) {
         painter.setPen(Qt::white);
-        painter.setFont(DesignFont(Arial, 13, Bold));
+        painter.setFont(WindowFont(Arial, 13, Bold));
         painter.drawText(area, Qt::AlignCenter | Qt::TextWordWrap,
                          QStringLiteral("Побед без подсказки здесь пока нет: сыграйте и выиграйте партию — и здесь "
                                         "появится, за сколько ходов."));

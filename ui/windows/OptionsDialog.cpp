@@ -49,12 +49,12 @@ OptionsDialog::OptionsDialog(storage::OptionsBlock& options, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint),
       options_(options),
-      chooserFont_(DesignFont(Arial, 21, Bold)),
+      chooserFont_(WindowFont(Arial, 21, Bold)),
       chooserColour_(Lime) {
     setObjectName(QStringLiteral("fmopt"));
     setWindowTitle(QStringLiteral("Настройки"));
     setFixedSize(390, 207);
-    setFont(DesignFont(QStringLiteral("MS Sans Serif"), 11));
+    setFont(WindowFont(QStringLiteral("MS Sans Serif"), 11));
     setAutoFillBackground(true);
     setSurfaceColour(Qt::black);
     createControls();
@@ -65,7 +65,7 @@ OptionsDialog::OptionsDialog(storage::OptionsBlock& options, QWidget* parent)
 void OptionsDialog::createControls() {
     auto sample = [this](const char* name, const QString& text, QRect geometry, int pixels, const char* hint) {
         // A static text with a flat one-pixel frame, drawn as the counter it stands for.
-        auto* label = MakeLabel(this, QString::fromLatin1(name), text, geometry, DesignFont(Arial, pixels, Bold), Lime,
+        auto* label = MakeLabel(this, QString::fromLatin1(name), text, geometry, WindowFont(Arial, pixels, Bold), Lime,
                                 Qt::AlignCenter, new ClickableText(this));
         label->setBoxFrame(true);
         label->setCounterPainting(true);

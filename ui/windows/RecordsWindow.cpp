@@ -57,7 +57,7 @@ void SetSizedText(Label* label, const QString& text) {
 template <class Label>
 Label* RowLabel(Label* label, const QString& name, QPoint at) {
     label->setObjectName(name);
-    label->setFont(DesignFont(QStringLiteral("Courier New"), 21, Bold));
+    label->setFont(WindowFont(QStringLiteral("Courier New"), 21, Bold));
     label->setAutoFillBackground(false);
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, White);
@@ -88,7 +88,7 @@ RecordsWindow::RecordsWindow(std::function<bool(int, QWidget*)> startChallenge, 
 
     auto* header = new QLabel(this);
     header->setObjectName(QStringLiteral("Label1"));
-    header->setFont(DesignFont(QStringLiteral("Arial"), 16, Bold | Italic | Underline));
+    header->setFont(WindowFont(QStringLiteral("Arial"), 16, Bold | Italic | Underline));
     QPalette headerPalette = header->palette();
     headerPalette.setColor(QPalette::WindowText, White);
     header->setPalette(headerPalette);

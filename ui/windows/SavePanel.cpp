@@ -32,7 +32,7 @@ SavePanel::SavePanel(const engine::GameSession& session, SaveFolderSource folder
     nameField_->setGeometry(9, 187, 164, 20);
     nameField_->setFrame(false);
     nameField_->setMaxLength(255);
-    nameField_->setFont(DesignFont(QStringLiteral("Arial"), 16, Bold));
+    nameField_->setFont(WindowFont(QStringLiteral("Arial"), 16, Bold));
     nameField_->setStyleSheet(QStringLiteral("QLineEdit { background: black; color: white; border: none; }"));
 
     saveButton_ = new SpeedButton(this);

@@ -18,7 +18,7 @@ void BuildSavedGamePanel(QWidget* panel, const QString& frameName, const QString
     panel->setAutoFillBackground(true);  // in the window's background colour, which it inherits
     MakeShape(panel, frameName, QRect(0, 0, 225, 225), colours::Blue);
     QLabel* label = MakeLabel(panel, titleName, title, QRect(11, 2, 200, 24),
-                              DesignFont(QStringLiteral("Arial"), 19, Bold | Italic | Underline), colours::Blue,
+                              WindowFont(QStringLiteral("Arial"), 19, Bold | Italic | Underline), colours::Blue,
                               Qt::AlignLeft | Qt::AlignTop);
     label->adjustSize();
 }
@@ -28,7 +28,7 @@ QListWidget* MakeSavedGameList(QWidget* panel, const QString& name) {
     list->setObjectName(name);
     list->setGeometry(8, 32, 201, 145);
     list->setFrameShape(QFrame::NoFrame);
-    list->setFont(DesignFont(QStringLiteral("Arial"), 16, Bold));
+    list->setFont(WindowFont(QStringLiteral("Arial"), 16, Bold));
     list->setUniformItemSizes(true);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     list->setSelectionMode(QAbstractItemView::SingleSelection);

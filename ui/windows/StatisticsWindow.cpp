@@ -40,7 +40,7 @@ StatisticsWindow::StatisticsWindow(QWidget* parent)
 
     table_ = new QTableWidget(RowCount, ColumnCount, this);
     table_->setObjectName(QStringLiteral("statisticsTable"));
-    table_->setFont(DesignFont(Arial, 13, Bold));
+    table_->setFont(WindowFont(Arial, 13, Bold));
     table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table_->setSelectionBehavior(QAbstractItemView::SelectRows);
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -57,7 +57,7 @@ StatisticsWindow::StatisticsWindow(QWidget* parent)
         "QHeaderView::section { background: black; color: yellow; border: none;"
         " border-bottom: 1px solid #0000ff; padding: 1px; }"));
     QHeaderView* header = table_->horizontalHeader();
-    header->setFont(DesignFont(Arial, 11, Bold));
+    header->setFont(WindowFont(Arial, 11, Bold));
     header->setFixedHeight(HeaderHeight);
     header->setSectionsClickable(false);
     header->setHighlightSections(false);
@@ -111,7 +111,7 @@ StatisticsWindow::StatisticsWindow(QWidget* parent)
                                            "игре — и здесь появятся ваши успехи: сколько партий сыграно и выиграно, "
                                            "лучшие результаты и серии побед в раскладах дня."),
                             QRect(Margin * 4, 0, ClientWidth - Margin * 8, ClientHeight),
-                            DesignFont(Arial, 19, Bold | Italic), colours::Lime, Qt::AlignCenter);
+                            WindowFont(Arial, 19, Bold | Italic), colours::Lime, Qt::AlignCenter);
     emptyState_->setWordWrap(true);
     emptyState_->hide();
 }

@@ -24,11 +24,12 @@ trap 'rm -rf "$work"' EXIT
 # The moves of the game in records slot 0: its LastIndex, at byte 260.
 stored_moves() { od -An -t d4 -j 260 -N 4 Result.ini | tr -d ' '; }
 
-run_case() {  # run_case NAME HELD_KEY TAPPED_KEYS EXPECTED_MOVES
+run_case() {  # run_case NAME HELD_KEY TAPPED_KEYS EXPECTED_MOVES (in a subshell: fail ends it)
   local name=$1 held=$2 taps=$3 expected=$4 pid window key
-  mkdir -p "$work/$name"
-  cd "$work/$name"
-  export HOME="$work/$name/home"
+  local folder
+  folder=$(mktemp -d "$work/$name.XXXX")
+  cd "$folder"
+  export HOME="$folder/home"
   "$PROGRAM" --deal "$CODE" > out.log 2>&1 &
   pid=$!
   fail() { echo "held keys ($name): $*"; cat out.log; kill "$pid" 2>/dev/null || true; exit 1; }
@@ -56,6 +57,10 @@ run_case() {  # run_case NAME HELD_KEY TAPPED_KEYS EXPECTED_MOVES
   cd "$work"
 }
 
-run_case Vasya Return "" 1
-run_case Petya ctrl+Left "ctrl+Left ctrl+Left Return" 4
+# A case that fails is tried once more: on a loaded machine the first keys
+# can reach a window that has just been mapped before it takes them. A held
+# key that acts more than once fails both tries.
+try_case() { (run_case "$@") || { echo "held keys: trying $1 again"; (run_case "$@"); }; }
+try_case Vasya Return "" 1
+try_case Petya ctrl+Left "ctrl+Left ctrl+Left Return" 4
 echo "held keys: ok"

@@ -4,6 +4,10 @@
 #include <QMenu>
 #include <QWidget>
 
+#include <iterator>
+
+#include "KeyBindings.h"
+
 namespace ui {
 
 namespace {
@@ -11,18 +15,41 @@ namespace {
 struct EntryRow {
     ExtrasMenu::Entry entry;
     const char* text;
-    QKeySequence key;
+    Input input;
+    bool separatorBefore = false;
 };
 
+// In the order the menu shows them; the toolbar's actions by their tooltips' words.
 const EntryRow Rows[] = {
-    {ExtrasMenu::Hint, "Подсказка", QKeySequence(Qt::Key_H)},
-    {ExtrasMenu::CopyCode, "Копировать код расклада", QKeySequence(Qt::CTRL | Qt::Key_C)},
-    {ExtrasMenu::PasteCode, "Играть расклад из буфера обмена", QKeySequence(Qt::CTRL | Qt::Key_V)},
-    {ExtrasMenu::Daily, "Расклад дня", QKeySequence(Qt::Key_F3)},
-    {ExtrasMenu::Statistics, "Статистика", QKeySequence(Qt::Key_F4)},
-    {ExtrasMenu::SymbolTiles, "Плитки с символами", QKeySequence()},
-    {ExtrasMenu::Keys, "Клавиши…", QKeySequence()},
+    {ExtrasMenu::NewGame, "Начать новую игру", Input::NewDeal},
+    {ExtrasMenu::Restart, "Начать расклад заново", Input::RestartDeal},
+    {ExtrasMenu::Load, "Загрузка игры…", Input::OpenLoad},
+    {ExtrasMenu::Save, "Сохранение игры…", Input::OpenSave},
+    {ExtrasMenu::Undo, "Отменить ход", Input::Undo, true},
+    {ExtrasMenu::Redo, "Повторить ход", Input::Redo},
+    {ExtrasMenu::Pause, "Пауза", Input::Pause},
+    {ExtrasMenu::Hint, "Подсказка", Input::Hint},
+    {ExtrasMenu::CopyCode, "Копировать код расклада", Input::CopyDealCode, true},
+    {ExtrasMenu::PasteCode, "Играть расклад из буфера обмена", Input::PasteDealCode},
+    {ExtrasMenu::Daily, "Расклад дня", Input::DailyDeal},
+    {ExtrasMenu::Difficulty, "Сложность…", Input::OpenDifficulty, true},
+    {ExtrasMenu::Viewer, "Посмотреть игру…", Input::OpenViewer},
+    {ExtrasMenu::Options, "Настройки…", Input::OpenOptions},
+    {ExtrasMenu::Records, "Лучшие игроки", Input::OpenRecords},
+    {ExtrasMenu::Statistics, "Статистика", Input::OpenStatistics},
+    {ExtrasMenu::SymbolTiles, "Плитки с символами", Input::SymbolTiles, true},
+    {ExtrasMenu::Keys, "Клавиши…", Input::OpenKeys},
+    {ExtrasMenu::Help, "Как играть", Input::OpenHelp},
+    {ExtrasMenu::About, "О игре", Input::OpenAbout},
+    {ExtrasMenu::Quit, "Выход", Input::Quit, true},
 };
+static_assert(std::size(Rows) == ExtrasMenu::EntryCount, "a row for every entry");
+
+const EntryRow& RowOf(ExtrasMenu::Entry entry) {
+    for (const EntryRow& row : Rows)
+        if (row.entry == entry) return row;
+    return Rows[0];
+}
 
 }  // namespace
 
@@ -40,14 +67,16 @@ QMenu& ExtrasMenu::Menu() {
     if (menu_) return *menu_;
     menu_ = new QMenu(&window_);
     menu_->setObjectName(QStringLiteral("extras"));
+    menu_->setAccessibleName(QStringLiteral("Меню действий"));
     for (const EntryRow& row : Rows) {
-        if (row.entry == SymbolTiles) menu_->addSeparator();
+        if (row.separatorBefore) menu_->addSeparator();
         QAction* action = menu_->addAction(QString::fromUtf8(row.text));
         // The key is shown beside the entry; the window reads it, so it never
         // acts while another control (the name field) has the keys.
-        action->setShortcut(row.key);
+        const QList<QKeySequence> keys = KeysFor(row.input);
+        if (!keys.isEmpty()) action->setShortcut(keys.first());
         action->setShortcutContext(Qt::WidgetShortcut);
-        action->setCheckable(row.entry == SymbolTiles);
+        action->setCheckable(row.entry == SymbolTiles || row.entry == Pause);
         const Entry entry = row.entry;
         connect(action, &QAction::triggered, this, [this, entry] { Trigger(entry); });
         actions_[static_cast<std::size_t>(entry)] = action;
@@ -56,19 +85,7 @@ QMenu& ExtrasMenu::Menu() {
     return *menu_;
 }
 
-Input ExtrasMenu::InputOf(Entry entry) {
-    switch (entry) {
-        case Hint: return Input::Hint;
-        case CopyCode: return Input::CopyDealCode;
-        case PasteCode: return Input::PasteDealCode;
-        case Daily: return Input::DailyDeal;
-        case Statistics: return Input::OpenStatistics;
-        case SymbolTiles: return Input::SymbolTiles;
-        case Keys: return Input::OpenKeys;
-        case EntryCount: break;
-    }
-    return Input::Count;
-}
+Input ExtrasMenu::InputOf(Entry entry) { return entry < EntryCount ? RowOf(entry).input : Input::Count; }
 
 bool ExtrasMenu::Enabled(Entry entry, const ExtrasCommands::State& state) const {
     if (!guard_.Permits(InputOf(entry))) return false;
@@ -85,6 +102,7 @@ void ExtrasMenu::Refresh() {
     for (int entry = 0; entry < EntryCount; ++entry)
         actions_[static_cast<std::size_t>(entry)]->setEnabled(Enabled(Entry(entry), state));
     Action(SymbolTiles)->setChecked(state.symbolTilesShown);
+    Action(Pause)->setChecked(state.paused);
 }
 
 void ExtrasMenu::Popup(QPoint globalPos) { Menu().popup(globalPos); }
@@ -103,6 +121,7 @@ void ExtrasMenu::Trigger(Entry entry) {
         case SymbolTiles: commands_.ShowSymbolTiles(Action(SymbolTiles)->isChecked()); break;
         case Keys: commands_.ShowKeys(); break;
         case EntryCount: break;
+        default: commands_.Carry(InputOf(entry)); break;
     }
 }
 

@@ -18,6 +18,7 @@ struct Binding {
 constexpr K None{};
 constexpr K Ctrl(Qt::Key key) { return K(Qt::ControlModifier, key); }
 constexpr K Shift(Qt::Key key) { return K(Qt::ShiftModifier, key); }
+constexpr K CtrlShift(Qt::Key key) { return K(Qt::ControlModifier | Qt::ShiftModifier, key); }
 
 // In the order the Keys window shows them.
 const Binding Bindings[] = {
@@ -31,17 +32,25 @@ const Binding Bindings[] = {
     {"Ctrl+↑ / Ctrl+↓", "сдвинуть столбец курсора вверх / вниз", Input::MoveKey,
      {Ctrl(Qt::Key_Up), Ctrl(Qt::Key_Down), None, None}},
     {"Ctrl+Z", "отменить ход", Input::Undo, {Ctrl(Qt::Key_Z), None, None, None}},
-    {"Ctrl+Y", "вернуть ход", Input::Redo, {Ctrl(Qt::Key_Y), None, None, None}},
-    {"F2", "новая игра", Input::NewDeal, {K(Qt::Key_F2), None, None, None}},
-    {"Shift+F2", "начать расклад заново", Input::RestartDeal, {Shift(Qt::Key_F2), None, None, None}},
+    {"Ctrl+Y, Ctrl+Shift+Z", "вернуть ход", Input::Redo, {Ctrl(Qt::Key_Y), CtrlShift(Qt::Key_Z), None, None}},
+    {"F2, Ctrl+N", "новая игра", Input::NewDeal, {K(Qt::Key_F2), Ctrl(Qt::Key_N), None, None}},
+    {"Shift+F2, Ctrl+R, F5", "начать расклад заново", Input::RestartDeal,
+     {Shift(Qt::Key_F2), Ctrl(Qt::Key_R), K(Qt::Key_F5), None}},
+    {"Ctrl+O", "загрузка игры", Input::OpenLoad, {Ctrl(Qt::Key_O), None, None, None}},
+    {"Ctrl+S", "сохранение игры", Input::OpenSave, {Ctrl(Qt::Key_S), None, None, None}},
+    {"Esc", "закрыть панель загрузки, сохранения или сложности", Input::ClosePanel,
+     {K(Qt::Key_Escape), None, None, None}},
     {"H", "подсказка", Input::Hint, {K(Qt::Key_H), None, None, None}},
     {"Ctrl+C", "копировать код расклада", Input::CopyDealCode, {Ctrl(Qt::Key_C), None, None, None}},
     {"Ctrl+V", "играть расклад из буфера обмена", Input::PasteDealCode, {Ctrl(Qt::Key_V), None, None, None}},
     {"F3", "расклад дня", Input::DailyDeal, {K(Qt::Key_F3), None, None, None}},
+    {"Ctrl+H", "лучшие игроки", Input::OpenRecords, {Ctrl(Qt::Key_H), None, None, None}},
     {"F4", "статистика", Input::OpenStatistics, {K(Qt::Key_F4), None, None, None}},
     {"F1", "справка", Input::OpenHelp, {K(Qt::Key_F1), None, None, None}},
-    {"Pause", "пауза и продолжение игры", Input::Pause, {K(Qt::Key_Pause), None, None, None}},
-    {"Menu, Shift+F10", "меню дополнений", Input::OpenExtrasMenu, {K(Qt::Key_Menu), Shift(Qt::Key_F10), None, None}},
+    {"P, Pause", "пауза и продолжение игры", Input::Pause, {K(Qt::Key_P), K(Qt::Key_Pause), None, None}},
+    {"Menu, Shift+F10", "меню всех действий с их клавишами", Input::OpenExtrasMenu,
+     {K(Qt::Key_Menu), Shift(Qt::Key_F10), None, None}},
+    {"Ctrl+Q", "выход из игры", Input::Quit, {Ctrl(Qt::Key_Q), None, None, None}},
 };
 
 const Binding* BindingFor(QKeyCombination key) {
@@ -66,6 +75,15 @@ std::optional<KeyRequest> RequestForKey(QKeyCombination key, QPoint cursor) {
         if (request.command.kind == KeyCommand::Kind::None) return std::nullopt;
     }
     return request;
+}
+
+QList<QKeySequence> KeysFor(Input input) {
+    QList<QKeySequence> keys;
+    for (const Binding& binding : Bindings)
+        if (binding.input == input)
+            for (QKeyCombination key : binding.keys)
+                if (key != None) keys.append(QKeySequence(key));
+    return keys;
 }
 
 std::vector<std::pair<QString, QString>> KeyRows() {

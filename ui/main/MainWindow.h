@@ -218,6 +218,7 @@ private:
     void showPendingProblems();
     void showProblemBox(const QString& name, const QString& text);
     void openToolWindow(Input input);
+    void closeOpenPanel();
     void openOptions();  // MainWindowOptions.cpp
 
     // Building the controls (MainWindowLayout.cpp).
@@ -261,6 +262,7 @@ private:
     void ShowSymbolTiles(bool on) override;
     void ShowKeys() override;
     void ShowHelp() override;
+    void Carry(Input input) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     // A message over the window, named for tests, that nothing waits for.
     void tellProblem(const QString& name, const QString& text);

@@ -53,6 +53,7 @@ ExtrasCommands::State MainWindow::ExtrasState() const {
     state.symbolTilesFound = !symbols.isEmpty();
     state.symbolTilesShown = state.symbolTilesFound &&
                              storage::TextOf(options_.PicturePaths[storage::TileSheetSlot]) == symbols;
+    state.paused = session_->Paused();
     return state;
 }
 

@@ -63,8 +63,21 @@ void MainWindow::carryOut(Input input) {
         case Input::DailyDeal: playDailyDeal(); break;
         case Input::OpenExtrasMenu: extras_->PopupOverWindow(); break;
         case Input::Pause: session_->TogglePause(); break;
+        case Input::ClosePanel: closeOpenPanel(); break;
+        // Through the window's own close, so quitting by key or menu ends the
+        // game as the close button does.
+        case Input::Quit: close(); break;
         default: openToolWindow(input); break;
     }
+}
+
+void MainWindow::Carry(Input input) { carryOut(input); }
+
+void MainWindow::closeOpenPanel() {
+    // As each panel's cancel button does: the panel hides, nothing else changes.
+    for (QWidget* panel : {static_cast<QWidget*>(loadPanel_), static_cast<QWidget*>(savePanel_),
+                           static_cast<QWidget*>(difficultyPanel_)})
+        if (panel && panel->isVisible()) panel->hide();
 }
 
 void MainWindow::openToolWindow(Input input) {
@@ -157,9 +170,11 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
     // Keys reach the window only while no child holds the keyboard focus:
     // a field's keys are its own.
     QWidget* focus = focusWidget();
+    std::optional<KeyRequest> request = RequestForKey(event->keyCombination(), keyboard_->Cursor());
+    // Esc closes a panel also from the panel's own field or list, which pass
+    // it on; no other key of the window acts there.
     const bool windowFocused = !focus || focus == this;
-    const std::optional<KeyRequest> request =
-        windowFocused ? RequestForKey(event->keyCombination(), keyboard_->Cursor()) : std::nullopt;
+    if (request && !windowFocused && request->input != Input::ClosePanel) request.reset();
     if (!request) {
         QWidget::keyPressEvent(event);
         return;

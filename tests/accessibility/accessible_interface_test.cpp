@@ -6,6 +6,7 @@
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
+#include <QDialog>
 #include <QSet>
 
 #include "ExtrasMenu.h"
@@ -144,7 +145,8 @@ TEST_F(AccessibleWindow, NothingAScreenReaderCanReachOrPressIsNameless) {
         const QAccessible::Role role = iface->role();
         const bool reachable = iface->state().focusable || !Actions(iface).isEmpty() ||
                                role == QAccessible::Button || role == QAccessible::StaticText ||
-                               role == QAccessible::Cell || role == QAccessible::EditableText;
+                               role == QAccessible::Cell || role == QAccessible::EditableText ||
+                               role == QAccessible::Graphic;
         if (!reachable) continue;
         ++checked;
         const QObject* object = iface->object();
@@ -152,6 +154,8 @@ TEST_F(AccessibleWindow, NothingAScreenReaderCanReachOrPressIsNameless) {
             << "role " << role << " " << (object ? object->objectName().toStdString() : std::string("(cell)"));
     }
     EXPECT_GT(checked, 11 + 36 + 81 + 3);
+    EXPECT_EQ(Of(&W())->role(), QAccessible::Window);
+    EXPECT_EQ(Of(&W())->text(QAccessible::Name), QStringLiteral("Бимора"));
     // The decorations of the record frame are pictures, named too.
     for (const char* star : {"Image37", "Image38"}) {
         EXPECT_EQ(Of(Control(star))->role(), QAccessible::Graphic);
@@ -244,7 +248,21 @@ TEST_F(AccessibleWindow, APressIsRefusedWhereAClickIs) {
     TurnCell(4, 4, QStringLiteral("turnClockwise"));
     EXPECT_EQ(S().Board(), dealt) << "a cell under the panel";
     Press(Arrow(Side::Top, 1));
-    EXPECT_EQ(S().Board(), engine::Applied(dealt, Move::ColumnDown(1))) << "an arrow beside the panel";
+    const engine::Board shifted = engine::Applied(dealt, Move::ColumnDown(1));
+    EXPECT_EQ(S().Board(), shifted) << "an arrow beside the panel";
+    Press(Find<ui::SpeedButton>("sbopenno"));
+    ASSERT_EQ(W().InputState(), ui::WindowState::Playing);
+
+    // A modal window keeps the pointer from the main window.
+    QDialog modal(&W());
+    modal.setWindowModality(Qt::ApplicationModal);
+    modal.show();
+    Press(Arrow(Side::Top, 1));
+    Press(Find<ui::SpeedButton>("sbback"));
+    EXPECT_EQ(S().Board(), shifted) << "under a modal window";
+    modal.hide();
+    Press(Find<ui::SpeedButton>("sbback"));
+    EXPECT_EQ(S().Board(), dealt) << "once it is gone";
 }
 
 TEST_F(AccessibleWindow, WhileTheNameIsAwaitedPressesChangeNothing) {

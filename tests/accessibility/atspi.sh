@@ -5,9 +5,13 @@
 # reads and works it through AT-SPI. Skips (77) only where a bus cannot be
 # started here; missing packages fail, as `scripts/dev` installs them.
 set -uo pipefail
-PROGRAM=$1
+PROGRAM=$(realpath "$1")
 HERE=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 SKIP=77
+# Debian's own Python, which python3-pyatspi installs for (a python3 earlier
+# in PATH may be another one).
+PYTHON=/usr/bin/python3
+[ -x "$PYTHON" ] || PYTHON=python3
 
 need() { command -v "$1" >/dev/null || { echo "accessibility: $1 is missing (package $2)"; exit 1; }; }
 
@@ -16,7 +20,7 @@ if [ -z "${A11Y_STAGE:-}" ]; then
   need xdotool xdotool
   need dbus-run-session dbus-bin
   need dbus-send dbus-bin
-  python3 -c 'import pyatspi' 2>/dev/null || { echo "accessibility: python3-pyatspi is missing"; exit 1; }
+  "$PYTHON" -c 'import pyatspi' 2>/dev/null || { echo "accessibility: python3-pyatspi is missing"; exit 1; }
   [ -x /usr/libexec/at-spi-bus-launcher ] || { echo "accessibility: at-spi2-core is missing"; exit 1; }
   export A11Y_STAGE=x
   exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$@"
@@ -72,7 +76,7 @@ if [ -z "$GAME_WINDOW" ]; then
 fi
 export GAME_WINDOW
 
-timeout 90 python3 "$HERE/atspi_tree.py"
+timeout 90 "$PYTHON" "$HERE/atspi_tree.py"
 status=$?
 if [ $status -ne 0 ]; then
   echo "---- the game's output ----"

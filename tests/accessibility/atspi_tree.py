@@ -16,12 +16,39 @@ import sys
 import time
 
 import pyatspi
+from gi.repository import GLib
 
 ALPHABET = "0123456789ABCDEFGHJKMNPQRSTVWXYZ"
 COLOURS = ["красный", "сиреневый", "зеленый", "голубой", "оранжевый",
            "темно-зеленый", "бирюзовый", "коричневый", "персиковый"]
 
 failures = []
+events = []  # (type, source name, source role) as a screen reader is told them
+
+
+def on_event(event):
+    try:
+        events.append((event.type, event.source.name, event.source.getRoleName()))
+    except Exception:  # a source gone meanwhile
+        pass
+
+
+def pump(seconds):
+    """Lets the events that came in reach on_event."""
+    context = GLib.MainContext.default()
+    end = time.time() + seconds
+    while time.time() < end:
+        while context.pending():
+            context.iteration(False)
+        time.sleep(0.02)
+
+
+def told(kind, role, name_start=""):
+    """Whether an event of `kind` came from an object of `role` whose name starts so."""
+    def seen():
+        pump(0.1)
+        return any(t.startswith(kind) and r == role and n.startswith(name_start) for t, n, r in events) or None
+    return wait_for("%s from a %s %r" % (kind, role, name_start), seen, 5)
 
 
 def check(ok, what):
@@ -101,7 +128,7 @@ def actions(node):
         action = node.queryAction()
     except NotImplementedError:
         return []
-    return [(action.getName(i), action.getLocalizedName(i)) for i in range(action.nActions)]
+    return [(action.getName(i), action.getDescription(i)) for i in range(action.nActions)]
 
 
 def do_action(node, name):
@@ -131,7 +158,7 @@ def dump(frame):
         state = states(node)
         flags = [name for name, s in (("showing", pyatspi.STATE_SHOWING), ("focusable", pyatspi.STATE_FOCUSABLE),
                                       ("focused", pyatspi.STATE_FOCUSED)) if state.contains(s)]
-        acts = ",".join(localized for _, localized in actions(node))
+        acts = ",".join(name for name, _ in actions(node))
         if node.getRoleName() == "table cell" and node.getIndexInParent() > 2 and not state.contains(
                 pyatspi.STATE_FOCUSED):
             continue  # three cells show what the 81 look like
@@ -186,13 +213,17 @@ def main():
     frame = wait_for("the game in the accessibility tree", find_app, 30)
     if not frame:
         return 1
+    pyatspi.Registry.registerEventListener(on_event, "focus:", "object:state-changed:focused",
+                                           "object:property-change:accessible-name",
+                                           "object:property-change:accessible-description")
+    pump(1.0)  # the game learns that someone listens
     dump(frame)
 
     # ---- Names: nothing a screen reader reaches is nameless.
     for node, _ in walk(frame):
         role = node.getRoleName()
         reachable = has_state(node, pyatspi.STATE_FOCUSABLE) or actions(node) or role in (
-            "push button", "table cell", "table", "text", "label")
+            "push button", "table cell", "table", "text", "label", "image")
         if reachable and node is not frame:
             check(node.name.strip() != "", "a %s without a name (index %d in %s)" % (
                 role, node.getIndexInParent(), node.parent.name if node.parent else "?"))
@@ -213,12 +244,14 @@ def main():
     # ---- An arrow's Press shifts its row; the counter follows.
     arrow = by_name(frame, "Сдвинуть ряд 4 вправо")
     if check(arrow is not None, "no arrow Сдвинуть ряд 4 вправо"):
-        check(("Press", "Press") in actions(arrow) or any(n == "Press" for n, _ in actions(arrow)),
-              "the arrow has no Press action: %s" % actions(arrow))
+        check(any(n == "Press" for n, _ in actions(arrow)), "the arrow has no Press action: %s" % actions(arrow))
+        del events[:]
         do_action(arrow, "Press")
         board = shifted_right(board, 3)
         check_board(table, board, "after the arrow's Press")
         check(wait_for("Ходы: 1", lambda: counter(frame) == "Ходы: 1" or None, 5), "counter after a Press")
+        check(told("object:property-change:accessible-name", "label", "Ходы: 1"), "no name change of the counter")
+        check(told("object:property-change:accessible-name", "table cell", "Ряд 4,"), "no name change of a cell")
         # Three shifts right bring the row back.
         for _ in range(2):
             do_action(arrow, "Press")
@@ -228,7 +261,9 @@ def main():
 
     # ---- The keyboard cursor is the focused cell.
     subprocess.run(["xdotool", "windowfocus", "--sync", window], check=False)
+    del events[:]
     subprocess.run(["xdotool", "key", "Right"], check=False)
+    check(told("focus:", "table cell"), "no focus event for the cursor's cell")
     focused = wait_for("a focused cell", lambda: [i for i in range(81) if has_state(
         table.getChildAtIndex(i), pyatspi.STATE_FOCUSED)] or None, 5)
     if focused and check(len(focused) == 1, "focused cells %s" % focused):
@@ -244,6 +279,7 @@ def main():
     check(names == ["turnClockwise", "turnCounterClockwise"], "the centre cell's actions: %s" % actions(centre))
     check(actions(grid.getAccessibleAt(0, 0)) == [], "a border cell offers actions: %s" % actions(
         grid.getAccessibleAt(0, 0)))
+    del events[:]
     do_action(centre, "turnClockwise")
     board = turned_clockwise(board, 4, 4)
     solved = [[(col + 3 * (row // 3)) % 9 for row in range(9)] for col in range(9)]
@@ -261,6 +297,9 @@ def main():
         check("Вы выйграли!" in field.description, "the name field's description: %r" % field.description)
         check(wait_for("the field's focus", lambda: has_state(field, pyatspi.STATE_FOCUSED) or None, 5),
               "the name field does not hold the focus")
+        check(told("focus:", "text", "Введите имя:"), "no focus event for the name field")
+        check(told("object:property-change:accessible-description", "table", "Игровое поле"),
+              "no description change of the board at the win")
         # A Press while the name is awaited is refused, as a click is.
         do_action(arrow, "Press")
         time.sleep(0.5)

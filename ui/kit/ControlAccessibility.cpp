@@ -84,6 +84,11 @@ QAccessibleInterface* ControlFactory(const QString& className, QObject* object) 
         if (auto* button = qobject_cast<SpeedButton*>(object)) return new SpeedButtonAccessible(button);
     if (className == QLatin1String("ui::CounterLabel"))
         if (auto* label = qobject_cast<CounterLabel*>(object)) return new CounterAccessible(label);
+    // A plain widget made a window (the main window) is a window to a screen
+    // reader, not a filler.
+    if (className == QLatin1String("QWidget") && object && object->isWidgetType())
+        if (auto* widget = static_cast<QWidget*>(object); widget->isWindow())
+            return new QAccessibleWidget(widget, QAccessible::Window);
     return nullptr;
 }
 

@@ -44,6 +44,7 @@ void NameEntryOverlay::Make() {
     nameField_->setAccessibleDescription(tr("%1 Имя попадет в таблицу рекордов после Enter").arg(wonCaption_->text()));
 
     rosette_ = MakeImage(window, QStringLiteral("nameic"), QPoint(220, 160), QStringLiteral("rosette"), false);
+    rosette_->setAccessibleName(tr("Розетка победителя"));
     Hide();
     emit made();
 }

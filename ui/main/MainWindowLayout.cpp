@@ -21,6 +21,7 @@
 #include "PauseLabel.h"
 #include "Pictures.h"
 #include "Settings.h"
+#include "SpokenNames.h"
 
 namespace ui {
 
@@ -50,6 +51,12 @@ const ArrowStrip ArrowStrips[] = {
 };
 
 QString ArrowName(int number) { return QStringLiteral("Image%1").arg(number); }
+
+// What a screen reader says for a counter: `form` with its number or time.
+void SpeakAs(QLabel* counter, const QString& form, const QString& description) {
+    if (auto* label = qobject_cast<CounterLabel*>(counter)) label->SetSpokenForm(form);
+    counter->setAccessibleDescription(description);
+}
 
 // The record, the move counter and the stopwatch show digits and a colon,
 // which every face has: no fallback faces need looking up for them.
@@ -164,6 +171,8 @@ void MainWindow::createToolbar() {
         button->setGeometry(b.left, 0, 30, 30);
         button->setToolTip(QString::fromUtf8(b.hint));
         button->SetGlyph(BuiltInPicture(QString::fromLatin1(b.picture)));
+        button->setAccessibleName(SpokenNames::Tool(b.tool));
+        button->setAccessibleDescription(SpokenNames::ToolDescription(b.tool));
         const ToolButton tool = b.tool;
         if (tool == ToolButton::NewGame)
             connect(button, &SpeedButton::mouseDown, this, [this, tool](Qt::MouseButton pressed) { onToolPressed(tool, pressed); });
@@ -178,15 +187,21 @@ void MainWindow::createCounters() {
     appearance_.recordsFrame = MakeShape(this, QStringLiteral("shrec"), QRect(19, 35, 112, 31), colours::Yellow);
     stars_[0] = MakeImage(this, QStringLiteral("Image37"), QPoint(8, 38), QStringLiteral("star"), true);
     stars_[1] = MakeImage(this, QStringLiteral("Image38"), QPoint(120, 38), QStringLiteral("star_mirrored"), true);
+    for (QWidget* star : stars_) {
+        star->setAccessibleName(tr("Звезда"));
+        star->setAccessibleDescription(tr("Украшение рамки рекорда"));
+    }
     recordLabel_ = MakeLabel(this, QStringLiteral("strec"), QStringLiteral("0"), QRect(32, 39, 89, 22),
                              DigitsFont(Bold), colours::Yellow, Qt::AlignHCenter | Qt::AlignTop, new CounterLabel(this),
                              TextFit::AsGiven);
     recordLabel_->setToolTip(QStringLiteral("Рекорд"));
+    SpeakAs(recordLabel_, tr("Рекорд: %1"), tr("Число ходов рекорда"));
 
     moveCounterLabel_ = MakeLabel(this, QStringLiteral("stg"), QStringLiteral("0"), QRect(187, 40, 129, 22),
                                   DigitsFont(Bold | Italic), colours::Blue, Qt::AlignRight | Qt::AlignTop, new CounterLabel(this),
                                   TextFit::AsGiven);
     moveCounterLabel_->setAutoFillBackground(true);  // opaque: paints the window colour behind its text
+    SpeakAs(moveCounterLabel_, tr("Ходы: %1"), tr("Число ходов в этой игре"));
 
     appearance_.moveCounter = moveCounterLabel_;
     appearance_.stopwatchFrame = MakeShape(this, QStringLiteral("shtm"), QRect(-8, 346, 121, 28), colours::Blue);
@@ -194,6 +209,7 @@ void MainWindow::createCounters() {
                                 DigitsFont(Bold | Italic), colours::Blue, Qt::AlignHCenter | Qt::AlignTop, new CounterLabel(this),
                                 TextFit::AsGiven);
     appearance_.stopwatch = stopwatchLabel_;
+    SpeakAs(stopwatchLabel_, tr("Время %1"), tr("Время этой игры"));
 
     stopwatchTimer_ = new QTimer(this);
     stopwatchTimer_->setObjectName(QStringLiteral("tm"));
@@ -211,6 +227,12 @@ void MainWindow::createBoard() {
 
     hoverImage_ = MakeImage(this, QStringLiteral("immv"), QPoint(328, 304), QStringLiteral("hover"), false);
     hoverImage_->setToolTip(QString());  // hint switched on but empty: nothing pops up
+    hoverImage_->setAccessibleName(tr("Клетка под указателем"));
+    hoverImage_->setAccessibleDescription(SpokenNames::TurnDescription());
+    board_->SetStandIn(hoverImage_);
+    // Cells name their symbols while the symbol tiles are shown.
+    connect(tileSheet_.get(), &TileSheet::changed, this,
+            [this] { board_->SetSymbolTiles(ExtrasState().symbolTilesShown); });
     // immvMouseDown: a press on the hover image is a press on the cell it shows.
     connect(hoverImage_, &ImageControl::mouseDown, this, [this](Qt::MouseButton, Qt::MouseButtons held, QPoint) {
         onBoardPressed(hoverCell_.x(), hoverCell_.y(), TurnFor(held));
@@ -232,6 +254,8 @@ void MainWindow::createStrips() {
             arrow->setGeometry(QRect(strip.first + strip.step * line, QSize(CellPixels, CellPixels)));
             arrow->SetPicture(picture);
             arrow->SetTransparent(true);
+            arrow->setAccessibleName(SpokenNames::Shift(strip.shift(line)));
+            arrow->setAccessibleDescription(SpokenNames::ShiftDescription(strip.shift(line)));
             appearance_.strips[strip.side][static_cast<std::size_t>(line)] = arrow;
             const Move shift = strip.shift(line);
             connect(arrow, &ImageControl::clicked, this, [this, shift] { onArrowClicked(shift); });
@@ -325,12 +349,16 @@ void MainWindow::createBanner() {
     auto* banner = MakeImage(this, QStringLiteral("imkorvellb"), QPoint(152, 350), QStringLiteral("banner_blue"), true);
     banner->setCursor(Qt::PointingHandCursor);
     banner->setMouseTracking(true);
+    banner->setAccessibleName(QString::fromUtf8(settings::SponsorSlogan));
+    banner->setAccessibleDescription(QString::fromUtf8(settings::SponsorUrl));
     connect(banner, &ImageControl::mouseMove, this, &MainWindow::onBannerHovered);
 
     bannerLit_ = MakeImage(this, QStringLiteral("imkorvell"), QPoint(152, 350), QStringLiteral("banner_white"), true);
     bannerLit_->setCursor(Qt::PointingHandCursor);
     bannerLit_->setToolTip(QString::fromUtf8(settings::SponsorSlogan) + QLatin1Char('\n') +
                            QString::fromUtf8(settings::SponsorUrl));
+    bannerLit_->setAccessibleName(QString::fromUtf8(settings::SponsorSlogan));
+    bannerLit_->setAccessibleDescription(QString::fromUtf8(settings::SponsorUrl));
     bannerLit_->hide();
     connect(bannerLit_, &ImageControl::clicked, this, &MainWindow::onBannerClicked);
 }

@@ -39,8 +39,12 @@ void NameEntryOverlay::Make() {
     nameField_->setFont(WindowFont(arial, 16, Bold));
     nameField_->setStyleSheet(QStringLiteral("QLineEdit { background: black; color: white; border: none; }"));
     nameField_->installEventFilter(this);
+    // Said when the field takes the keys at a win.
+    nameField_->setAccessibleName(prompt_->text());
+    nameField_->setAccessibleDescription(tr("%1 Имя попадет в таблицу рекордов после Enter").arg(wonCaption_->text()));
 
     rosette_ = MakeImage(window, QStringLiteral("nameic"), QPoint(220, 160), QStringLiteral("rosette"), false);
+    rosette_->setAccessibleName(tr("Розетка победителя"));
     Hide();
     emit made();
 }

@@ -60,6 +60,8 @@ DifficultyPanel::DifficultyPanel(engine::GameSession& session, storage::OptionsB
 
     auto* dropDown = MakeImage(this, QStringLiteral("Image39"), QPoint(195, 48), QStringLiteral("dropdown"), true);
     dropDown->resize(22, 22);
+    dropDown->setAccessibleName(tr("Список уровней"));
+    dropDown->setAccessibleDescription(tr("Открывает список уровней сложности"));
     connect(dropDown, &ImageControl::clicked, this, &DifficultyPanel::onDropDownClicked);
     // A click on the choice's text opens the list, as the button does.
     connect(choiceLabel_, &ClickableText::clicked, this, &DifficultyPanel::onDropDownClicked);
@@ -80,6 +82,8 @@ DifficultyPanel::DifficultyPanel(engine::GameSession& session, storage::OptionsB
     // The list opens over the upper part of the OK button.
     list_ = new PickList(this);
     list_->setObjectName(QStringLiteral("cb1"));
+    list_->setAccessibleName(tr("Уровень сложности"));
+    list_->setAccessibleDescription(tr("Установка вступит в силу в новой игре"));
     list_->setGeometry(8, 70, 209, 113);
     list_->setFrameShape(QFrame::NoFrame);
     list_->setFont(WindowFont(Arial, 11));

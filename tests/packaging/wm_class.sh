@@ -27,5 +27,7 @@ line=$(xprop -id "$window" WM_CLASS) || fail "xprop could not read the window"
 echo "$line"
 class=$(printf '%s\n' "$line" | sed -n 's/^WM_CLASS([A-Z_0-9]*) = "[^"]*", "\([^"]*\)"$/\1/p')
 [ -n "$class" ] || fail "no class in: $line"
+# xprop prints the bytes past ASCII (the UTF-8 of a Cyrillic class) as octal escapes.
+class=$(printf '%b' "$(printf '%s' "$class" | sed 's/\\\([0-7][0-7][0-7]\)/\\0\1/g')")
 [ "$class" = "$expected" ] || fail "the window's class is \"$class\", the menu entry's StartupWMClass \"$expected\""
 echo "wm_class: ok ($class)"

@@ -13,6 +13,7 @@
 
 #include "Colours.h"
 #include "Controls.h"
+#include "Fonts.h"
 #include "OptionsDialog.h"
 #include "OptionsTestSupport.h"
 
@@ -188,8 +189,8 @@ protected:
 };
 
 TEST_F(FontChooserUnchanged, OpensOnTheDefaultFontAndStoresNoFont) {
-    const QFont inUse = Label("stg")->font();
-    ASSERT_EQ(inUse.pixelSize(), 21);
+    const QFont inUse = ui::WindowFont(QStringLiteral("Arial"), 21, ui::Bold);
+    const QFont windowFont = Label("stg")->font();
     const int result = WithDialog([&](ui::OptionsDialog& dialog) {
         const auto [font, colour] = ConfirmTheChoosers(dialog);
         ExpectOffered(font, inUse);
@@ -201,7 +202,7 @@ TEST_F(FontChooserUnchanged, OpensOnTheDefaultFontAndStoresNoFont) {
     storage::ReadOptions(written);
     EXPECT_TRUE(written.FontName.Empty()) << storage::TextOf(written.FontName).toStdString();
     EXPECT_EQ(written.FontSize, 0);
-    EXPECT_EQ(Label("stg")->font(), inUse) << "the window keeps its font";
+    EXPECT_EQ(Label("stg")->font(), windowFont) << "the window keeps its font";
 }
 
 TEST_F(FontChooserUnchanged, OpensOnTheFileFontAndOkLeavesTheFileAsItWas) {
@@ -217,6 +218,7 @@ TEST_F(FontChooserUnchanged, OpensOnTheFileFontAndOkLeavesTheFileAsItWas) {
     ASSERT_EQ(before, BlockBytes(stored));
     const QFont inUse = Label("stg")->font();
     ASSERT_EQ(inUse.pointSize(), 12) << "the file's font is in use";
+    ASSERT_TRUE(inUse.bold());
     WithDialog([&](ui::OptionsDialog& dialog) {
         const auto [font, colour] = ConfirmTheChoosers(dialog);
         ExpectOffered(font, inUse);

@@ -131,7 +131,9 @@ TEST(Wayland, WindowsBoxesPanelsAndTheNameEntryWorkAndTheProgramEndsCleanly) {
         EXPECT_TRUE(WaitFor([&] { return box->windowHandle() && box->windowHandle()->isExposed(); }));
         EXPECT_EQ(window.InputState(), ui::WindowState::BoxOpen);
         box->button(QMessageBox::Ok)->click();
-        EXPECT_TRUE(WaitFor([&] { return box.isNull(); }));
+        EXPECT_TRUE(WaitFor([&] { return !box->isVisible(); }));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(box.isNull()) << "gone once answered";
         EXPECT_EQ(window.InputState(), ui::WindowState::Playing);
 
         // The panels over the board.
@@ -182,6 +184,10 @@ TEST(Wayland, WindowsBoxesPanelsAndTheNameEntryWorkAndTheProgramEndsCleanly) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The headless compositor has no seat: Qt 6.4's Wayland text input then
+    // has no input device and crashes on a key release in a text field. The
+    // keys the test types go to the fields without an input method.
+    qputenv("QT_IM_MODULE", "none");
     QApplication application(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

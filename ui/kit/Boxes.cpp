@@ -40,8 +40,6 @@ void ShowModal(QDialog* window) {
     window->setWindowModality(Qt::ApplicationModal);
     window->setResult(0);
     window->show();
-    window->raise();
-    window->activateWindow();
 }
 
 void ShowModalOnce(QDialog* window) {

@@ -218,11 +218,33 @@ void OptionsDialog::onBackgroundPathEdited(const QString& text) {
     storage::AssignText(options_.PicturePaths[storage::BackgroundSlot], text);
 }
 
+QFont OptionsDialog::FontInUse() const {
+    // Without a font in the options, the counters' font the options start from.
+    if (options_.FontName.Empty()) return WindowFont(Arial, 21, Bold);
+    QFont font(storage::TextOf(options_.FontName));
+    // Positive sizes are points; negative ones pixels, as the window applies them.
+    if (options_.FontSize > 0)
+        font.setPointSize(options_.FontSize);
+    else if (options_.FontSize < 0)
+        font.setPixelSize(-options_.FontSize);
+    else
+        font.setPixelSize(21);
+    font.setBold(options_.FontStyle & storage::StyleBold);
+    font.setItalic(options_.FontStyle & storage::StyleItalic);
+    font.setUnderline(options_.FontStyle & storage::StyleUnderline);
+    font.setStrikeOut(options_.FontStyle & storage::StyleStrikeOut);
+    return font;
+}
+
+QColor OptionsDialog::ColourInUse() const {
+    return options_.FontName.Empty() ? Lime : ToQColor(options_.FontColor);
+}
+
 void OptionsDialog::onSampleFontClicked() {
-    // The choosers start on the font in use: the samples show the window's
-    // font, or the one chosen since the dialog opened.
-    const QFont inUse = FontOf(stopwatchSample_);
-    const QColor colourInUse = TextColourOf(stopwatchSample_);
+    // The choosers start on the font the options hold: the file's, the one
+    // chosen since, or the default.
+    const QFont inUse = FontInUse();
+    const QColor colourInUse = ColourInUse();
     chooseFont_(this, inUse, colourInUse,
                 [this, inUse, colourInUse](const ChosenFont& chosen) { takeFont(chosen, inUse, colourInUse); });
 }

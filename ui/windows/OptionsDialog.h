@@ -50,6 +50,10 @@ public:
     void SetFontChooser(FontChooser chooser) { chooseFont_ = std::move(chooser); }
 
     ColourValue SelectedColour() const;
+    // The counters' font and colour the options hold, which the font
+    // chooser opens on: Arial 21 px bold in lime while they hold none.
+    QFont FontInUse() const;
+    QColor ColourInUse() const;
 
 protected:
     void showEvent(QShowEvent* event) override;  // FormShow

@@ -94,9 +94,9 @@ protected:
         uitest::MainWindowFixture::SetUp();
         options_.emplace(storage::OptionsBlock{});
         optionsDialog_ = std::make_unique<ui::OptionsDialog>(*options_);
-        optionsDialog_->SetFontChooser([](QWidget*, const QFont&, const QColor&) { return std::nullopt; });
+        optionsDialog_->SetFontChooser([](QWidget*, const QFont&, const QColor&, auto) {});
         records_ = storage::NewRecordsTable();
-        recordsWindow_ = std::make_unique<ui::RecordsWindow>([](int, QWidget*) { return false; });
+        recordsWindow_ = std::make_unique<ui::RecordsWindow>([](int, QWidget*) {});
         viewer_ = std::make_unique<ui::GameViewer>(viewed_, sheet_, *records_, [] { return QString(); });
         about_ = std::make_unique<ui::AboutWindow>();
         help_ = std::make_unique<ui::HelpWindow>(sheet_);

@@ -1,13 +1,13 @@
 #include "ErrorReport.h"
 
 #include <QApplication>
-#include <QMessageBox>
+
+#include "Boxes.h"
 
 namespace ui {
 
 void ReportFailure(QWidget* parent, const QString& text) {
-    QMessageBox box(QMessageBox::Critical, QApplication::applicationDisplayName(), text, QMessageBox::Ok, parent);
-    box.exec();
+    OpenBox(parent, QMessageBox::Critical, QApplication::applicationDisplayName(), text);
 }
 
 }  // namespace ui

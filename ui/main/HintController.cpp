@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include "Appearance.h"
+#include "Boxes.h"
 #include "Controls.h"
 
 #include <algorithm>
@@ -21,7 +22,7 @@ engine::SolveResult SolveWithGameSolver(const engine::Board& board, std::stop_to
 }
 
 void ShowNoticeBox(QWidget* parent, const QString& text) {
-    QMessageBox::information(parent, QStringLiteral("Бимора"), text);
+    OpenBox(parent, QMessageBox::Information, QStringLiteral("Бимора"), text);
 }
 
 }  // namespace

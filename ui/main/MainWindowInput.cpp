@@ -9,6 +9,7 @@
 
 #include "AboutWindow.h"
 #include "BoardView.h"
+#include "Boxes.h"
 #include "Controls.h"
 #include "DifficultyPanel.h"
 #include "ErrorReport.h"
@@ -84,8 +85,8 @@ void MainWindow::openToolWindow(Input input) {
     switch (input) {
         case Input::OpenViewer: {
             // A new window at every opening; what it shows stays with the program.
-            GameViewer viewer(*viewedGame_, *tileSheet_, records_->Table(), [this] { return saveFolder(); }, this);
-            viewer.exec();
+            ShowModalOnce(
+                new GameViewer(*viewedGame_, *tileSheet_, records_->Table(), [this] { return saveFolder(); }, this));
             break;
         }
         case Input::OpenOptions: openOptions(); break;
@@ -93,14 +94,12 @@ void MainWindow::openToolWindow(Input input) {
         case Input::OpenHelp:
             // Made at the first opening and kept, so its text keeps caret and scroll position.
             if (!helpWindow_) helpWindow_ = new HelpWindow(*tileSheet_, this);
-            helpWindow_->exec();
+            ShowModal(helpWindow_);
             break;
-        case Input::OpenAbout: {
+        case Input::OpenAbout:
             // A new window at every opening, destroyed when it closes.
-            AboutWindow about(this);
-            about.exec();
+            ShowModalOnce(new AboutWindow(this));
             break;
-        }
         case Input::OpenKeys: ShowKeys(); break;
         case Input::OpenStatistics: ShowStatistics(); break;
         default: break;

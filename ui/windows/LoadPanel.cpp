@@ -1,11 +1,11 @@
 #include "LoadPanel.h"
 
 #include <QListWidget>
-#include <QMessageBox>
 
 #include <exception>
 #include <utility>
 
+#include "Boxes.h"
 #include "ControlFactory.h"
 #include "Controls.h"
 #include "ErrorReport.h"
@@ -83,10 +83,8 @@ bool LoadPanel::TryLoad() {
 
 void LoadPanel::onOpenClicked() {
     if (Load()) return;
-    QMessageBox box(QMessageBox::Critical, FailureCaption(), FailureText(), QMessageBox::Ok, window());
-    // Below the fixed text: what was wrong with this file.
-    box.setInformativeText(failure_);
-    box.exec();
+    // The game's fixed text alone; what was wrong with the file stays in LastFailure().
+    OpenBox(window(), QMessageBox::Critical, FailureCaption(), FailureText());
 }
 
 }  // namespace ui

@@ -11,7 +11,6 @@
 #include <QString>
 
 #include <functional>
-#include <optional>
 
 #include "Colours.h"
 #include "OptionsImage.h"
@@ -42,13 +41,19 @@ public:
     // list's selection.
     void TakeAppearance(const Appearance& mainWindow, const TileSheet& tileSheet);
 
-    // The choosers, replaceable for tests.
-    void SetPictureChooser(std::function<QString(QWidget*)> chooser) { choosePicture_ = std::move(chooser); }
-    void SetFontChooser(std::function<std::optional<ChosenFont>(QWidget*, const QFont&, const QColor&)> chooser) {
-        chooseFont_ = std::move(chooser);
-    }
+    // The choosers, replaceable for tests. Each opens its window and
+    // returns; what is chosen comes to the callback it is given.
+    using PictureChooser = std::function<void(QWidget*, std::function<void(const QString&)>)>;
+    using FontChooser =
+        std::function<void(QWidget*, const QFont&, const QColor&, std::function<void(const ChosenFont&)>)>;
+    void SetPictureChooser(PictureChooser chooser) { choosePicture_ = std::move(chooser); }
+    void SetFontChooser(FontChooser chooser) { chooseFont_ = std::move(chooser); }
 
     ColourValue SelectedColour() const;
+    // The counters' font and colour the options hold, which the font
+    // chooser opens on: Arial 21 px bold in lime while they hold none.
+    QFont FontInUse() const;
+    QColor ColourInUse() const;
 
 protected:
     void showEvent(QShowEvent* event) override;  // FormShow
@@ -60,11 +65,13 @@ private:
     ImageControl* samples_[5] = {};      // left, right, down, up, imsq by slot
     QComboBox* colourList_ = nullptr;    // ColorBox1
     QLineEdit* backgroundPath_ = nullptr;  // ed1
-    // The font chooser starts where it was left.
-    QFont chooserFont_;
-    QColor chooserColour_;
-    std::function<QString(QWidget*)> choosePicture_ = &ChoosePictureFile;
-    std::function<std::optional<ChosenFont>(QWidget*, const QFont&, const QColor&)> chooseFont_ = &ChooseFont;
+    PictureChooser choosePicture_ = [](QWidget* parent, std::function<void(const QString&)> chosen) {
+        ChoosePictureFile(parent, std::move(chosen));
+    };
+    FontChooser chooseFont_ = [](QWidget* parent, const QFont& font, const QColor& colour,
+                                 std::function<void(const ChosenFont&)> chosen) {
+        ChooseFont(parent, font, colour, std::move(chosen));
+    };
 
     void createControls();
     void selectColour(ColourValue value);
@@ -73,6 +80,9 @@ private:
     void onPictureClicked(int slot);          // upClick
     void onBackgroundPathEdited(const QString& text);  // ed1Change
     void onSampleFontClicked();               // sttmClick
+    // The chosen font, against the font in use the chooser was opened on.
+    void takeFont(const ChosenFont& chosen, const QFont& inUse, const QColor& colourInUse);
+    void takePicture(int slot, const QString& path);
     void onColourPicked(int index);           // ColorBox1Change
     void onOkClicked();                       // BitBtn1Click
     void onDefaultsClicked();                 // BitBtn3Click

@@ -275,7 +275,7 @@ TEST(Solver, StopTokenOfAJThreadCancels) {
 // own (as under CTest) both ask for the table before it exists and one
 // builds it while the other waits.
 TEST(Solver, ConcurrentSearchesMatchSingleOnes) {
-    const Board first = Dealt(3, 21), second = Dealt(4, 22);
+    const Board first = Dealt(2, 21), second = Dealt(3, 22);
     auto together1 = std::async(std::launch::async, [&] { return Solve(first); });
     auto together2 = std::async(std::launch::async, [&] { return Solve(second); });
     const SolveResult shared1 = together1.get(), shared2 = together2.get();

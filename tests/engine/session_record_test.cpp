@@ -429,7 +429,9 @@ TEST_F(SessionTest, AnAssistedWinGoesNeitherToTheRecordsNorToAChallenge) {
         SCOPED_TRACE(challenge ? "challenge" : "normal game");
         observer.events.clear();
         DealSolved();
-        if (challenge) ASSERT_TRUE(s->StartChallenge(2, s->Board(), 40));
+        if (challenge) {
+            ASSERT_TRUE(s->StartChallenge(2, s->Board(), 40));
+        }
         Play(kScramble);
         s->MarkAssisted();
         Play(kUnscramble);

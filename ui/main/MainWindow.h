@@ -6,8 +6,9 @@
 // reports back is shown here. Features live in classes of their own
 // (overlays here in ui/main, panels and secondary windows in ui/windows).
 //
-// Widgets are private; tests and tools find a control by its short
-// name, which is its objectName (`findChild<QWidget*>("sttm")`).
+// Widgets are private; the program reaches each through the member that
+// holds it. Tests and tools find a control by its short name, which is its
+// objectName.
 
 #include <QCursor>
 #include <QPen>
@@ -19,6 +20,7 @@
 
 #include <array>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
@@ -48,6 +50,7 @@ class LoadPanel;
 class SavePanel;
 class OptionsDialog;
 class ImageControl;
+class SpeedButton;
 class LoseOverlay;
 class NameEntryOverlay;
 class PointerPlay;
@@ -165,7 +168,8 @@ private:
     // The interior cell the hover image shows; its presses turn around it.
     QPoint hoverCell_{-1, -1};
 
-    // Controls the handlers speak to; all others are reached by name.
+    // Controls the handlers and the stacking order speak to.
+    std::array<SpeedButton*, 11> toolButtons_{};  // by ToolButton
     QLabel* recordLabel_ = nullptr;       // strec
     QLabel* moveCounterLabel_ = nullptr;  // stg
     QLabel* stopwatchLabel_ = nullptr;    // sttm
@@ -173,6 +177,7 @@ private:
     BoardView* board_ = nullptr;          // p
     ImageControl* hoverImage_ = nullptr;  // immv
     PauseLabel* pauseLabel_ = nullptr;    // lbpause
+    ImageControl* banner_ = nullptr;      // imkorvellb
     ImageControl* bannerLit_ = nullptr;   // imkorvell
     NameEntryOverlay* nameEntry_ = nullptr;
     LoseOverlay* loseOverlay_ = nullptr;
@@ -229,9 +234,11 @@ private:
     void createStrips();
     void createOverlays();
     void createBanner();
+    // Every control of the window, bottom to top; null for those not made yet.
+    std::vector<QWidget*> stackingOrder() const;
     void stackControls();
-    // Puts a control made after the others at its place in the stacking order.
-    void placeInStack(QWidget* made);
+    // Puts controls made after the others at their places in the stacking order.
+    void placeInStack(std::initializer_list<QWidget*> made);
     // Made at their first use (MainWindowLayout.cpp).
     PauseLabel& pauseLabel();
     LoadPanel& loadPanel();

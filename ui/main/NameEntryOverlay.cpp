@@ -86,4 +86,8 @@ bool NameEntryOverlay::eventFilter(QObject* watched, QEvent* event) {
     return QObject::eventFilter(watched, event);
 }
 
+std::array<QWidget*, 6> NameEntryOverlay::Controls() const {
+    return {frame_, wonCaption_, prompt_, fieldFrame_, rosette_, nameField_};
+}
+
 }  // namespace ui

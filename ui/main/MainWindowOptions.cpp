@@ -1,7 +1,6 @@
 // The main window's side of the options: `onas` and the options dialog's
 // opening (`sbinterClick`).
 
-#include "DifficultyPanel.h"
 #include "ErrorReport.h"
 #include "MainWindow.h"
 #include "OptionsApplier.h"
@@ -10,7 +9,7 @@
 namespace ui {
 
 void MainWindow::applyOptions() {
-    ApplyOptions(options_, appearance_, *tileSheet_, difficultyPanel());
+    ApplyOptions(options_, appearance_, *tileSheet_, *session_);
 }
 
 void MainWindow::openOptions() {

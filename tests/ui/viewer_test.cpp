@@ -182,8 +182,10 @@ TEST_F(Viewer, TheRecordsSourceWithNoSelectionDoesNothing) {
     ClickLabel("Label1");
     BoxWatcher watcher;
     Click("SpeedButton1");
-    QTest::qWait(30);
+    // A box would be open by now, or caught while the click was handled.
+    QCoreApplication::sendPostedEvents();
     EXPECT_EQ(watcher.seen.count, 0);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_EQ(Text("Label4"), QStringLiteral("0"));
 }
 

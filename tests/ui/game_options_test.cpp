@@ -11,6 +11,7 @@
 
 #include <stdexcept>
 
+#include "Clickable.h"
 #include "DifficultyPanel.h"
 #include "GameOptions.h"
 #include "OptionsDialog.h"
@@ -104,7 +105,7 @@ TEST_F(GameOptionsWindows, AStoredChoiceReachesEveryPanelAndTheDialog) {
     EXPECT_EQ(session_.Level(), 3);
     for (ui::DifficultyPanel* panel : {&chooser, &other}) {
         EXPECT_EQ(panel->CurrentIndex(), 6);
-        EXPECT_EQ(panel->findChild<QLabel*>(QStringLiteral("Label2"))->text(),
+        EXPECT_EQ(panel->findChild<ui::ClickableText*>(QStringLiteral("Label2"))->text(),
                   QStringLiteral("Очень простая (степень 6)"));
         EXPECT_FALSE(panel->isVisible()) << "a stored choice closes the panel";
     }

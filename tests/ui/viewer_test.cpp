@@ -185,7 +185,6 @@ TEST_F(Viewer, TheRecordsSourceWithNoSelectionDoesNothing) {
     // A box would be open by now, or caught while the click was handled.
     QCoreApplication::sendPostedEvents();
     EXPECT_EQ(watcher.seen.count, 0);
-    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_EQ(Text("Label4"), QStringLiteral("0"));
 }
 

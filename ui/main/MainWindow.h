@@ -27,8 +27,8 @@
 #include "Appearance.h"
 #include "ExtrasMenu.h"
 #include "GameSession.h"
+#include "GameOptions.h"
 #include "InputGate.h"
-#include "OptionsImage.h"
 #include "SurfacePaint.h"
 #include "TileSheet.h"
 #include "ViewedGame.h"
@@ -93,9 +93,11 @@ public:
     // The records table with the leaderboard rules, the name entry's wait
     // and the records window; the session hands every win to it.
     RecordKeeper& records() { return *records_; }
-    // The program's one options block ("op.txt"), shared by the difficulty
-    // panel and the options dialog.
-    storage::OptionsBlock& options() { return options_; }
+    // The program's one set of options ("op.txt"), which the difficulty
+    // panel, the options dialog and the extras ask, listen to and store.
+    GameOptions& gameOptions() { return options_; }
+    // Its value in memory, as the options dialog edits it before its OK.
+    storage::OptionsBlock& options() { return options_.Edit(); }
     // The folder of saved games for the panels and the viewer: "Save" beside
     // the program, or the user's data folder's when that cannot be used,
     // decided at its first use. Tests give a scratch folder before that.
@@ -106,7 +108,7 @@ public:
     KeyboardPlay& keyboard() { return *keyboard_; }
     // Counts every game that ends into "statistics.json" (F4 shows them).
     StatisticsKeeper& statistics() { return *statistics_; }
-    // `onas`: reads "op.txt" and applies it (MainWindowOptions.cpp). Throws on
+    // `onas`: loads the options and applies them (MainWindowOptions.cpp). Throws on
     // the first failing step; what the steps before it applied stays.
     void applyOptions();
 
@@ -161,7 +163,7 @@ private:
     std::unique_ptr<TileSheet> tileSheet_;
     SurfacePaint surface_;  // the background picture and the two lines beside the move counter
     Appearance appearance_;  // filled as the parts are built
-    storage::OptionsBlock options_{};
+    GameOptions options_;
     OptionsDialog* optionsDialog_ = nullptr;  // fmopt, made at its first opening
     bool centred_ = false;
     QCursor boardCursor_;  // one picture, so the platform's copy of it is reused

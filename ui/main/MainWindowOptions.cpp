@@ -2,7 +2,6 @@
 // opening (`sbinterClick`).
 
 #include "Boxes.h"
-#include "DifficultyPanel.h"
 #include "ErrorReport.h"
 #include "MainWindow.h"
 #include "OptionsApplier.h"
@@ -11,7 +10,7 @@
 namespace ui {
 
 void MainWindow::applyOptions() {
-    ApplyOptions(options_, appearance_, *tileSheet_, difficultyPanel());
+    ApplyOptions(options_, appearance_, *tileSheet_, *session_);
 }
 
 void MainWindow::openOptions() {

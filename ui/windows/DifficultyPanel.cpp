@@ -11,7 +11,6 @@
 #include "ErrorReport.h"
 #include "Fonts.h"
 #include "PickList.h"
-#include "OptionsFile.h"
 
 namespace ui {
 namespace {
@@ -41,7 +40,7 @@ const QStringList& DifficultyPanel::Choices() {
     return choices;
 }
 
-DifficultyPanel::DifficultyPanel(engine::GameSession& session, storage::OptionsBlock& options, QWidget* parent)
+DifficultyPanel::DifficultyPanel(engine::GameSession& session, GameOptions& options, QWidget* parent)
     : QWidget(parent), session_(session), options_(options) {
     setObjectName(QStringLiteral("pncloh"));
     resize(225, 225);
@@ -96,7 +95,7 @@ DifficultyPanel::DifficultyPanel(engine::GameSession& session, storage::OptionsB
         auto* item = new QListWidgetItem(text, list_);
         item->setSizeHint(QSize(0, 14));
     }
-    list_->setCurrentRow(0);
+    SelectStored(options_.Value().DifficultyIndex);
     // The label always shows the current item, however it became current.
     connect(list_, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row >= 0) choiceLabel_->setText(Choices().at(row));
@@ -105,6 +104,7 @@ DifficultyPanel::DifficultyPanel(engine::GameSession& session, storage::OptionsB
     connect(list_, &QListWidget::itemActivated, this, &DifficultyPanel::onChoiceClicked);
     list_->hide();
     SetTextColour(okButton_, Qt::black);
+    connect(&options_, &GameOptions::changed, this, &DifficultyPanel::onStored);
 
     hide();
 }
@@ -132,9 +132,13 @@ void DifficultyPanel::onChoiceClicked() { list_->hide(); }
 void DifficultyPanel::Confirm() {
     const int index = CurrentIndex();
     session_.SetLevel(engine::LevelOfDifficultyIndex(index));
-    storage::TryReadOptions(options_);
-    options_.DifficultyIndex = index;
-    storage::WriteOptions(options_);
+    options_.StoreDifficulty(index);
+}
+
+void DifficultyPanel::onStored(const storage::OptionsBlock& value) {
+    // A stored choice, from here or from the options applied, replaces one
+    // not confirmed.
+    SelectStored(value.DifficultyIndex);
     hide();
 }
 

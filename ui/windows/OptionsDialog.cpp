@@ -15,7 +15,6 @@
 #include "Controls.h"
 #include "ErrorReport.h"
 #include "Fonts.h"
-#include "OptionsFile.h"
 #include "SurfacePaint.h"
 #include "PictureFiles.h"
 #include "TextCodec.h"
@@ -45,10 +44,11 @@ QColor TextColourOf(const QWidget* widget) { return widget->palette().color(QPal
 
 }  // namespace
 
-OptionsDialog::OptionsDialog(storage::OptionsBlock& options, QWidget* parent)
+OptionsDialog::OptionsDialog(GameOptions& options, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint),
-      options_(options) {
+      stored_(options),
+      options_(options.Edit()) {
     setObjectName(QStringLiteral("fmopt"));
     setWindowTitle(QStringLiteral("Настройки"));
     setFixedSize(390, 207);
@@ -58,6 +58,11 @@ OptionsDialog::OptionsDialog(storage::OptionsBlock& options, QWidget* parent)
     createControls();
     // FormCreate: nothing chosen yet in this run.
     storage::ClearPathsAndFontName(options_);
+    // Options stored elsewhere while the dialog is open show in it.
+    connect(&stored_, &GameOptions::changed, this, [this](const storage::OptionsBlock& value) {
+        const QString path = storage::TextOf(value.PicturePaths[storage::BackgroundSlot]);
+        if (backgroundPath_->text() != path) backgroundPath_->setText(path);
+    });
 }
 
 void OptionsDialog::createControls() {
@@ -190,7 +195,7 @@ void OptionsDialog::TakeAppearance(const Appearance& mainWindow, const TileSheet
 void OptionsDialog::showEvent(QShowEvent* event) {
     // FormShow: the file's options replace what is in memory; without a
     // readable file the block and the path box keep what they hold.
-    if (storage::TryReadOptions(options_))
+    if (stored_.Reload())
         backgroundPath_->setText(storage::TextOf(options_.PicturePaths[storage::BackgroundSlot]));
     QDialog::showEvent(event);
 }
@@ -281,11 +286,11 @@ void OptionsDialog::onOkClicked() {
     options_.BackgroundColor = SelectedColour();
     // A failed write is reported and the dialog stays open: closing with OK
     // would re-apply the old file and drop the player's choices.
-    if (Guarded(this, [this] { storage::WriteOptions(options_); })) accept();
+    if (Guarded(this, [this] { stored_.Store(); })) accept();
 }
 
 void OptionsDialog::onDefaultsClicked() {
-    storage::DeleteOptions();
+    stored_.Remove();
     done(DefaultsResult);
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 // The options dialog (`fmopt`): the arrow pictures of the four strips, the
 // tile sheet, the background colour or picture and the counters' font. Every
-// choice goes straight into the program's one options block; OK writes the
-// block to "op.txt" (the main window then applies it), "По умолчанию" deletes
-// the file. Made at its first opening and kept for the rest of the run.
+// choice goes straight into the program's one set of options; OK stores them
+// (the main window then applies them), "По умолчанию" deletes the file. Made
+// at its first opening and kept for the rest of the run.
 
 #include <QColor>
 #include <QDialog>
@@ -13,7 +13,7 @@
 #include <functional>
 
 #include "Colours.h"
-#include "OptionsImage.h"
+#include "GameOptions.h"
 #include "PictureChooser.h"
 
 class QComboBox;
@@ -34,7 +34,7 @@ public:
     static constexpr int DefaultsResult = 3;
 
     // FormCreate: empties every picture path and the font name of `options`.
-    OptionsDialog(storage::OptionsBlock& options, QWidget* parent = nullptr);
+    OptionsDialog(GameOptions& options, QWidget* parent = nullptr);
 
     // Before each opening: the main window's strip pictures, its tile sheet,
     // the counters' fonts and its background colour, which becomes the
@@ -59,7 +59,8 @@ protected:
     void showEvent(QShowEvent* event) override;  // FormShow
 
 private:
-    storage::OptionsBlock& options_;
+    GameOptions& stored_;
+    storage::OptionsBlock& options_;  // stored_'s value, edited in place
     ClickableText* stopwatchSample_ = nullptr;  // sttm
     ClickableText* counterSample_ = nullptr;    // stg
     ImageControl* samples_[5] = {};      // left, right, down, up, imsq by slot

@@ -266,8 +266,11 @@ TEST(Solver, StopTokenOfAJThreadCancels) {
     worker.request_stop();
     ASSERT_EQ(answer.wait_for(std::chrono::seconds(10)), std::future_status::ready);
     const SolveResult result = answer.get();
-    if (result.status == SolveStatus::Solved) EXPECT_TRUE(IsSolved(Replayed(deal, result.moves)));
-    else EXPECT_EQ(result.status, SolveStatus::Cancelled);
+    if (result.status == SolveStatus::Solved) {
+        EXPECT_TRUE(IsSolved(Replayed(deal, result.moves)));
+    } else {
+        EXPECT_EQ(result.status, SolveStatus::Cancelled);
+    }
 }
 
 // Searches on two threads give what they give alone, with the shared

@@ -115,11 +115,15 @@ TEST_F(MainWindowPause, PauseKeyIsIgnoredWhileAChildHasTheKeyboardFocus) {
     EXPECT_TRUE(Timer()->isActive());
     EXPECT_FALSE(S().Paused());
 
-    // Other keys on the window do not pause (Space plays a turn instead).
+    // On the window itself P pauses and resumes as Pause does; other keys
+    // do not pause (Space plays a turn instead).
     W().nameEntry().Hide();
     W().setFocus();
-    QTest::keyClick(&W(), Qt::Key_P);
     QTest::keyClick(&W(), Qt::Key_Space);
+    EXPECT_FALSE(PauseShown());
+    QTest::keyClick(&W(), Qt::Key_P);
+    EXPECT_TRUE(PauseShown());
+    QTest::keyClick(&W(), Qt::Key_P);
     EXPECT_FALSE(PauseShown());
     QTest::keyClick(W().windowHandle(), Qt::Key_Pause);
     EXPECT_TRUE(PauseShown()) << "the key comes through the window system to the window itself";

@@ -3,10 +3,12 @@
 #include <QApplication>
 #include <QMessageBox>
 
+#include "Language.h"
+
 namespace ui {
 
 void ReportFailure(QWidget* parent, const QString& text) {
-    QMessageBox box(QMessageBox::Critical, QApplication::applicationDisplayName(), text, QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::Critical, GameName(), text, QMessageBox::Ok, parent);
     box.exec();
 }
 

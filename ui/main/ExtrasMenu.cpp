@@ -15,13 +15,13 @@ struct EntryRow {
 };
 
 const EntryRow Rows[] = {
-    {ExtrasMenu::Hint, "Подсказка", QKeySequence(Qt::Key_H)},
-    {ExtrasMenu::CopyCode, "Копировать код расклада", QKeySequence(Qt::CTRL | Qt::Key_C)},
-    {ExtrasMenu::PasteCode, "Играть расклад из буфера обмена", QKeySequence(Qt::CTRL | Qt::Key_V)},
-    {ExtrasMenu::Daily, "Расклад дня", QKeySequence(Qt::Key_F3)},
-    {ExtrasMenu::Statistics, "Статистика", QKeySequence(Qt::Key_F4)},
-    {ExtrasMenu::SymbolTiles, "Плитки с символами", QKeySequence()},
-    {ExtrasMenu::Keys, "Клавиши…", QKeySequence()},
+    {ExtrasMenu::Hint, QT_TRANSLATE_NOOP("ui::ExtrasMenu", "Подсказка"), QKeySequence(Qt::Key_H)},
+    {ExtrasMenu::CopyCode, QT_TRANSLATE_NOOP("ui::ExtrasMenu", "Копировать код расклада"), QKeySequence(Qt::CTRL | Qt::Key_C)},
+    {ExtrasMenu::PasteCode, QT_TRANSLATE_NOOP("ui::ExtrasMenu", "Играть расклад из буфера обмена"), QKeySequence(Qt::CTRL | Qt::Key_V)},
+    {ExtrasMenu::Daily, QT_TRANSLATE_NOOP("ui::ExtrasMenu", "Расклад дня"), QKeySequence(Qt::Key_F3)},
+    {ExtrasMenu::Statistics, QT_TRANSLATE_NOOP("ui::ExtrasMenu", "Статистика"), QKeySequence(Qt::Key_F4)},
+    {ExtrasMenu::SymbolTiles, QT_TRANSLATE_NOOP("ui::ExtrasMenu", "Плитки с символами"), QKeySequence()},
+    {ExtrasMenu::Keys, QT_TRANSLATE_NOOP("ui::ExtrasMenu", "Клавиши…"), QKeySequence()},
 };
 
 }  // namespace
@@ -42,7 +42,7 @@ QMenu& ExtrasMenu::Menu() {
     menu_->setObjectName(QStringLiteral("extras"));
     for (const EntryRow& row : Rows) {
         if (row.entry == SymbolTiles) menu_->addSeparator();
-        QAction* action = menu_->addAction(QString::fromUtf8(row.text));
+        QAction* action = menu_->addAction(tr(row.text));
         // The key is shown beside the entry; the window reads it, so it never
         // acts while another control (the name field) has the keys.
         action->setShortcut(row.key);

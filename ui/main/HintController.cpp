@@ -21,7 +21,7 @@ engine::SolveResult SolveWithGameSolver(const engine::Board& board, std::stop_to
 }
 
 void ShowNoticeBox(QWidget* parent, const QString& text) {
-    QMessageBox::information(parent, QStringLiteral("Бимора"), text);
+    QMessageBox::information(parent, HintController::tr("Бимора"), text);
 }
 
 }  // namespace
@@ -64,7 +64,7 @@ void HintController::SetSolveFunctions(SolveFunction quick, SolveFunction full) 
 }
 
 QString HintController::AssistedWinText() {
-    return QStringLiteral("Игра решена с подсказкой и не попадает в таблицу рекордов.");
+    return tr("Игра решена с подсказкой и не попадает в таблицу рекордов.");
 }
 
 void HintController::Request() {

@@ -24,9 +24,9 @@ void NameEntryOverlay::Make() {
     QWidget* window = window_;
     const QString arial = QStringLiteral("Arial");
     frame_ = MakeShape(window, QStringLiteral("namesh"), QRect(29, 152, 259, 113), colours::Blue);
-    wonCaption_ = MakeLabel(window, QStringLiteral("namelb"), QStringLiteral("Вы выйграли!"), QRect(86, 155, 135, 22),
+    wonCaption_ = MakeLabel(window, QStringLiteral("namelb"), tr("Вы выйграли!"), QRect(86, 155, 135, 22),
                             WindowFont(arial, 19, Bold | Underline), colours::Lime, Qt::AlignLeft | Qt::AlignTop);
-    prompt_ = MakeLabel(window, QStringLiteral("namelb1"), QStringLiteral("Введите имя:"), QRect(43, 187, 136, 23),
+    prompt_ = MakeLabel(window, QStringLiteral("namelb1"), tr("Введите имя:"), QRect(43, 187, 136, 23),
                         WindowFont(arial, 19, Bold | Italic), colours::Blue, Qt::AlignLeft | Qt::AlignTop);
     fieldFrame_ = MakeShape(window, QStringLiteral("namesh1"), QRect(41, 224, 230, 25), colours::Blue);
 

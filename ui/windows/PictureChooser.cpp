@@ -1,6 +1,7 @@
 #include "PictureChooser.h"
 
 #include <QColorDialog>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QGridLayout>
@@ -14,7 +15,7 @@ namespace ui {
 
 QString ChoosePictureFile(QWidget* parent) {
     static QString lastFolder;
-    QFileDialog dialog(parent, QStringLiteral("Открыть рисунок"), lastFolder, PictureFilter());
+    QFileDialog dialog(parent, QCoreApplication::translate("ui::PictureChooser", "Открыть рисунок"), lastFolder, PictureFilter());
     dialog.setFileMode(QFileDialog::ExistingFile);
     // Our own dialog, so the preview can sit beside the file list. Read-only:
     // choosing a picture must not rename or delete anything on the way.
@@ -51,9 +52,9 @@ QString ChoosePictureFile(QWidget* parent) {
 
 std::optional<ChosenFont> ChooseFont(QWidget* parent, const QFont& font, const QColor& colour) {
     bool confirmed = false;
-    const QFont chosen = QFontDialog::getFont(&confirmed, font, parent, QStringLiteral("Шрифт"));
+    const QFont chosen = QFontDialog::getFont(&confirmed, font, parent, QCoreApplication::translate("ui::PictureChooser", "Шрифт"));
     if (!confirmed) return std::nullopt;
-    const QColor picked = QColorDialog::getColor(colour, parent, QStringLiteral("Цвет шрифта"));
+    const QColor picked = QColorDialog::getColor(colour, parent, QCoreApplication::translate("ui::PictureChooser", "Цвет шрифта"));
     return ChosenFont{chosen, picked.isValid() ? picked : colour};
 }
 

@@ -5,455 +5,456 @@
     <name>QPlatformTheme</name>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
     <name>app</name>
     <message>
         <source>«%1» не читается как сохранённая игра: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” cannot be read as a saved game: %2</translation>
     </message>
     <message>
         <source>использование: bimora --solve ФАЙЛ.svg2</source>
-        <translation type="unfinished"></translation>
+        <translation>usage: bimora --solve FILE.svg2</translation>
     </message>
     <message>
         <source>игру «%1» выиграть нельзя: число клеток какого-то цвета на её доске не делится на три</source>
-        <translation type="unfinished"></translation>
+        <translation>the game “%1” cannot be won: the number of cells of some colour on its board is not a multiple of three</translation>
     </message>
     <message>
         <source>решение не удалось вывести</source>
-        <translation type="unfinished"></translation>
+        <translation>the solution could not be written</translation>
     </message>
     <message>
         <source>Не удалось создать папку данных игрока «%1» или перейти в неё.
 Рекорды и настройки будут храниться в рабочей папке «%2».</source>
-        <translation type="unfinished"></translation>
+        <translation>The player data folder “%1” could not be created or entered.
+Records and options will be kept in the working folder “%2”.</translation>
     </message>
 </context>
 <context>
     <name>engine</name>
     <message>
         <source>Генератор случайных чисел не дает допустимых значений</source>
-        <translation type="unfinished"></translation>
+        <translation>The random number generator gives no usable values</translation>
     </message>
     <message>
         <source>В коде расклада есть знаки, которых в кодах не бывает.</source>
-        <translation type="unfinished"></translation>
+        <translation>The deal code has characters that deal codes never have.</translation>
     </message>
     <message>
         <source>Код расклада должен состоять из 58 знаков (не считая пробелов и черточек).</source>
-        <translation type="unfinished"></translation>
+        <translation>A deal code has 58 characters (not counting spaces and dashes).</translation>
     </message>
     <message>
         <source>Это код расклада другой версии игры.</source>
-        <translation type="unfinished"></translation>
+        <translation>This is a deal code of another version of the game.</translation>
     </message>
     <message>
         <source>В коде расклада указана сложность, которой в игре нет.</source>
-        <translation type="unfinished"></translation>
+        <translation>The deal code names a difficulty the game does not have.</translation>
     </message>
     <message>
         <source>Код расклада не сходится с контрольными знаками: вероятно, в нем опечатка.</source>
-        <translation type="unfinished"></translation>
+        <translation>The deal code does not match its check characters: probably a typo.</translation>
     </message>
     <message>
         <source>Код расклада описывает доску, которая не может быть раскладом.</source>
-        <translation type="unfinished"></translation>
+        <translation>The deal code describes a board that cannot be a deal.</translation>
     </message>
     <message>
         <source>Это не код расклада.</source>
-        <translation type="unfinished"></translation>
+        <translation>This is not a deal code.</translation>
     </message>
 </context>
 <context>
     <name>settings</name>
     <message>
         <source>Зорин</source>
-        <translation type="unfinished"></translation>
+        <translation>Zorin</translation>
     </message>
     <message>
         <source>Платон</source>
-        <translation type="unfinished"></translation>
+        <translation>Platon</translation>
     </message>
     <message>
         <source>Ильич</source>
-        <translation type="unfinished"></translation>
+        <translation>Ilyich</translation>
     </message>
     <message>
         <source>KUBIKON — игры, которые тренируют ум</source>
-        <translation type="unfinished"></translation>
+        <translation>KUBIKON — games that train the mind</translation>
     </message>
 </context>
 <context>
     <name>storage</name>
     <message>
         <source>папки «%1» больше нет</source>
-        <translation type="unfinished"></translation>
+        <translation>the folder “%1” is gone</translation>
     </message>
     <message>
         <source>файл занят другим окном игры дольше %1 с (замок «%2»)</source>
-        <translation type="unfinished"></translation>
+        <translation>another window of the game has held the file for more than %1 s (lock “%2”)</translation>
     </message>
     <message>
         <source>нет прав создать замок «%1» в папке файла</source>
-        <translation type="unfinished"></translation>
+        <translation>no permission to create the lock “%1” in the file’s folder</translation>
     </message>
     <message>
         <source>замок «%1» не удалось создать</source>
-        <translation type="unfinished"></translation>
+        <translation>the lock “%1” could not be created</translation>
     </message>
     <message>
         <source>на диске нет места</source>
-        <translation type="unfinished"></translation>
+        <translation>the disk is full</translation>
     </message>
     <message>
         <source>файл превысил наибольший допустимый размер</source>
-        <translation type="unfinished"></translation>
+        <translation>the file exceeded the largest size allowed</translation>
     </message>
     <message>
         <source>нет прав доступа</source>
-        <translation type="unfinished"></translation>
+        <translation>permission denied</translation>
     </message>
     <message>
         <source>диск доступен только для чтения</source>
-        <translation type="unfinished"></translation>
+        <translation>the disk is read-only</translation>
     </message>
     <message>
         <source>файл или папка не найдены</source>
-        <translation type="unfinished"></translation>
+        <translation>file or folder not found</translation>
     </message>
     <message>
         <source>часть пути не является папкой</source>
-        <translation type="unfinished"></translation>
+        <translation>a part of the path is not a folder</translation>
     </message>
     <message>
         <source>это папка, а не файл</source>
-        <translation type="unfinished"></translation>
+        <translation>this is a folder, not a file</translation>
     </message>
     <message>
         <source>ошибка ввода-вывода: диск неисправен или отключён</source>
-        <translation type="unfinished"></translation>
+        <translation>input/output error: the disk is faulty or disconnected</translation>
     </message>
     <message>
         <source>слишком длинное имя файла</source>
-        <translation type="unfinished"></translation>
+        <translation>the file name is too long</translation>
     </message>
     <message>
         <source>символические ссылки замкнуты в круг</source>
-        <translation type="unfinished"></translation>
+        <translation>the symbolic links form a loop</translation>
     </message>
     <message>
         <source>открыто слишком много файлов</source>
-        <translation type="unfinished"></translation>
+        <translation>too many open files</translation>
     </message>
     <message>
         <source>файл занят</source>
-        <translation type="unfinished"></translation>
+        <translation>the file is busy</translation>
     </message>
     <message>
         <source>не хватает памяти</source>
-        <translation type="unfinished"></translation>
+        <translation>out of memory</translation>
     </message>
     <message>
         <source>файл с таким именем уже есть</source>
-        <translation type="unfinished"></translation>
+        <translation>a file with this name already exists</translation>
     </message>
     <message>
         <source>файл не отдаёт данные сразу: это не обычный файл на диске</source>
-        <translation type="unfinished"></translation>
+        <translation>the file does not give its data at once: it is not a regular file on a disk</translation>
     </message>
     <message>
         <source>файлы лежат на разных дисках</source>
-        <translation type="unfinished"></translation>
+        <translation>the files are on different disks</translation>
     </message>
     <message>
         <source>системная ошибка %1</source>
-        <translation type="unfinished"></translation>
+        <translation>system error %1</translation>
     </message>
     <message>
         <source>файл не найден</source>
-        <translation type="unfinished"></translation>
+        <translation>file not found</translation>
     </message>
     <message>
         <source>это не обычный файл, а канал, устройство или сокет</source>
-        <translation type="unfinished"></translation>
+        <translation>this is not a regular file but a pipe, device or socket</translation>
     </message>
     <message>
         <source>файл не удалось открыть: </source>
-        <translation type="unfinished"></translation>
+        <translation>the file could not be opened: </translation>
     </message>
     <message>
         <source>файл не удалось прочитать: </source>
-        <translation type="unfinished"></translation>
+        <translation>the file could not be read: </translation>
     </message>
     <message>
         <source>это ссылка на папку, а не на файл</source>
-        <translation type="unfinished"></translation>
+        <translation>this is a link to a folder, not to a file</translation>
     </message>
     <message>
         <source>на месте файла стоит папка</source>
-        <translation type="unfinished"></translation>
+        <translation>a folder stands where the file should be</translation>
     </message>
     <message>
         <source>это ссылка на канал, устройство или сокет, а не на обычный файл</source>
-        <translation type="unfinished"></translation>
+        <translation>this is a link to a pipe, device or socket, not to a regular file</translation>
     </message>
     <message>
         <source>на месте файла стоит канал, устройство или сокет</source>
-        <translation type="unfinished"></translation>
+        <translation>a pipe, device or socket stands where the file should be</translation>
     </message>
     <message>
         <source>это ссылка на файл, которого нет</source>
-        <translation type="unfinished"></translation>
+        <translation>this is a link to a file that does not exist</translation>
     </message>
     <message>
         <source>заняты все имена копий до «%1»</source>
-        <translation type="unfinished"></translation>
+        <translation>every backup name up to “%1” is taken</translation>
     </message>
     <message>
         <source>на месте файла стоит папка или устройство</source>
-        <translation type="unfinished"></translation>
+        <translation>a folder or device stands where the file should be</translation>
     </message>
     <message>
         <source>файл не удалось записать</source>
-        <translation type="unfinished"></translation>
+        <translation>the file could not be written</translation>
     </message>
     <message>
         <source>Файл «%1» остался прежним.</source>
-        <translation type="unfinished"></translation>
+        <translation>The file “%1” is unchanged.</translation>
     </message>
     <message>
         <source>Файла «%1» нет.</source>
-        <translation type="unfinished"></translation>
+        <translation>There is no file “%1”.</translation>
     </message>
     <message>
         <source>Настройки не прочитаны из файла «%1»: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>The options were not read from the file “%1”: %2.</translation>
     </message>
     <message>
         <source>Настройки не сохранены: %1. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>The options were not saved: %1. %2</translation>
     </message>
     <message>
         <source>; отложить его в сторону не удалось: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>; it could not be moved aside: %1</translation>
     </message>
     <message>
         <source>Копию файла рекордов «%1» сохранить не удалось (%2), поэтому он оставлен в старом формате; рекорды доступны до выхода из игры.</source>
-        <translation type="unfinished"></translation>
+        <translation>A copy of the records file “%1” could not be saved (%2), so it is left in the old format; the records are available until you quit the game.</translation>
     </message>
     <message>
         <source>Файл рекордов «%1» не удалось записать в новом формате (%2). Он оставлен как был; рекорды доступны до выхода из игры.</source>
-        <translation type="unfinished"></translation>
+        <translation>The records file “%1” could not be written in the new format (%2). It is left as it was; the records are available until you quit the game.</translation>
     </message>
     <message>
         <source>Рекорд не сохранён: %1. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>The record was not saved: %1. %2</translation>
     </message>
     <message>
         <source>файл пуст</source>
-        <translation type="unfinished"></translation>
+        <translation>the file is empty</translation>
     </message>
     <message>
         <source>Рекорд не сохранён: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>The record was not saved: %1.</translation>
     </message>
     <message>
         <source>файл рекордов «%1» не перезаписан: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>the records file “%1” was not overwritten: %2</translation>
     </message>
     <message>
         <source>копию файла рекордов старой версии «%1» сохранить не удалось (%2), а без неё он не перезаписывается</source>
-        <translation type="unfinished"></translation>
+        <translation>a copy of the old version’s records file “%1” could not be saved (%2), and without one it is not overwritten</translation>
     </message>
     <message>
         <source>Файл рекордов «%1» был в формате старой версии; его копия сохранена под именем «%2».</source>
-        <translation type="unfinished"></translation>
+        <translation>The records file “%1” was in the old version’s format; a copy of it is saved as “%2”.</translation>
     </message>
     <message>
         <source>файл рекордов «%1» не читается (%2) и не перезаписывается</source>
-        <translation type="unfinished"></translation>
+        <translation>the records file “%1” cannot be read (%2) and is not overwritten</translation>
     </message>
     <message>
         <source>файл рекордов «%1» не читается (%2), а отложить его в сторону не удалось (%3); поверх него рекорд не записывается</source>
-        <translation type="unfinished"></translation>
+        <translation>the records file “%1” cannot be read (%2) and could not be moved aside (%3); the record is not written over it</translation>
     </message>
     <message>
         <source>Файл рекордов «%1» не читался (%2); он сохранён под именем «%3», а рекорд записан в новую таблицу.</source>
-        <translation type="unfinished"></translation>
+        <translation>The records file “%1” could not be read (%2); it is saved as “%3”, and the record is written to a new table.</translation>
     </message>
     <message>
         <source>%1Другое окно игры тем временем записало результаты лучше: для рекорда не осталось места в таблице.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1Meanwhile another window of the game wrote better results: there is no room left in the table for the record.</translation>
     </message>
     <message>
         <source>номер позиции %1 лежит вне 0..1000</source>
-        <translation type="unfinished"></translation>
+        <translation>the position number %1 is outside 0..1000</translation>
     </message>
     <message>
         <source>уровень %1 лежит вне 2..9</source>
-        <translation type="unfinished"></translation>
+        <translation>the level %1 is outside 2..9</translation>
     </message>
     <message>
         <source>в позиции %1 число ходов лежит вне 0..1000</source>
-        <translation type="unfinished"></translation>
+        <translation>in position %1 the number of moves is outside 0..1000</translation>
     </message>
     <message>
         <source>в позиции %1 на доске есть цвет вне 0..8</source>
-        <translation type="unfinished"></translation>
+        <translation>in position %1 the board has a colour outside 0..8</translation>
     </message>
     <message>
         <source>в позиции %1 цветов на доске не столько, сколько их в раскладе</source>
-        <translation type="unfinished"></translation>
+        <translation>in position %1 the board’s colours do not match those of a deal</translation>
     </message>
     <message>
         <source>Не удалось создать папку сохранённых игр «%1».</source>
-        <translation type="unfinished"></translation>
+        <translation>The saved games folder “%1” could not be created.</translation>
     </message>
     <message>
         <source>«%1» не является папкой: сохранённые игры там храниться не могут.</source>
-        <translation type="unfinished"></translation>
+        <translation>“%1” is not a folder: saved games cannot be kept there.</translation>
     </message>
     <message>
         <source>Имя «%1» не подходит для сохранённой игры: в нём не должно быть знаков «/» и «\», двух точек подряд и нулевого символа.</source>
-        <translation type="unfinished"></translation>
+        <translation>The name “%1” cannot be used for a saved game: it must not contain “/”, “\”, two dots in a row or a null character.</translation>
     </message>
     <message>
         <source>Игра не сохранена в файл «%1»: %2. Прежний файл с этим именем, если он был, остался как есть.</source>
-        <translation type="unfinished"></translation>
+        <translation>The game was not saved to the file “%1”: %2. An earlier file of that name, if there was one, is unchanged.</translation>
     </message>
     <message>
         <source>Не удалось прочитать сохранённую игру «%1»: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>The saved game “%1” could not be read: %2.</translation>
     </message>
     <message>
         <source>поле «%1» %2</source>
-        <translation type="unfinished"></translation>
+        <translation>the field “%1” %2</translation>
     </message>
     <message>
         <source>должно быть объектом</source>
-        <translation type="unfinished"></translation>
+        <translation>must be an object</translation>
     </message>
     <message>
         <source>должно быть целым числом от %1 до %2</source>
-        <translation type="unfinished"></translation>
+        <translation>must be a whole number from %1 to %2</translation>
     </message>
     <message>
         <source>должно быть датой вида «2026-12-15»</source>
-        <translation type="unfinished"></translation>
+        <translation>must be a date like “2026-12-15”</translation>
     </message>
     <message>
         <source>больше числа сыгранных партий</source>
-        <translation type="unfinished"></translation>
+        <translation>is more than the number of games played</translation>
     </message>
     <message>
         <source>больше числа побед</source>
-        <translation type="unfinished"></translation>
+        <translation>is more than the number of wins</translation>
     </message>
     <message>
         <source>должно называться числом ходов от 1 до %1</source>
-        <translation type="unfinished"></translation>
+        <translation>must be named by a number of moves from 1 to %1</translation>
     </message>
     <message>
         <source>должно насчитывать столько побед без подсказки, сколько их в «%1» и «%2»</source>
-        <translation type="unfinished"></translation>
+        <translation>must count as many wins without a hint as “%1” and “%2” do</translation>
     </message>
     <message>
         <source>должно быть тогда и только тогда, когда есть победы без подсказки</source>
-        <translation type="unfinished"></translation>
+        <translation>must be there exactly when there are wins without a hint</translation>
     </message>
     <message>
         <source>больше самой длинной серии</source>
-        <translation type="unfinished"></translation>
+        <translation>is more than the longest run</translation>
     </message>
     <message>
         <source>больше числа побед в раскладах дня</source>
-        <translation type="unfinished"></translation>
+        <translation>is more than the number of wins of daily deals</translation>
     </message>
     <message>
         <source>должно быть тогда и только тогда, когда идёт серия</source>
-        <translation type="unfinished"></translation>
+        <translation>must be there exactly when a run is going on</translation>
     </message>
     <message>
         <source>файл больше %1 МиБ, статистика столько не занимает</source>
-        <translation type="unfinished"></translation>
+        <translation>the file is larger than %1 MiB; statistics never take that much</translation>
     </message>
     <message>
         <source>это не документ JSON (ошибка у байта %1)</source>
-        <translation type="unfinished"></translation>
+        <translation>this is not a JSON document (error at byte %1)</translation>
     </message>
     <message>
         <source>документ должен быть объектом JSON</source>
-        <translation type="unfinished"></translation>
+        <translation>the document must be a JSON object</translation>
     </message>
     <message>
         <source>папку «%1» не удалось создать</source>
-        <translation type="unfinished"></translation>
+        <translation>the folder “%1” could not be created</translation>
     </message>
     <message>
         <source>Статистика не сохранена: %1. %2</source>
-        <translation type="unfinished"></translation>
+        <translation>The statistics were not saved: %1. %2</translation>
     </message>
     <message>
         <source>повреждён</source>
-        <translation type="unfinished"></translation>
+        <translation>is damaged</translation>
     </message>
     <message>
         <source>не удалось прочитать</source>
-        <translation type="unfinished"></translation>
+        <translation>could not be read</translation>
     </message>
     <message>
         <source>Файл статистики «%1» %2: %3.</source>
-        <translation type="unfinished"></translation>
+        <translation>The statistics file “%1” %2: %3.</translation>
     </message>
     <message>
         <source> Отложить его в сторону не удалось (%1), поэтому статистика этого сеанса не будет сохранена.</source>
-        <translation type="unfinished"></translation>
+        <translation> It could not be moved aside (%1), so the statistics of this session will not be saved.</translation>
     </message>
     <message>
         <source> Он сохранён под именем «%1».</source>
-        <translation type="unfinished"></translation>
+        <translation> It is saved as “%1”.</translation>
     </message>
     <message>
         <source> Статистика начинается заново.</source>
-        <translation type="unfinished"></translation>
+        <translation> The statistics start afresh.</translation>
     </message>
     <message>
         <source>Статистика не сохранена: %1. Файл «%2» остался прежним.</source>
-        <translation type="unfinished"></translation>
+        <translation>The statistics were not saved: %1. The file “%2” is unchanged.</translation>
     </message>
     <message>
         <source>файл сейчас не читается как статистика (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>the file cannot be read as statistics now (%1)</translation>
     </message>
     <message numerus="yes">
         <source>в файле %n байт, а в файле настроек их %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>the file has %n byte, and an options file has %1</numerusform>
+            <numerusform>the file has %n bytes, and an options file has %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>в файле %n байт: это меньше, чем в файле рекордов любой версии</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>the file has %n byte: fewer than a records file of any version</numerusform>
+            <numerusform>the file has %n bytes: fewer than a records file of any version</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>в файле %n байт вместо %1, и это не записи старой версии: файл обрезан или испорчен</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>the file has %n byte instead of %1, and these are not the old version’s records: the file is cut short or damaged</numerusform>
+            <numerusform>the file has %n bytes instead of %1, and these are not the old version’s records: the file is cut short or damaged</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>в файле %n байт, а в сохранённой игре их %1</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>the file has %n byte, and a saved game has %1</numerusform>
+            <numerusform>the file has %n bytes, and a saved game has %1</numerusform>
         </translation>
     </message>
 </context>
@@ -461,826 +462,844 @@
     <name>ui::AboutWindow</name>
     <message>
         <source>БИМОРА версия 4.0</source>
-        <translation type="unfinished"></translation>
+        <translation>BIMORA version 4.0</translation>
     </message>
     <message>
         <source>* АВТОР ПРОГРАММЫ И ИДЕИ *</source>
-        <translation type="unfinished"></translation>
+        <translation>* PROGRAM AND IDEA BY *</translation>
     </message>
     <message>
         <source>электронная почта</source>
-        <translation type="unfinished"></translation>
+        <translation>e-mail</translation>
     </message>
     <message>
         <source>адрес в интернете</source>
-        <translation type="unfinished"></translation>
+        <translation>web site</translation>
     </message>
     <message>
         <source>* ПРИЗЫ ПРЕДОСТАВЛЯЕТ *</source>
-        <translation type="unfinished"></translation>
+        <translation>* PRIZES ARE GIVEN BY *</translation>
     </message>
     <message>
         <source>компания </source>
-        <translation type="unfinished"></translation>
+        <translation>the company </translation>
     </message>
     <message>
         <source>В новой версии добавлены возможности:</source>
-        <translation type="unfinished"></translation>
+        <translation>New in this version:</translation>
     </message>
     <message>
         <source>повторить ход</source>
-        <translation type="unfinished"></translation>
+        <translation>redo a move</translation>
     </message>
     <message>
         <source>отменить  последние ходы</source>
-        <translation type="unfinished"></translation>
+        <translation>undo the last moves</translation>
     </message>
     <message>
         <source>новый интерфейс</source>
-        <translation type="unfinished"></translation>
+        <translation>a new interface</translation>
     </message>
     <message>
         <source>просмотреть игру</source>
-        <translation type="unfinished"></translation>
+        <translation>view a game</translation>
     </message>
     <message>
         <source>исправлены ошибки</source>
-        <translation type="unfinished"></translation>
+        <translation>bugs fixed</translation>
     </message>
     <message>
         <source>8 уровней сложности</source>
-        <translation type="unfinished"></translation>
+        <translation>8 difficulty levels</translation>
     </message>
     <message>
         <source>ВЫИГРАТЬ ПРИЗ</source>
-        <translation type="unfinished"></translation>
+        <translation>WIN A PRIZE</translation>
     </message>
     <message>
         <source>О игре</source>
-        <translation type="unfinished"></translation>
+        <translation>About</translation>
     </message>
 </context>
 <context>
     <name>ui::DealTransfer</name>
     <message>
         <source>В буфере обмена нет кода расклада.</source>
-        <translation type="unfinished"></translation>
+        <translation>The clipboard holds no deal code.</translation>
     </message>
 </context>
 <context>
     <name>ui::DifficultyPanel</name>
     <message>
         <source>Нормальная</source>
-        <translation type="unfinished"></translation>
+        <translation>Normal</translation>
     </message>
     <message>
         <source>Простая (степень 1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Easy (grade 1)</translation>
     </message>
     <message>
         <source>Очень простая (степень 2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Very easy (grade 2)</translation>
     </message>
     <message>
         <source>Очень простая (степень 3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Very easy (grade 3)</translation>
     </message>
     <message>
         <source>Очень простая (степень 4)</source>
-        <translation type="unfinished"></translation>
+        <translation>Very easy (grade 4)</translation>
     </message>
     <message>
         <source>Очень простая (степень 5)</source>
-        <translation type="unfinished"></translation>
+        <translation>Very easy (grade 5)</translation>
     </message>
     <message>
         <source>Очень простая (степень 6)</source>
-        <translation type="unfinished"></translation>
+        <translation>Very easy (grade 6)</translation>
     </message>
     <message>
         <source>Очень простая (степень 7)</source>
-        <translation type="unfinished"></translation>
+        <translation>Very easy (grade 7)</translation>
     </message>
     <message>
         <source>Уровень сложности</source>
-        <translation type="unfinished"></translation>
+        <translation>Difficulty level</translation>
     </message>
     <message>
         <source>Установка вступит в силу в новой игре</source>
-        <translation type="unfinished"></translation>
+        <translation>The setting takes effect in a new game</translation>
     </message>
 </context>
 <context>
     <name>ui::ErrorReport</name>
     <message>
         <source>Неизвестная ошибка</source>
-        <translation type="unfinished"></translation>
+        <translation>Unknown error</translation>
     </message>
 </context>
 <context>
     <name>ui::ExtrasMenu</name>
     <message>
         <source>Подсказка</source>
-        <translation type="unfinished"></translation>
+        <translation>Hint</translation>
     </message>
     <message>
         <source>Копировать код расклада</source>
-        <translation type="unfinished"></translation>
+        <translation>Copy the deal code</translation>
     </message>
     <message>
         <source>Играть расклад из буфера обмена</source>
-        <translation type="unfinished"></translation>
+        <translation>Play the deal from the clipboard</translation>
     </message>
     <message>
         <source>Расклад дня</source>
-        <translation type="unfinished"></translation>
+        <translation>Daily deal</translation>
     </message>
     <message>
         <source>Статистика</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistics</translation>
     </message>
     <message>
         <source>Плитки с символами</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiles with symbols</translation>
     </message>
     <message>
         <source>Клавиши…</source>
-        <translation type="unfinished"></translation>
+        <translation>Keys…</translation>
+    </message>
+    <message>
+        <source>Язык: русский / English</source>
+        <translation>Language: русский / English</translation>
     </message>
 </context>
 <context>
     <name>ui::GameViewer</name>
     <message>
         <source>Просмотр игры</source>
-        <translation type="unfinished"></translation>
+        <translation>Game viewer</translation>
     </message>
     <message>
         <source>Рекорды</source>
-        <translation type="unfinished"></translation>
+        <translation>Records</translation>
     </message>
     <message>
         <source>Сохраненные игры</source>
-        <translation type="unfinished"></translation>
+        <translation>Saved games</translation>
     </message>
     <message>
         <source>Загрузить</source>
-        <translation type="unfinished"></translation>
+        <translation>Load</translation>
     </message>
     <message>
         <source>Количество ходов:</source>
-        <translation type="unfinished"></translation>
+        <translation>Moves:</translation>
     </message>
     <message>
         <source>Время:</source>
-        <translation type="unfinished"></translation>
+        <translation>Time:</translation>
     </message>
     <message>
         <source>Предыдущий ход</source>
-        <translation type="unfinished"></translation>
+        <translation>Previous move</translation>
     </message>
     <message>
         <source>Следующий ход</source>
-        <translation type="unfinished"></translation>
+        <translation>Next move</translation>
     </message>
     <message>
         <source>Не выбрана сохранённая игра.</source>
-        <translation type="unfinished"></translation>
+        <translation>No saved game is chosen.</translation>
     </message>
 </context>
 <context>
     <name>ui::HelpWindow</name>
     <message>
         <source>Цель игры</source>
-        <translation type="unfinished"></translation>
+        <translation>Aim of the game</translation>
     </message>
     <message>
         <source>Затратив как можно меньше ходов собрать кубики в 9 групп,</source>
-        <translation type="unfinished"></translation>
+        <translation>In as few moves as possible, gather the cubes into 9 groups;</translation>
     </message>
     <message>
         <source>высота столбца должна быть кратна 3 кубикам (см. рисунок 1 и 2).</source>
-        <translation type="unfinished"></translation>
+        <translation>a column’s height must be a multiple of 3 cubes (see pictures 1 and 2).</translation>
     </message>
     <message>
         <source>Управление</source>
-        <translation type="unfinished"></translation>
+        <translation>Controls</translation>
     </message>
     <message>
         <source>Стрелки - перемещение рядов и колонок кратно трем кубикам.</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrows - shift rows and columns by three cubes.</translation>
     </message>
     <message>
         <source>Левый курок мышки - вращение соседних кубиков по часовой </source>
-        <translation type="unfinished"></translation>
+        <translation>Left mouse button - turn the neighbouring cubes </translation>
     </message>
     <message>
         <source>стрелке.</source>
-        <translation type="unfinished"></translation>
+        <translation>clockwise.</translation>
     </message>
     <message>
         <source>Правый курок мышки - вращение соседних кубиков против часовой </source>
-        <translation type="unfinished"></translation>
+        <translation>Right mouse button - turn the neighbouring cubes </translation>
     </message>
     <message>
         <source>стрелки.</source>
-        <translation type="unfinished"></translation>
+        <translation>anticlockwise.</translation>
     </message>
     <message>
         <source>Pause - пауза.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause - pause.</translation>
     </message>
     <message>
         <source>Рекорды и призы</source>
-        <translation type="unfinished"></translation>
+        <translation>Records and prizes</translation>
     </message>
     <message>
         <source>Если установите рекорд, программа запомнит расположение кубиков </source>
-        <translation type="unfinished"></translation>
+        <translation>When you set a record, the program remembers the layout of the cubes </translation>
     </message>
     <message>
         <source>в игре.Докажите, что Вы умнее других - пришлите Result.ini на мой </source>
-        <translation type="unfinished"></translation>
+        <translation>in the game. Prove that you are smarter than others - send Result.ini to my </translation>
     </message>
     <message>
         <source>) для публикации на сайте </source>
-        <translation type="unfinished"></translation>
+        <translation>) so that the site </translation>
     </message>
     <message>
         <source> Ваших достижений.</source>
-        <translation type="unfinished"></translation>
+        <translation> publishes your achievements.</translation>
     </message>
     <message>
         <source>На сайте </source>
-        <translation type="unfinished"></translation>
+        <translation>On the site </translation>
     </message>
     <message>
         <source> Вы также найдете алгоритмы </source>
-        <translation type="unfinished"></translation>
+        <translation> you will also find ways </translation>
     </message>
     <message>
         <source>прохождения.</source>
-        <translation type="unfinished"></translation>
+        <translation>to solve it.</translation>
     </message>
     <message>
         <source>Если придумаете новый способ прохождения, отправьте мне на email </source>
-        <translation type="unfinished"></translation>
+        <translation>If you find a new way to solve it, send me by e-mail </translation>
     </message>
     <message>
         <source>) Ваш алгоритм.</source>
-        <translation type="unfinished"></translation>
+        <translation>) your method.</translation>
     </message>
     <message>
         <source>Помощь</source>
-        <translation type="unfinished"></translation>
+        <translation>Help</translation>
     </message>
     <message>
         <source>Рисунок 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Picture 1</translation>
     </message>
     <message>
         <source>Рисунок 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Picture 2</translation>
     </message>
     <message>
         <source>Нашли ошибку в программе или хотите предложить что-то полезное? Напишите автору: </source>
-        <translation type="unfinished"></translation>
+        <translation>Found a bug or have a useful idea? Write to the author: </translation>
     </message>
 </context>
 <context>
     <name>ui::HintController</name>
     <message>
         <source>Бимора</source>
-        <translation type="unfinished"></translation>
+        <translation>Bimora</translation>
     </message>
     <message>
         <source>Игра решена с подсказкой и не попадает в таблицу рекордов.</source>
-        <translation type="unfinished"></translation>
+        <translation>The game was solved with a hint and does not enter the records table.</translation>
     </message>
     <message>
         <source>Левой кнопкой</source>
-        <translation type="unfinished"></translation>
+        <translation>Left button</translation>
     </message>
     <message>
         <source>Правой кнопкой</source>
-        <translation type="unfinished"></translation>
+        <translation>Right button</translation>
     </message>
 </context>
 <context>
     <name>ui::KeysWindow</name>
     <message>
         <source>курсор на соседнюю клетку</source>
-        <translation type="unfinished"></translation>
+        <translation>move the cursor to the next cell</translation>
     </message>
     <message>
         <source>Enter, Пробел</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter, Space</translation>
     </message>
     <message>
         <source>повернуть блок вокруг курсора по часовой стрелке</source>
-        <translation type="unfinished"></translation>
+        <translation>turn the block around the cursor clockwise</translation>
     </message>
     <message>
         <source>Shift+Enter, Shift+Пробел</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift+Enter, Shift+Space</translation>
     </message>
     <message>
         <source>повернуть блок против часовой стрелки</source>
-        <translation type="unfinished"></translation>
+        <translation>turn the block anticlockwise</translation>
     </message>
     <message>
         <source>сдвинуть строку курсора влево / вправо</source>
-        <translation type="unfinished"></translation>
+        <translation>shift the cursor’s row left / right</translation>
     </message>
     <message>
         <source>сдвинуть столбец курсора вверх / вниз</source>
-        <translation type="unfinished"></translation>
+        <translation>shift the cursor’s column up / down</translation>
     </message>
     <message>
         <source>отменить ход</source>
-        <translation type="unfinished"></translation>
+        <translation>undo a move</translation>
     </message>
     <message>
         <source>вернуть ход</source>
-        <translation type="unfinished"></translation>
+        <translation>redo a move</translation>
     </message>
     <message>
         <source>новая игра</source>
-        <translation type="unfinished"></translation>
+        <translation>new game</translation>
     </message>
     <message>
         <source>начать расклад заново</source>
-        <translation type="unfinished"></translation>
+        <translation>restart the deal</translation>
     </message>
     <message>
         <source>подсказка</source>
-        <translation type="unfinished"></translation>
+        <translation>hint</translation>
     </message>
     <message>
         <source>копировать код расклада</source>
-        <translation type="unfinished"></translation>
+        <translation>copy the deal code</translation>
     </message>
     <message>
         <source>играть расклад из буфера обмена</source>
-        <translation type="unfinished"></translation>
+        <translation>play the deal from the clipboard</translation>
     </message>
     <message>
         <source>расклад дня</source>
-        <translation type="unfinished"></translation>
+        <translation>daily deal</translation>
     </message>
     <message>
         <source>статистика</source>
-        <translation type="unfinished"></translation>
+        <translation>statistics</translation>
     </message>
     <message>
         <source>справка</source>
-        <translation type="unfinished"></translation>
+        <translation>help</translation>
     </message>
     <message>
         <source>пауза и продолжение игры</source>
-        <translation type="unfinished"></translation>
+        <translation>pause and resume the game</translation>
     </message>
     <message>
         <source>меню дополнений</source>
-        <translation type="unfinished"></translation>
+        <translation>extras menu</translation>
     </message>
     <message>
         <source>Enter в поле имени</source>
-        <translation type="unfinished"></translation>
+        <translation>Enter in the name field</translation>
     </message>
     <message>
         <source>записать рекорд под этим именем</source>
-        <translation type="unfinished"></translation>
+        <translation>record the result under this name</translation>
     </message>
     <message>
         <source>закрыть окно</source>
-        <translation type="unfinished"></translation>
+        <translation>close the window</translation>
     </message>
     <message>
         <source>Клавиши</source>
-        <translation type="unfinished"></translation>
+        <translation>Keys</translation>
     </message>
 </context>
 <context>
     <name>ui::Language</name>
     <message>
         <source>Бимора</source>
-        <translation type="unfinished"></translation>
+        <translation>Bimora</translation>
     </message>
 </context>
 <context>
     <name>ui::LoadPanel</name>
     <message>
         <source>Ошибка</source>
-        <translation type="unfinished"></translation>
+        <translation>Error</translation>
     </message>
     <message>
         <source>Игра сохранена в старой версии, загрузка не возможна.</source>
-        <translation type="unfinished"></translation>
+        <translation>The game was saved by an old version and cannot be loaded.</translation>
     </message>
     <message>
         <source>Загрузка игры</source>
-        <translation type="unfinished"></translation>
+        <translation>Load game</translation>
     </message>
     <message>
         <source>Не выбрана сохранённая игра.</source>
-        <translation type="unfinished"></translation>
+        <translation>No saved game is chosen.</translation>
     </message>
 </context>
 <context>
     <name>ui::LoseOverlay</name>
     <message>
         <source>Вы проиграли</source>
-        <translation type="unfinished"></translation>
+        <translation>You lost</translation>
     </message>
 </context>
 <context>
     <name>ui::MainWindow</name>
     <message>
         <source>Бимора</source>
-        <translation type="unfinished"></translation>
+        <translation>Bimora</translation>
     </message>
     <message>
         <source>Новая игра - щелкните левой кнопкой.
 Начать заново - щелкните правой кнопкой.</source>
-        <translation type="unfinished"></translation>
+        <translation>New game - click with the left button.
+Start again - click with the right button.</translation>
     </message>
     <message>
         <source>Загрузка игры</source>
-        <translation type="unfinished"></translation>
+        <translation>Load game</translation>
     </message>
     <message>
         <source>Сохранение игры</source>
-        <translation type="unfinished"></translation>
+        <translation>Save game</translation>
     </message>
     <message>
         <source>Отменить ход</source>
-        <translation type="unfinished"></translation>
+        <translation>Undo move</translation>
     </message>
     <message>
         <source>Повторить ход</source>
-        <translation type="unfinished"></translation>
+        <translation>Redo move</translation>
     </message>
     <message>
         <source>Сложность</source>
-        <translation type="unfinished"></translation>
+        <translation>Difficulty</translation>
     </message>
     <message>
         <source>Посмотреть игру</source>
-        <translation type="unfinished"></translation>
+        <translation>View a game</translation>
     </message>
     <message>
         <source>Настройки</source>
-        <translation type="unfinished"></translation>
+        <translation>Options</translation>
     </message>
     <message>
         <source>Лучшие игроки</source>
-        <translation type="unfinished"></translation>
+        <translation>Best players</translation>
     </message>
     <message>
         <source>Как играть</source>
-        <translation type="unfinished"></translation>
+        <translation>How to play</translation>
     </message>
     <message>
         <source>О игре</source>
-        <translation type="unfinished"></translation>
+        <translation>About</translation>
     </message>
     <message>
         <source>Рекорд</source>
-        <translation type="unfinished"></translation>
+        <translation>Record</translation>
     </message>
 </context>
 <context>
     <name>ui::MovesHistogram</name>
     <message>
         <source>Побед без подсказки здесь пока нет: сыграйте и выиграйте партию — и здесь появится, за сколько ходов.</source>
-        <translation type="unfinished"></translation>
+        <translation>No wins without a hint here yet: play and win a game, and here you will see in how many moves.</translation>
     </message>
     <message>
         <source>ходов до победы</source>
-        <translation type="unfinished"></translation>
+        <translation>moves to win</translation>
     </message>
 </context>
 <context>
     <name>ui::NameEntryOverlay</name>
     <message>
         <source>Вы выйграли!</source>
-        <translation type="unfinished"></translation>
+        <translation>You won!</translation>
     </message>
     <message>
         <source>Введите имя:</source>
-        <translation type="unfinished"></translation>
+        <translation>Your name:</translation>
+    </message>
+    <message>
+        <source>Имя записывается в файлы рекордов и игр буквами кириллицы и латиницы: знака «%1» в нём быть не может.</source>
+        <translation>Names are stored in the records and saved games in Cyrillic and Latin letters: the character “%1” cannot be used.</translation>
     </message>
 </context>
 <context>
     <name>ui::OptionsApplier</name>
     <message>
         <source>Рисунок плиток &quot;%1&quot; меньше %2 x %3 точек, поэтому плитки остались прежними.</source>
-        <translation type="unfinished"></translation>
+        <translation>The tile picture &quot;%1&quot; is smaller than %2 x %3 pixels, so the tiles stay as they were.</translation>
     </message>
 </context>
 <context>
     <name>ui::OptionsDialog</name>
     <message>
         <source>Настройки</source>
-        <translation type="unfinished"></translation>
+        <translation>Options</translation>
     </message>
     <message>
         <source>Время игры</source>
-        <translation type="unfinished"></translation>
+        <translation>Game time</translation>
     </message>
     <message>
         <source>Количество ходов</source>
-        <translation type="unfinished"></translation>
+        <translation>Number of moves</translation>
     </message>
     <message>
         <source>Стрелки</source>
-        <translation type="unfinished"></translation>
+        <translation>Arrows</translation>
     </message>
     <message>
         <source>Фон</source>
-        <translation type="unfinished"></translation>
+        <translation>Background</translation>
     </message>
     <message>
         <source>Левая</source>
-        <translation type="unfinished"></translation>
+        <translation>Left</translation>
     </message>
     <message>
         <source>Правая</source>
-        <translation type="unfinished"></translation>
+        <translation>Right</translation>
     </message>
     <message>
         <source>Нижняя</source>
-        <translation type="unfinished"></translation>
+        <translation>Bottom</translation>
     </message>
     <message>
         <source>Верхняя </source>
-        <translation type="unfinished"></translation>
+        <translation>Top </translation>
     </message>
     <message>
         <source>Плитки: девять цветов, вверху обычные, внизу подсвеченные (225 x 50)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tiles: nine colours, plain at the top, lit at the bottom (225 x 50)</translation>
     </message>
     <message>
         <source>Изображение (bmp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Picture (bmp)</translation>
     </message>
     <message>
         <source>По умолчанию</source>
-        <translation type="unfinished"></translation>
+        <translation>Default</translation>
     </message>
     <message>
         <source>Если вручную, то нужно удалить файл &quot;op.txt&quot;</source>
-        <translation type="unfinished"></translation>
+        <translation>To reset by hand, delete the file &quot;op.txt&quot;</translation>
     </message>
 </context>
 <context>
     <name>ui::PauseLabel</name>
     <message>
         <source>ПАУЗА</source>
-        <translation type="unfinished"></translation>
+        <translation>PAUSE</translation>
     </message>
 </context>
 <context>
     <name>ui::PictureChooser</name>
     <message>
         <source>Открыть рисунок</source>
-        <translation type="unfinished"></translation>
+        <translation>Open a picture</translation>
     </message>
     <message>
         <source>Шрифт</source>
-        <translation type="unfinished"></translation>
+        <translation>Font</translation>
     </message>
     <message>
         <source>Цвет шрифта</source>
-        <translation type="unfinished"></translation>
+        <translation>Font colour</translation>
     </message>
 </context>
 <context>
     <name>ui::PictureFiles</name>
     <message>
         <source>Файл &quot;%1&quot; не найден.</source>
-        <translation type="unfinished"></translation>
+        <translation>The file &quot;%1&quot; was not found.</translation>
     </message>
     <message>
         <source>Рисунок &quot;%1&quot; не прочитан: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>The picture &quot;%1&quot; was not read: %2.</translation>
     </message>
     <message>
         <source>Рисунок &quot;%1&quot; не прочитан: файл больше %2 МБ.</source>
-        <translation type="unfinished"></translation>
+        <translation>The picture &quot;%1&quot; was not read: the file is larger than %2 MB.</translation>
     </message>
     <message>
         <source>Файл &quot;%1&quot; не удалось прочитать как %2: рисунок повреждён или обрезан.</source>
-        <translation type="unfinished"></translation>
+        <translation>The file &quot;%1&quot; could not be read as %2: the picture is damaged or cut short.</translation>
     </message>
     <message>
         <source>рисунок BMP</source>
-        <translation type="unfinished"></translation>
+        <translation>a BMP picture</translation>
     </message>
     <message>
         <source>значок ICO</source>
-        <translation type="unfinished"></translation>
+        <translation>an ICO icon</translation>
     </message>
     <message>
         <source>Метафайлы (.emf, .wmf) программа показать не может: &quot;%1&quot;. Выберите рисунок .bmp или значок .ico.</source>
-        <translation type="unfinished"></translation>
+        <translation>The program cannot show metafiles (.emf, .wmf): &quot;%1&quot;. Choose a .bmp picture or an .ico icon.</translation>
     </message>
     <message>
         <source>Неизвестный тип рисунка: &quot;%1&quot;. Подходят рисунки .bmp и значки .ico.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unknown picture type: &quot;%1&quot;. Use .bmp pictures and .ico icons.</translation>
     </message>
 </context>
 <context>
     <name>ui::RecordKeeper</name>
     <message>
         <source>Информация</source>
-        <translation type="unfinished"></translation>
+        <translation>Information</translation>
     </message>
     <message>
         <source>Обнаружен файл рекордов старой версии!
 Сейчас будет произведено конвертирование в новый формат.</source>
-        <translation type="unfinished"></translation>
+        <translation>A records file of an old version was found!
+It will now be converted to the new format.</translation>
     </message>
     <message>
         <source>Игра начинается с пустой таблицей рекордов.</source>
-        <translation type="unfinished"></translation>
+        <translation>The game starts with an empty records table.</translation>
     </message>
     <message>
         <source>Файл рекордов «%1» повреждён: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>The records file “%1” is damaged: %2.</translation>
     </message>
     <message>
         <source>Файл рекордов «%1» не удалось прочитать: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>The records file “%1” could not be read: %2.</translation>
     </message>
     <message>
         <source> Он сохранён под именем «%1».</source>
-        <translation type="unfinished"></translation>
+        <translation> It is saved as “%1”.</translation>
     </message>
     <message>
         <source> Он оставлен как есть, и новые рекорды не будут записаны поверх него, пока его не удастся прочитать.</source>
-        <translation type="unfinished"></translation>
+        <translation> It is left as it is, and new records will not be written over it until it can be read.</translation>
     </message>
     <message>
         <source>Вы хотите обыграть игрока занимающего %1 место?</source>
-        <translation type="unfinished"></translation>
+        <translation>Do you want to beat the player in place %1?</translation>
     </message>
     <message>
         <source>Вам будет предложен тот же расклад.</source>
-        <translation type="unfinished"></translation>
+        <translation>You will be given the same deal.</translation>
     </message>
     <message>
         <source>Если Вы потратите меньше ходов, то сотрете его из списка лучших,</source>
-        <translation type="unfinished"></translation>
+        <translation>If you use fewer moves, you will wipe him off the list of the best;</translation>
     </message>
     <message>
         <source>если больше, то, наоборот, Ваш результат не будет защитан...</source>
-        <translation type="unfinished"></translation>
+        <translation>if more, your result will not count...</translation>
     </message>
     <message>
         <source>Внимание!</source>
-        <translation type="unfinished"></translation>
+        <translation>Attention!</translation>
     </message>
 </context>
 <context>
     <name>ui::RecordsWindow</name>
     <message>
         <source>Копировать код расклада</source>
-        <translation type="unfinished"></translation>
+        <translation>Copy the deal code</translation>
     </message>
     <message>
         <source>Лидеры</source>
-        <translation type="unfinished"></translation>
+        <translation>Leaders</translation>
     </message>
     <message>
         <source>Игрок</source>
-        <translation type="unfinished"></translation>
+        <translation>Player</translation>
     </message>
     <message>
         <source>Ходы</source>
-        <translation type="unfinished"></translation>
+        <translation>Moves</translation>
     </message>
     <message>
         <source>Время</source>
-        <translation type="unfinished"></translation>
+        <translation>Time</translation>
     </message>
     <message>
         <source>Сложность</source>
-        <translation type="unfinished"></translation>
+        <translation>Difficulty</translation>
     </message>
 </context>
 <context>
     <name>ui::SavePanel</name>
     <message>
         <source>Сохранение игры</source>
-        <translation type="unfinished"></translation>
+        <translation>Save game</translation>
     </message>
 </context>
 <context>
     <name>ui::StatisticsWindow</name>
     <message>
         <source>Статистика</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistics</translation>
     </message>
     <message>
         <source>Уровень</source>
-        <translation type="unfinished"></translation>
+        <translation>Level</translation>
     </message>
     <message>
         <source>Сыграно</source>
-        <translation type="unfinished"></translation>
+        <translation>Played</translation>
     </message>
     <message>
         <source>Побед</source>
-        <translation type="unfinished"></translation>
+        <translation>Won</translation>
     </message>
     <message>
         <source>Побед с
 подсказкой</source>
-        <translation type="unfinished"></translation>
+        <translation>Won with
+a hint</translation>
     </message>
     <message>
         <source>Лучший
 результат</source>
-        <translation type="unfinished"></translation>
+        <translation>Best
+result</translation>
     </message>
     <message>
         <source>Медиана
 ходов</source>
-        <translation type="unfinished"></translation>
+        <translation>Median
+moves</translation>
     </message>
     <message>
         <source>Лучшее
 время</source>
-        <translation type="unfinished"></translation>
+        <translation>Best
+time</translation>
     </message>
     <message>
         <source>Серия
 дней</source>
-        <translation type="unfinished"></translation>
+        <translation>Days
+in a row</translation>
     </message>
     <message>
         <source>Лучшая
 серия</source>
-        <translation type="unfinished"></translation>
+        <translation>Longest
+run</translation>
     </message>
     <message>
         <source>Число цветов в раскладе или расклад дня</source>
-        <translation type="unfinished"></translation>
+        <translation>The number of colours in the deal, or the daily deal</translation>
     </message>
     <message>
         <source>Партии, в которых сделан хотя бы один ход</source>
-        <translation type="unfinished"></translation>
+        <translation>Games with at least one move made</translation>
     </message>
     <message>
         <source>Выигранные партии, с подсказкой и без</source>
-        <translation type="unfinished"></translation>
+        <translation>Games won, with a hint or without</translation>
     </message>
     <message>
         <source>Партии, выигранные после подсказки</source>
-        <translation type="unfinished"></translation>
+        <translation>Games won after a hint</translation>
     </message>
     <message>
         <source>Наименьшее число ходов в победе без подсказки</source>
-        <translation type="unfinished"></translation>
+        <translation>The fewest moves in a win without a hint</translation>
     </message>
     <message>
         <source>Середина ряда чисел ходов побед без подсказки</source>
-        <translation type="unfinished"></translation>
+        <translation>The middle of the move counts of wins without a hint</translation>
     </message>
     <message>
         <source>Самая быстрая победа без подсказки</source>
-        <translation type="unfinished"></translation>
+        <translation>The fastest win without a hint</translation>
     </message>
     <message>
         <source>Дней подряд с выигранным раскладом дня, до сегодня</source>
-        <translation type="unfinished"></translation>
+        <translation>Days in a row with the daily deal won, up to today</translation>
     </message>
     <message>
         <source>Самая длинная серия дней подряд</source>
-        <translation type="unfinished"></translation>
+        <translation>The longest run of days in a row</translation>
     </message>
     <message>
         <source>Пока нет ни одной сыгранной партии.
 
 Сделайте хотя бы один ход в любой игре — и здесь появятся ваши успехи: сколько партий сыграно и выиграно, лучшие результаты и серии побед в раскладах дня.</source>
-        <translation type="unfinished"></translation>
+        <translation>No game has been played yet.
+
+Make at least one move in any game, and your progress will show here: how many games were played and won, the best results and the runs of daily deals won.</translation>
     </message>
     <message>
         <source>Расклад дня</source>
-        <translation type="unfinished"></translation>
+        <translation>Daily deal</translation>
     </message>
     <message numerus="yes">
         <source>%n цветов</source>
         <comment>the row of a level in the statistics</comment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n colour</numerusform>
+            <numerusform>%n colours</numerusform>
         </translation>
     </message>
     <message>
         <source>Ходов до победы без подсказки: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Moves to win without a hint: %1</translation>
     </message>
 </context>
 </TS>

@@ -72,6 +72,12 @@ void StoreLanguage(Language language) {
     settings->sync();
 }
 
+void ForgetStoredLanguage() {
+    const auto settings = UserSettings();
+    settings->remove(QLatin1String(LanguageKey));
+    settings->sync();
+}
+
 Language PreferredLanguage() { return StoredLanguage().value_or(SystemLanguage()); }
 
 void UseLanguage(Language language) {

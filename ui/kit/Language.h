@@ -22,6 +22,8 @@ Language SystemLanguage();
 // The player's override, if any.
 std::optional<Language> StoredLanguage();
 void StoreLanguage(Language language);
+// Forgets the override: the system's language counts again.
+void ForgetStoredLanguage();
 // The override, else the system's.
 Language PreferredLanguage();
 

@@ -1,6 +1,7 @@
 #include "ExtrasMenu.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QMenu>
 #include <QWidget>
 
@@ -52,8 +53,44 @@ QMenu& ExtrasMenu::Menu() {
         connect(action, &QAction::triggered, this, [this, entry] { Trigger(entry); });
         actions_[static_cast<std::size_t>(entry)] = action;
     }
+    AddLanguageMenu();
     connect(menu_, &QMenu::aboutToShow, this, &ExtrasMenu::Refresh);
     return *menu_;
+}
+
+void ExtrasMenu::AddLanguageMenu() {
+    menu_->addSeparator();
+    // Both languages named in their own words, so a player who reads only
+    // one of them finds the way back.
+    QMenu* languages = menu_->addMenu(tr("Язык: русский / English"));
+    languages->setObjectName(QStringLiteral("languages"));
+    auto* group = new QActionGroup(languages);
+    const std::pair<Language, QString> choices[] = {{Language::Russian, QStringLiteral("Русский")},
+                                                    {Language::English, QStringLiteral("English")}};
+    for (const auto& [language, name] : choices) {
+        QAction* action = languages->addAction(name);
+        action->setCheckable(true);
+        action->setActionGroup(group);
+        const Language chosen = language;
+        connect(action, &QAction::triggered, this, [this, chosen] {
+            if (chosen != CurrentLanguage()) commands_.ChooseLanguage(chosen);
+        });
+        languageActions_[static_cast<std::size_t>(language)] = action;
+    }
+}
+
+QAction* ExtrasMenu::LanguageAction(Language language) {
+    Menu();
+    return languageActions_[static_cast<std::size_t>(language)];
+}
+
+void ExtrasMenu::Forget() {
+    if (!menu_) return;
+    // Perhaps called from one of its own entries: gone once that returns.
+    menu_->deleteLater();
+    menu_ = nullptr;
+    actions_ = {};
+    languageActions_ = {};
 }
 
 Input ExtrasMenu::InputOf(Entry entry) {
@@ -85,6 +122,7 @@ void ExtrasMenu::Refresh() {
     for (int entry = 0; entry < EntryCount; ++entry)
         actions_[static_cast<std::size_t>(entry)]->setEnabled(Enabled(Entry(entry), state));
     Action(SymbolTiles)->setChecked(state.symbolTilesShown);
+    LanguageAction(CurrentLanguage())->setChecked(true);
 }
 
 void ExtrasMenu::Popup(QPoint globalPos) { Menu().popup(globalPos); }

@@ -12,6 +12,7 @@
 #include <array>
 
 #include "InputGate.h"
+#include "Language.h"
 
 class QAction;
 class QMenu;
@@ -39,6 +40,8 @@ public:
     virtual void ShowSymbolTiles(bool on) = 0;
     virtual void ShowKeys() = 0;
     virtual void ShowHelp() = 0;
+    // The player's choice of language, which replaces the system's.
+    virtual void ChooseLanguage(Language language) = 0;
 
 protected:
     ~ExtrasCommands() = default;
@@ -64,6 +67,10 @@ public:
     // The menu is made at its first use: the window's start does not wait for it.
     QMenu& Menu();
     QAction* Action(Entry entry);
+    // The language submenu's entry for `language`.
+    QAction* LanguageAction(Language language);
+    // Makes the menu anew at its next use, in the language now chosen.
+    void Forget();
 
 private:
     QWidget& window_;
@@ -71,6 +78,9 @@ private:
     const InputGuard& guard_;
     QMenu* menu_ = nullptr;
     std::array<QAction*, EntryCount> actions_{};
+    std::array<QAction*, 2> languageActions_{};
+
+    void AddLanguageMenu();
 
     bool Enabled(Entry entry, const ExtrasCommands::State& state) const;
     void Refresh();

@@ -3,11 +3,13 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QToolTip>
 
 #include <QLineEdit>
 #include "ControlFactory.h"
 #include "Controls.h"
 #include "Fonts.h"
+#include "TextCodec.h"
 
 namespace ui {
 
@@ -65,6 +67,19 @@ bool NameEntryOverlay::IsShown() const { return IsMade() && nameField_->isVisibl
 
 QString NameEntryOverlay::Text() const { return IsMade() ? nameField_->text() : QString(); }
 
+bool NameEntryOverlay::Refuse() {
+    // The name is kept in code page 1251: a character it lacks would be
+    // written as "?", so the name is refused, saying which character.
+    refusal_.clear();
+    const std::optional<QString> outside = storage::FirstOutsideCp1251(nameField_->text());
+    if (!outside) return false;
+    refusal_ = tr("Имя записывается в файлы рекордов и игр буквами кириллицы и латиницы: знака «%1» в нём быть "
+                  "не может.")
+                   .arg(*outside);
+    QToolTip::showText(nameField_->mapToGlobal(QPoint(0, nameField_->height())), refusal_, nameField_);
+    return true;
+}
+
 bool NameEntryOverlay::eventFilter(QObject* watched, QEvent* event) {
     // namemeKeyUp: the entry ends when Enter comes up, not when it goes down.
     const bool key = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
@@ -76,6 +91,7 @@ bool NameEntryOverlay::eventFilter(QObject* watched, QEvent* event) {
         enterDown_ = true;
     } else if (enterDown_) {
         enterDown_ = false;
+        if (Refuse()) return true;
         Hide();
         emit entered();
     }

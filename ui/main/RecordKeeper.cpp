@@ -84,6 +84,12 @@ void RecordKeeper::LoadAtStart() {
     if (showRecord_) showRecord_(storage::RecordMoves(table_->Entries[0]));
 }
 
+void RecordKeeper::ForgetRecordsWindow() {
+    if (!recordsWindow_ || recordsWindow_->isVisible()) return;
+    recordsWindow_->deleteLater();
+    recordsWindow_ = nullptr;
+}
+
 void RecordKeeper::ShowRecordsWindow() {
     reloadTable();
     if (!recordsWindow_)

@@ -53,6 +53,8 @@ public:
     // filled and shown modally. While a name is awaited it shows the table
     // as it will be stored, the awaited game's row marked and not clickable.
     void ShowRecordsWindow();
+    // The records window is made anew at its next opening (a new language), unless it is open.
+    void ForgetRecordsWindow();
 
     // Asks "Внимание!" (OK/Cancel) and, when confirmed, shows the record's
     // count on the record label and replays its deal. False when cancelled,

@@ -90,18 +90,16 @@ TEST_F(InLanguage, BoxesAndWindowsAreEnglish) {
     QTRY_VERIFY(W().findChild<QMessageBox*>(QStringLiteral("dealProblem")));
     auto* box = W().findChild<QMessageBox*>(QStringLiteral("dealProblem"));
     EXPECT_EQ(box->windowTitle(), QStringLiteral("Bimora"));
-    EXPECT_EQ(box->text(), QStringLiteral("This is not a deal code."));
+    EXPECT_EQ(box->text(), QStringLiteral("A deal code has 58 characters (not counting spaces and dashes)."));
     box->close();
 
     ui::RecordsWindow records([](int, QWidget*) { return false; });
     EXPECT_EQ(records.windowTitle(), QStringLiteral("Leaders"));
-    const auto* table = records.findChild<QTableWidget*>();
-    ASSERT_NE(table, nullptr);
-    QStringList headers;
-    for (int column = 0; column < table->columnCount(); ++column)
-        if (table->horizontalHeaderItem(column)) headers << table->horizontalHeaderItem(column)->text();
-    EXPECT_TRUE(headers.contains(QStringLiteral("Player"))) << headers.join(QLatin1Char('|')).toStdString();
-    EXPECT_TRUE(headers.contains(QStringLiteral("Moves"))) << headers.join(QLatin1Char('|')).toStdString();
+    QStringList texts;
+    for (const QLabel* label : records.findChildren<QLabel*>()) texts << label->text();
+    const QString shown = texts.join(QLatin1Char('|'));
+    EXPECT_TRUE(shown.contains(QStringLiteral("Player")) && shown.contains(QStringLiteral("Difficulty")))
+        << shown.toStdString();
 
     ui::HelpWindow help(W().tileSheet());
     EXPECT_EQ(help.windowTitle(), QStringLiteral("Help"));
@@ -132,7 +130,10 @@ TEST_F(InLanguage, EnglishCaptionsFitTheirBoxes) {
     EXPECT_EQ(ClippedLabels(optionsDialog).join(QLatin1Char('\n')).toStdString(), "");
     ui::AboutWindow about;
     EXPECT_EQ(ClippedLabels(about).join(QLatin1Char('\n')).toStdString(), "");
+    // Laid out as it is when shown.
     ui::KeysWindow keys(ui::KeyRows());
+    keys.show();
+    QTRY_VERIFY(keys.isVisible());
     EXPECT_EQ(ClippedLabels(keys).join(QLatin1Char('\n')).toStdString(), "");
     ui::HelpWindow help(W().tileSheet());
     EXPECT_EQ(ClippedLabels(help).join(QLatin1Char('\n')).toStdString(), "");

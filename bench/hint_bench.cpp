@@ -4,9 +4,9 @@
 //    one fresh process per deal, so each first hint is a run's first. Time
 //    from the key H to the mark, the first hint apart from the later ones
 //    (the player plays each marked move after --think ms).
-//  - Solve: `bimora --solve` on saved games of fixed level-9 deals (the same
-//    seeds), wall time of the whole process and its CPU time, and the
-//    solution's length.
+//  - Solve: `bimora --solve` on saved games of fixed deals at levels 5 and 9
+//    (the same seeds), wall time of the whole process and its CPU time, and
+//    the solution's length.
 // Medians and 95th percentiles; with a second build, the ratios of this one
 // to it. The machine may be shared: the two builds alternate, deal by deal.
 //
@@ -95,7 +95,7 @@ struct Build {
     std::string name;
     fs::path bimora, probe;
     std::vector<double> first[2], later[2];  // by level 5, 9
-    std::vector<double> solveWall, solveCpu, solveLength;
+    std::vector<double> solveWall[2], solveCpu[2], solveLength[2];  // by level 5, 9
     int failures = 0;
 };
 
@@ -117,42 +117,43 @@ void RunHints(std::vector<Build>& builds, const Options& o, const fs::path& scra
             }
 }
 
-// A saved game whose current board is the level-9 deal of `seed`.
-fs::path WriteGame(const fs::path& scratch, int seed) {
+// A saved game whose current board is the deal of `seed` at `level`.
+fs::path WriteGame(const fs::path& scratch, int level, int seed) {
     auto game = storage::NewSavedGame();
     ui::SeededRandom random(static_cast<std::uint64_t>(seed));
-    engine::DealBoard(game->GameHistory[0].Board, 9, random);
+    engine::DealBoard(game->GameHistory[0].Board, level, random);
     game->LastIndex = 0;
-    game->Level = 9;
+    game->Level = level;
     const std::vector<std::uint8_t> bytes = storage::EncodeSavedGameImage(*game);
-    const fs::path path = scratch / ("deal" + std::to_string(seed) + ".svg2");
+    const fs::path path = scratch / ("deal" + std::to_string(level) + "-" + std::to_string(seed) + ".svg2");
     std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
                                                 static_cast<std::streamsize>(bytes.size()));
     return path;
 }
 
 void RunSolve(std::vector<Build>& builds, const Options& o, const fs::path& scratch) {
-    for (int seed = 1; seed <= o.runs; ++seed) {
-        const fs::path game = WriteGame(scratch, seed);
-        for (Build& b : builds) {
-            const Result r = Run({b.bimora.string(), "--solve", game.string()}, scratch);
-            if (!r.ok) {
-                ++b.failures;
-                continue;
+    const int levels[2] = {5, 9};
+    for (int li = 0; li < 2; ++li)
+        for (int seed = 1; seed <= o.runs; ++seed) {
+            const fs::path game = WriteGame(scratch, levels[li], seed);
+            for (Build& b : builds) {
+                const Result r = Run({b.bimora.string(), "--solve", game.string()}, scratch);
+                if (!r.ok) {
+                    ++b.failures;
+                    continue;
+                }
+                b.solveWall[li].push_back(r.wallMs);
+                b.solveCpu[li].push_back(r.cpuMs);
+                b.solveLength[li].push_back(static_cast<double>(std::count(r.out.begin(), r.out.end(), '\n')));
             }
-            b.solveWall.push_back(r.wallMs);
-            b.solveCpu.push_back(r.cpuMs);
-            b.solveLength.push_back(static_cast<double>(std::count(r.out.begin(), r.out.end(), '\n')));
         }
-    }
 }
 
-void Row(const char* what, const std::vector<Build>& builds, std::vector<double> Build::*values, int li = -1,
-         std::vector<double> (Build::*byLevel)[2] = nullptr) {
+void Row(const char* what, const std::vector<Build>& builds, int li, std::vector<double> (Build::*byLevel)[2]) {
     std::printf("%-26s", what);
     double firstMedian = 0;
     for (std::size_t i = 0; i < builds.size(); ++i) {
-        const std::vector<double>& v = byLevel ? (builds[i].*byLevel)[li] : builds[i].*values;
+        const std::vector<double>& v = (builds[i].*byLevel)[li];
         const double median = Quantile(v, 0.5);
         std::printf(" | %9.1f %9.1f %4zu", median, Quantile(v, 0.95), v.size());
         if (i == 0) firstMedian = median;
@@ -201,16 +202,19 @@ int main(int argc, char** argv) {
     std::printf("\n");
     if (o.only.empty() || o.only == "hints") {
         RunHints(builds, o, scratch);
-        Row("first hint, level 5", builds, nullptr, 0, &Build::first);
-        Row("later hints, level 5", builds, nullptr, 0, &Build::later);
-        Row("first hint, level 9", builds, nullptr, 1, &Build::first);
-        Row("later hints, level 9", builds, nullptr, 1, &Build::later);
+        Row("first hint, level 5", builds, 0, &Build::first);
+        Row("later hints, level 5", builds, 0, &Build::later);
+        Row("first hint, level 9", builds, 1, &Build::first);
+        Row("later hints, level 9", builds, 1, &Build::later);
     }
     if (o.only.empty() || o.only == "solve") {
         RunSolve(builds, o, scratch);
-        Row("--solve level 9, wall", builds, &Build::solveWall);
-        Row("--solve level 9, CPU", builds, &Build::solveCpu);
-        Row("--solve level 9, moves", builds, &Build::solveLength);
+        Row("--solve level 5, wall", builds, 0, &Build::solveWall);
+        Row("--solve level 5, CPU", builds, 0, &Build::solveCpu);
+        Row("--solve level 5, moves", builds, 0, &Build::solveLength);
+        Row("--solve level 9, wall", builds, 1, &Build::solveWall);
+        Row("--solve level 9, CPU", builds, 1, &Build::solveCpu);
+        Row("--solve level 9, moves", builds, 1, &Build::solveLength);
     }
     int failures = 0;
     for (const Build& b : builds) failures += b.failures;

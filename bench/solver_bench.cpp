@@ -35,10 +35,12 @@
 #include "Deal.h"
 #include "Moves.h"
 #include "Solver.h"
+#include "SolverDetail.h"
 
 namespace {
 
 using namespace engine;
+using engine::solver::SolverStrategy;
 
 class SeededRandom : public RandomSource {
 public:
@@ -101,10 +103,8 @@ int main(int argc, char** argv) {
                 SeededRandom random(static_cast<unsigned>(level * 100000 + i));
                 Board board{};
                 DealBoard(board, level, random);
-                SolverOptions options;
-                options.strategy = named.strategy;
                 const double start = CpuMs();
-                const SolveResult result = Solve(board, options);
+                const SolveResult result = solver::SolveWith(board, {}, named.strategy);
                 const double ms = CpuMs() - start;
                 Board replay = board;
                 for (const Move move : result.moves) ApplyMove(replay, move);

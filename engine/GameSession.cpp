@@ -5,6 +5,15 @@
 
 namespace engine {
 
+std::chrono::steady_clock::time_point Clock::Steady() {
+    const DayFraction now = TimeOfDay();
+    if (read_) total_ += StopwatchValue(now, last_);
+    read_ = true;
+    last_ = now;
+    const std::chrono::duration<double> seconds(total_ * static_cast<double>(SecondsPerDay));
+    return std::chrono::steady_clock::time_point(std::chrono::duration_cast<std::chrono::steady_clock::duration>(seconds));
+}
+
 GameSession::GameSession(Clock& clock, RandomSource& random) : clock_(clock), random_(random) {}
 
 void GameSession::AddObserver(SessionObserver* observer) {
@@ -100,7 +109,7 @@ void GameSession::BeginGame(bool deal) {
         board_ = first.Board;
         Notify([](SessionObserver& o) { o.BoardReplaced(); });
     }
-    stopwatchBase_ = clock_.TimeOfDay();
+    CountFrom(clock_.TimeOfDay(), 0.0);
     StartStopwatch();
     Notify([](SessionObserver& o) { o.GameBegun(); });
 }
@@ -109,7 +118,7 @@ bool GameSession::StartChallenge(int slot, const engine::Board& deal, int record
     if (slot < 0 || slot > 9) return false;
     challengeTarget_ = recordMoves;
     const DayFraction now = clock_.TimeOfDay();
-    stopwatchBase_ = now;
+    CountFrom(now, 0.0);
     SetStopwatchSeconds(0);
     SetMoveCounter(0);
     StartStopwatch();
@@ -133,7 +142,7 @@ bool GameSession::Install(const engine::GameHistory& history, std::int32_t lastI
     moveIndex_ = lastIndex;
     SetLevel(level);
     const Snapshot& current = history_[static_cast<std::size_t>(moveIndex_)];
-    stopwatchBase_ = clock_.TimeOfDay() - current.Elapsed;
+    CountFrom(clock_.TimeOfDay(), current.Elapsed);
     SetMoveCounter(current.Moves);
     board_ = current.Board;
     Notify([](SessionObserver& o) { o.BoardReplaced(); });
@@ -152,7 +161,7 @@ bool GameSession::PlayDeal(int level, const engine::Board& deal) {
     moveIndex_ = 0;
     board_ = deal;
     history_[0] = Snapshot{now, 0.0, 0, board_};
-    stopwatchBase_ = now;
+    CountFrom(now, 0.0);
     SetStopwatchSeconds(0);
     SetMoveCounter(0);
     Notify([](SessionObserver& o) { o.BoardReplaced(); });
@@ -227,13 +236,22 @@ void GameSession::RedoMove() {
 
 // ---- Stopwatch and pause -----------------------------------------------------------
 
+void GameSession::CountFrom(DayFraction timeOfDay, DayFraction shown) {
+    stopwatchBase_ = timeOfDay - shown;
+    steadyBase_ = clock_.Steady();
+    shownAtBase_ = shown;
+}
+
+// Wrapped at a day, as the files have only ever held less than one.
 void GameSession::TickStopwatch() {
-    SetStopwatchSeconds(WholeSeconds(StopwatchValue(clock_.TimeOfDay(), stopwatchBase_)));
+    const std::chrono::duration<double> since = clock_.Steady() - steadyBase_;
+    const DayFraction value = shownAtBase_ + since.count() / static_cast<double>(SecondsPerDay);
+    SetStopwatchSeconds(WholeSeconds(StopwatchValue(value, 0.0)));
 }
 
 void GameSession::TogglePause() {
     if (paused_) {
-        stopwatchBase_ = clock_.TimeOfDay() - StopwatchShown();
+        CountFrom(clock_.TimeOfDay(), StopwatchShown());
         paused_ = false;
         Notify([](SessionObserver& o) { o.PauseChanged(false); });
         StartStopwatch();

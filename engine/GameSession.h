@@ -5,6 +5,7 @@
 // which leaves the session consistent and tells every observer what changed.
 // Time of day and randomness come in through interfaces; the session never draws.
 
+#include <chrono>
 #include <cstdint>
 #include <span>
 #include <string>
@@ -20,7 +21,19 @@ namespace engine {
 class Clock {
 public:
     virtual ~Clock() = default;
+    // What the game files keep beside each move.
     virtual DayFraction TimeOfDay() = 0;  // in [0, 1)
+    // What the stopwatch counts: a time that only moves forward, so a change
+    // of daylight-saving time or of the system clock leaves a running game's
+    // time alone. A clock with a monotonic source (std::chrono::steady_clock)
+    // overrides this; the default adds up the time of day's steps forward (a
+    // step back counts as the rest of a day), as a clock with no other source
+    // can only do.
+    virtual std::chrono::steady_clock::time_point Steady();
+
+private:
+    bool read_ = false;
+    DayFraction last_ = 0.0, total_ = 0.0;
 };
 
 // A won game as it stood at its winning move: what the records keep of it,
@@ -87,6 +100,8 @@ public:
     bool InChallenge() const { return challengeSlot_ >= 0; }
     // The move count of the record being challenged.
     int ChallengeTarget() const { return challengeTarget_; }
+    // The time of day at which the stopwatch would have read zero. The
+    // stopwatch itself counts from the clock's monotonic time.
     DayFraction StopwatchBase() const { return stopwatchBase_; }
 
     // Shown values: moves are recorded from these, as the player sees them.
@@ -152,6 +167,9 @@ private:
     std::int32_t challengeSlot_ = -1;
     int challengeTarget_ = 0;
     DayFraction stopwatchBase_ = 0.0;
+    // The stopwatch shows shownAtBase_ plus the monotonic time since steadyBase_.
+    std::chrono::steady_clock::time_point steadyBase_{};
+    DayFraction shownAtBase_ = 0.0;
     int moveCounter_ = 0;
     std::int64_t stopwatchSeconds_ = 0;
     bool timerOn_ = false;
@@ -175,6 +193,8 @@ private:
     void SetMoveCounter(int moves);
     void SetStopwatchSeconds(std::int64_t seconds);
     void SetChallengeSlot(int slot);
+    // The stopwatch counts on from `shown` (a day fraction) as of now.
+    void CountFrom(DayFraction timeOfDay, DayFraction shown);
     void StartStopwatch();  // already running: nothing changes
     void StopStopwatch();
     void BeginGame(bool deal);

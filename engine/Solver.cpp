@@ -1,6 +1,6 @@
 // The solver's entry: colours read, the strategy chosen, the beam and (when
-// it stops short) the cell-by-cell finish run in turn; also the nearest won
-// board and the bounds.
+// it stops short) the cell-by-cell finish run in turn, then the shortening
+// pass; also the nearest won board and the bounds.
 
 #include "Solver.h"
 
@@ -33,9 +33,6 @@ Colouring ReadColours(const Board& board) {
     return c;
 }
 
-// The won board nearest to `grid`: each triple gets a colour (each colour as
-// many triples as a third of its cells) so that the fewest cells differ. An
-// assignment problem on 27 triples, solved exactly by the Hungarian method.
 Grid NearestTarget(const Grid& grid, const Colouring& colouring, int* distance) {
     std::array<int, Triples> slotColour{};
     int slots = 0;
@@ -109,6 +106,10 @@ int SolutionLowerBound(const Board& board) {
 }
 
 SolveResult Solve(const Board& board, const SolverOptions& options) {
+    return SolveWith(board, options, SolverStrategy::BeamThenCycles);
+}
+
+SolveResult solver::SolveWith(const Board& board, const SolverOptions& options, SolverStrategy strategy) {
     SolveResult result;
     const Colouring colouring = ReadColours(board);
     if (!colouring.solvable) return result;
@@ -127,7 +128,7 @@ SolveResult Solve(const Board& board, const SolverOptions& options) {
     const std::size_t tablesBytes = sizeof(MoveTables) + 4096 * sizeof(MoveTables::Cycle);
     std::size_t room = options.memoryBudget > tablesBytes ? options.memoryBudget - tablesBytes : 0;
     if (options.quick) room = std::min(room, QuickRoom);
-    if (options.strategy == SolverStrategy::BeamThenCycles && room >= (std::size_t{1} << 20)) {
+    if (strategy == SolverStrategy::BeamThenCycles && room >= (std::size_t{1} << 20)) {
         Grid reached{};
         const std::vector<int> path = MacroBeam(tables, stop, grid, ParamsFor(room), reached);
         if (stop()) {
@@ -138,14 +139,14 @@ SolveResult Solve(const Board& board, const SolverOptions& options) {
         grid = reached;
     }
     if (Estimate(grid) > 0) {
-        if (!FinishCellByCell(tables, stop, grid, colouring, options.strategy == SolverStrategy::Staged, list)) {
+        if (!FinishCellByCell(tables, stop, grid, colouring, strategy == SolverStrategy::Staged, list)) {
             result.status = stop() ? SolveStatus::Cancelled : SolveStatus::Unsolvable;
             return result;
         }
     }
-    // The other strategies stay as they were: their solutions are long, and
-    // the pass takes time cubic in the length.
-    const std::vector<int> shortened = options.strategy == SolverStrategy::BeamThenCycles
+    // Only the beam's solutions are shortened: the others are long, and the
+    // pass takes time cubic in the length.
+    const std::vector<int> shortened = strategy == SolverStrategy::BeamThenCycles
                                            ? Shorten(tables, stop, colouring.grid, list.Indices())
                                            : list.Indices();
     if (stop()) {

@@ -1,13 +1,13 @@
 #pragma once
 // Finds a sequence of the game's own moves that takes a board to a won one.
 //
-// Plain C++ with no shared mutable state: every call builds what it needs
-// apart from one read-only table of short sequences, built once on first use
-// (thread-safe), so several searches may run at once on any threads. A search is cancelled through an
-// atomic flag or a stop token and then returns within a few milliseconds. The
-// memory a search may take is fixed in advance by its options. Where the
-// machine has two cores, a wide beam shares each layer's boards with a second
-// thread of its own; the answer is the same as one thread's, move for move.
+// Plain C++. The one piece of shared state is a read-only table of short
+// sequences, built once on first use (thread-safe); so several searches may
+// run at once on any threads. A search is cancelled through an atomic flag or
+// a stop token and then returns within a few milliseconds. The memory a
+// search may take is fixed in advance by its options. Where the machine has
+// two cores, a wide beam shares each layer's boards with a second thread of
+// its own; the answer is the same as one thread's, move for move.
 
 #include <atomic>
 #include <cstddef>
@@ -19,23 +19,7 @@
 
 namespace engine {
 
-enum class SolverStrategy : std::uint8_t {
-    // A beam search over whole boards whose steps are single moves, three-move
-    // cycles and, near the end, short sequences that move at most six cells;
-    // should it stall, the cell-by-cell finish below. The default: shortest
-    // solutions in the time.
-    BeamThenCycles,
-    // Builds the vertical triples one after another in a fixed order; each
-    // step keeps every finished cell in place, with a short direct sequence
-    // where one exists and a three-cell cycle where none does.
-    Staged,
-    // Keeps every cell that is already right and fixes the others with the
-    // sequence that fixes the most cells per move.
-    Cycles,
-};
-
 struct SolverOptions {
-    SolverStrategy strategy = SolverStrategy::BeamThenCycles;
     // Upper bound on the working memory of one search. The beam is sized from
     // it, counting the shared sequence table (16 MiB) in; below 32 MiB the beam
     // takes single moves only, and below about 1 MiB the search skips the beam
@@ -62,8 +46,11 @@ struct SolveResult {
     std::vector<Move> moves;
 };
 
-// Colours are read from the board itself, so any level (and any board whose
-// colour counts are multiples of three) is accepted. Only the 9x9 cells count.
+// A beam search over whole boards whose steps are single moves, three-move
+// cycles and, near the end, short sequences that move at most six cells;
+// should it stall, a cell-by-cell finish. Colours are read from the board
+// itself, so any level (and any board whose colour counts are multiples of
+// three) is accepted. Only the 9x9 cells count.
 SolveResult Solve(const Board& board, const SolverOptions& options = {});
 
 // Whether a won board can be reached at all: each colour a multiple of 3 cells.

@@ -10,6 +10,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <memory>
+#include <new>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "Solver.h"
@@ -56,6 +60,22 @@ std::array<int, N> CheapestAssignment(const Cost& cost) {
     return rowOf;
 }
 
+// The ways a solution can be found. The public Solve uses the first; the
+// others are slower or longer, kept for the solver bench and the tests.
+enum class SolverStrategy : std::uint8_t {
+    // The beam, then the cell-by-cell finish should it stall.
+    BeamThenCycles,
+    // Builds the vertical triples one after another in a fixed order; each
+    // step keeps every finished cell in place, with a short direct sequence
+    // where one exists and a three-cell cycle where none does.
+    Staged,
+    // Keeps every cell that is already right and fixes the others with the
+    // sequence that fixes the most cells per move.
+    Cycles,
+};
+
+SolveResult SolveWith(const Board& board, const SolverOptions& options, SolverStrategy strategy);
+
 // Cells are numbered col*9 + row here (dense, no unused bytes); the triple of
 // cell p is p / 3, so each column holds triples 3c, 3c+1, 3c+2.
 constexpr int Cells = CellCount;
@@ -84,11 +104,14 @@ struct MoveTables {
     std::array<Mask, MoveCount> support{};
     // Moves as powers of a generator: a row or column shift (order 3) or a
     // ring turn (order 4). `power` is 1 for right, down, clockwise.
+    // Generators are numbered rows, then columns, then ring centres.
+    static constexpr int ShiftGenerators = 2 * BoardSide;
+    static constexpr int Generators = ShiftGenerators + (BoardSide - 2) * (BoardSide - 2);
     std::array<std::uint8_t, MoveCount> generator{};
     std::array<std::uint8_t, MoveCount> power{};
-    std::array<std::uint8_t, 18 + 49> order{};
-    std::array<std::uint8_t, 18 + 49> forward{};   // the move of power 1
-    std::array<std::uint8_t, 18 + 49> backward{};  // the move of power order-1
+    std::array<std::uint8_t, Generators> order{};
+    std::array<std::uint8_t, Generators> forward{};   // the move of power 1
+    std::array<std::uint8_t, Generators> backward{};  // the move of power order-1
 
     // Three-cell cycles made by a commutator a b a' b' of two moves whose
     // cells overlap: the piece on x goes to y, the one on y to z, z's to x.
@@ -106,6 +129,12 @@ struct MoveTables {
     std::array<std::array<std::array<std::uint64_t, 2>, Cells>, 3> within{};
 
     MoveTables();
+
+private:
+    void ReadMove(int m, const Board& labels);
+    void ReadGenerator(int m);
+    void FindDistances();
+    void FindCycles();
 };
 
 // ---- Cancelling ------------------------------------------------------------
@@ -162,12 +191,6 @@ public:
                 for (int k = 0; k < item.power; ++k) moves.push_back(t_.forward[item.generator]);
             }
         }
-        return moves;
-    }
-
-    std::vector<Move> Moves() const {
-        std::vector<Move> moves;
-        for (const int m : Indices()) moves.push_back(AllMoves()[static_cast<std::size_t>(m)]);
         return moves;
     }
 
@@ -241,12 +264,30 @@ struct MacroRef {
     std::array<std::uint8_t, MaxMacroCells> to, from;
 };
 
+// Leaves new elements uninitialised: the index is filled out of order, all of
+// it, and clearing 12 MB first costs about a tenth of the table's build.
+template <class T>
+struct UninitialisedAllocator : std::allocator<T> {
+    template <class U>
+    struct rebind {
+        using other = UninitialisedAllocator<U>;
+    };
+    template <class U>
+    void construct(U* p) noexcept(std::is_nothrow_default_constructible_v<U>) {
+        ::new (static_cast<void*>(p)) U;
+    }
+    template <class U, class... Args>
+    void construct(U* p, Args&&... args) {
+        ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+    }
+};
+
 struct MacroTable {
     std::vector<Macro> macros;
     // The macros that write cell y with what cell x held are
     // byPair[start[y*Cells + x] .. start[y*Cells + x + 1]).
     std::vector<std::uint32_t> start;
-    std::vector<MacroRef> byPair;
+    std::vector<MacroRef, UninitialisedAllocator<MacroRef>> byPair;
     // Bit x of sources[c][y] (two words: cells 0..63, 64..80): some macro of
     // at most c moves writes y with what x held. Lets a search pass over the
     // many pairs with nothing that cheap without reading the index.

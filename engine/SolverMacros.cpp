@@ -8,8 +8,13 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
 #include <memory>
 #include <mutex>
+#include <new>
+#include <optional>
+#include <type_traits>
+#include <utility>
 
 #include "SolverDetail.h"
 
@@ -41,17 +46,20 @@ EffectKey KeyOf(const Effect& e) {
 
 // The effects seen so far and the macro that has each: open addressing in
 // one flat array, as the build looks up each of about 800,000 sequences.
+// The array comes from calloc, whose fresh pages are zero already: an empty
+// slot is all zero bytes, and clearing megabytes a second time is a
+// noticeable part of the build.
 class EffectIndex {
 public:
-    EffectIndex() : slots_(std::size_t{1} << 18) {}
+    EffectIndex() : slots_(Zeroed(std::size_t{1} << 18)), size_(std::size_t{1} << 18) {}
     // The slot's macro id, and whether the effect is new (the id is then `id`).
     std::pair<std::uint32_t*, bool> Find(const EffectKey& key, std::uint32_t id) {
-        const std::size_t mask = slots_.size() - 1;
+        const std::size_t mask = size_ - 1;
         std::size_t i = static_cast<std::size_t>((key.a * 0x9e3779b97f4a7c15ull ^ (key.b + 0x632be59bd9b4e019ull)) >> 20);
         for (i &= mask;; i = (i + 1) & mask) {
             Slot& slot = slots_[i];
             if (slot.key.b == 0) {
-                if (++used_ * 2 > slots_.size()) return Grow(key, id);
+                if (++used_ * 2 > size_) return Grow(key, id);
                 slot = {key, id};
                 return {&slot.id, true};
             }
@@ -62,20 +70,31 @@ public:
 private:
     struct Slot {
         EffectKey key;
-        std::uint32_t id = 0;
+        std::uint32_t id;
     };
-    std::vector<Slot> slots_;
-    std::size_t used_ = 0;
+    struct Free {
+        void operator()(Slot* slots) const { std::free(slots); }
+    };
+    using Slots = std::unique_ptr<Slot[], Free>;
+    Slots slots_;
+    std::size_t size_ = 0, used_ = 0;
+
+    static Slots Zeroed(std::size_t count) {
+        auto* slots = static_cast<Slot*>(std::calloc(count, sizeof(Slot)));
+        if (!slots) throw std::bad_alloc();
+        return Slots(slots);
+    }
 
     std::pair<std::uint32_t*, bool> Grow(const EffectKey& key, std::uint32_t id) {
-        std::vector<Slot> old(slots_.size() * 2);
-        old.swap(slots_);
+        Slots old = std::exchange(slots_, Zeroed(size_ * 2));
+        const std::size_t oldSize = std::exchange(size_, size_ * 2);
         used_ = 0;
-        for (const Slot& slot : old)
-            if (slot.key.b != 0) Find(slot.key, slot.id);
+        for (std::size_t i = 0; i < oldSize; ++i)
+            if (old[i].key.b != 0) Find(old[i].key, old[i].id);
         return Find(key, id);
     }
 };
+static_assert(std::is_trivially_copyable_v<EffectKey>);
 
 // Moves once the neighbours of one generator are merged, as the move list
 // merges them when it collects a solution.
@@ -125,7 +144,7 @@ public:
                 Offer(seq, m.length + 2, Relabelled(m, t_.src[p]));
             }
         }
-        seen_ = EffectIndex();  // room for the index
+        seen_.reset();  // room for the index
         Index();
         return true;
     }
@@ -133,7 +152,7 @@ public:
 private:
     const MoveTables& t_;
     MacroTable& table_;
-    EffectIndex seen_;
+    std::optional<EffectIndex> seen_{std::in_place};
 
     static Effect Relabelled(const Macro& m, const Grid& by) {
         Effect e;
@@ -203,7 +222,7 @@ private:
         int keep = n;
         while (keep > 1 && t_.carriesWholeTriples[moves[keep - 1]]) --keep;
         const int keepCost = MergedLength(t_, moves, keep);
-        const auto [id, fresh] = seen_.Find(KeyOf(e), static_cast<std::uint32_t>(table_.macros.size()));
+        const auto [id, fresh] = seen_->Find(KeyOf(e), static_cast<std::uint32_t>(table_.macros.size()));
         if (!fresh) {
             const Macro& old = table_.macros[*id];
             if (std::pair{int{old.keepCost}, int{old.cost}} <= std::pair{keepCost, length}) return;

@@ -5,6 +5,9 @@
 
 #include <atomic>
 #include <bit>
+#include <condition_variable>
+#include <functional>
+#include <mutex>
 #include <optional>
 #include <thread>
 #include <utility>
@@ -39,6 +42,54 @@ constexpr std::size_t ShareFrom = 64;
 constexpr std::size_t BuildChunk = 64;  // candidates a thread builds at a time
 
 bool ByKey(const Candidate& a, const Candidate& b) { return a.key < b.key; }
+
+// A second thread kept for the whole search. Each job is offered to it and
+// run here at once; the helper joins in only if it claims the job before
+// this thread has finished it, so a helper that the system has not yet
+// scheduled never holds the search up, and no thread is started per job.
+class Helper {
+public:
+    Helper() : thread_([this](std::stop_token stop) { Loop(stop); }) {}
+
+    // Runs `job` here and, when the helper claims it in time, there too;
+    // returns once every run of it has ended.
+    void Share(const std::function<void()>& job) {
+        {
+            const std::lock_guard lock(mutex_);
+            job_ = &job;
+            state_ = State::Offered;
+        }
+        changed_.notify_all();
+        job();
+        std::unique_lock lock(mutex_);
+        if (state_ == State::Offered) state_ = State::Idle;  // too late to join in
+        changed_.wait(lock, [&] { return state_ != State::Claimed; });
+        state_ = State::Idle;
+    }
+
+private:
+    enum class State : std::uint8_t { Idle, Offered, Claimed, Done };
+    std::mutex mutex_;
+    std::condition_variable_any changed_;
+    const std::function<void()>* job_ = nullptr;
+    State state_ = State::Idle;
+    std::jthread thread_;  // last: it starts once the rest is ready
+
+    void Loop(const std::stop_token& stop) {
+        for (;;) {
+            std::unique_lock lock(mutex_);
+            if (!changed_.wait(lock, stop, [&] { return state_ == State::Offered; })) return;
+            state_ = State::Claimed;
+            const std::function<void()>& job = *job_;
+            lock.unlock();
+            job();
+            lock.lock();
+            state_ = State::Done;
+            lock.unlock();
+            changed_.notify_all();
+        }
+    }
+};
 
 // The hashes of the boards kept so far, in one flat array (open addressing):
 // the beam asks it about every candidate it builds. Hashes are Zobrist
@@ -102,6 +153,7 @@ public:
             p_.threads >= 2 && std::thread::hardware_concurrency() >= 2 && p_.width >= 2 * ShareFrom;
         expanders_.clear();
         for (int i = 0; i < (twoThreads ? 2 : 1); ++i) expanders_.emplace_back(shared);
+        if (twoThreads) helper_.emplace();
         std::size_t best = 0;
         int bestCost = 0;
         if (nodes_[0].estimate > 0 && !ExpandLayer(0, 1, 0)) return {};
@@ -158,6 +210,7 @@ private:
     };
     std::array<std::vector<Taken>, 2> taken_;
     std::vector<std::optional<Scored>> built_;  // by candidate
+    std::optional<Helper> helper_;  // where two threads share the work
 
     std::uint64_t HashOf(const Grid& g) const {
         std::uint64_t h = 0;
@@ -183,11 +236,17 @@ private:
             return true;
         }
         // Boards are taken one at a time from a shared counter, so neither
-        // thread waits for the other to be scheduled: on a busy machine this
-        // one may well expand them all.
+        // thread waits for the other: on a busy machine this one may well
+        // expand them all. Each run has its own part: the first to start
+        // takes part 0.
         const Cutoffs now = cutoff_;
         std::atomic<std::size_t> next{from};
-        const auto work = [&](std::size_t part, StopCheck stop) {
+        std::atomic<std::size_t> parts{0};
+        offers_[1].clear();
+        taken_[1].clear();
+        const std::function<void()> work = [&] {
+            const std::size_t part = parts.fetch_add(1, std::memory_order_relaxed);
+            StopCheck stop = stop_;
             offers_[part].clear();
             taken_[part].clear();
             for (std::size_t i; (i = next.fetch_add(1, std::memory_order_relaxed)) < to;) {
@@ -196,10 +255,7 @@ private:
                 if (stop.Poll()) return;
             }
         };
-        {
-            const std::jthread helper(work, std::size_t{1}, stop_);
-            work(0, stop_);
-        }
+        helper_->Share(work);
         if (stop_()) return false;
         // Each thread took its boards in rising order: merged, board by board.
         std::array<std::size_t, 2> at{}, begin{};
@@ -273,14 +329,12 @@ private:
         const std::size_t size = bucket.size();
         built_.assign(size, std::nullopt);
         std::atomic<std::size_t> next{0};
-        const auto work = [&] {
+        const std::function<void()> work = [&] {
             for (std::size_t n; (n = next.fetch_add(BuildChunk, std::memory_order_relaxed)) < size;)
                 Build(bucket, n, std::min(n + BuildChunk, size));
         };
-        {
-            const std::jthread helper = expanders_.size() > 1 && size >= 2 * ShareFrom ? std::jthread(work) : std::jthread();
-            work();
-        }
+        if (helper_ && size >= 2 * ShareFrom) helper_->Share(work);
+        else work();
         scored_.clear();
         for (const std::optional<Scored>& b : built_)
             if (b) scored_.push_back(*b);

@@ -14,8 +14,10 @@ Grid After(const MoveTables& t, Grid g, int move) {
     return next;
 }
 
-// Whether `moves` from position `from` on, with `skip` (sorted, at most two)
-// left out, ends on a won board; `states[k]` is the board before move k.
+// Whether `moves` with move `first` and move `second` left out (first <
+// second; second may be moves.size(), leaving out one move only) ends on a
+// won board; `states[k]` is the board before move k, so the replay starts
+// at `first`.
 bool WinsWithout(const MoveTables& t, const std::vector<Grid>& states, const std::vector<int>& moves,
                  std::size_t first, std::size_t second) {
     Grid g = states[first];

@@ -1,8 +1,8 @@
 #pragma once
 // Reading, writing and deleting "op.txt", by its bare name in the working
 // directory. The bytes and their one reader are OptionsImage's business;
-// this is only the file around them. There is one OptionsBlock for the whole program (the main
-// window owns it); every reader and writer is handed that one block.
+// this is only the file around them. The program reaches the file only
+// through ui::GameOptions, which holds its one OptionsBlock.
 
 #include <QString>
 

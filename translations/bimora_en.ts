@@ -570,6 +570,14 @@ Records and options will be kept in the working folder “%2”.</translation>
         <source>Установка вступит в силу в новой игре</source>
         <translation>The setting takes effect in a new game</translation>
     </message>
+    <message>
+        <source>Список уровней</source>
+        <translation>Level list</translation>
+    </message>
+    <message>
+        <source>Открывает список уровней сложности</source>
+        <translation>Opens the list of difficulty levels</translation>
+    </message>
 </context>
 <context>
     <name>ui::ErrorReport</name>
@@ -611,6 +619,66 @@ Records and options will be kept in the working folder “%2”.</translation>
     <message>
         <source>Язык: русский / English</source>
         <translation>Language: русский / English</translation>
+    </message>
+    <message>
+        <source>Начать новую игру</source>
+        <translation>Start a new game</translation>
+    </message>
+    <message>
+        <source>Начать расклад заново</source>
+        <translation>Restart the deal</translation>
+    </message>
+    <message>
+        <source>Загрузка игры…</source>
+        <translation>Load game…</translation>
+    </message>
+    <message>
+        <source>Сохранение игры…</source>
+        <translation>Save game…</translation>
+    </message>
+    <message>
+        <source>Отменить ход</source>
+        <translation>Undo move</translation>
+    </message>
+    <message>
+        <source>Повторить ход</source>
+        <translation>Redo move</translation>
+    </message>
+    <message>
+        <source>Пауза</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Сложность…</source>
+        <translation>Difficulty…</translation>
+    </message>
+    <message>
+        <source>Посмотреть игру…</source>
+        <translation>View a game…</translation>
+    </message>
+    <message>
+        <source>Настройки…</source>
+        <translation>Options…</translation>
+    </message>
+    <message>
+        <source>Лучшие игроки</source>
+        <translation>Best players</translation>
+    </message>
+    <message>
+        <source>Как играть</source>
+        <translation>How to play</translation>
+    </message>
+    <message>
+        <source>О игре</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Выход</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Меню действий</source>
+        <translation>Actions menu</translation>
     </message>
 </context>
 <context>
@@ -845,10 +913,6 @@ Records and options will be kept in the working folder “%2”.</translation>
         <translation>pause and resume the game</translation>
     </message>
     <message>
-        <source>меню дополнений</source>
-        <translation>extras menu</translation>
-    </message>
-    <message>
         <source>Enter в поле имени</source>
         <translation>Enter in the name field</translation>
     </message>
@@ -863,6 +927,30 @@ Records and options will be kept in the working folder “%2”.</translation>
     <message>
         <source>Клавиши</source>
         <translation>Keys</translation>
+    </message>
+    <message>
+        <source>загрузка игры</source>
+        <translation>load a game</translation>
+    </message>
+    <message>
+        <source>сохранение игры</source>
+        <translation>save the game</translation>
+    </message>
+    <message>
+        <source>закрыть панель загрузки, сохранения или сложности</source>
+        <translation>close the load, save or difficulty panel</translation>
+    </message>
+    <message>
+        <source>лучшие игроки</source>
+        <translation>best players</translation>
+    </message>
+    <message>
+        <source>меню всех действий с их клавишами</source>
+        <translation>menu of every action with its keys</translation>
+    </message>
+    <message>
+        <source>выход из игры</source>
+        <translation>quit the game</translation>
     </message>
 </context>
 <context>
@@ -889,6 +977,30 @@ Records and options will be kept in the working folder “%2”.</translation>
     <message>
         <source>Не выбрана сохранённая игра.</source>
         <translation>No saved game is chosen.</translation>
+    </message>
+    <message>
+        <source>Сохраненные игры</source>
+        <translation>Saved games</translation>
+    </message>
+    <message>
+        <source>Выберите игру для загрузки</source>
+        <translation>Choose a game to load</translation>
+    </message>
+    <message>
+        <source>Загрузить</source>
+        <translation>Load</translation>
+    </message>
+    <message>
+        <source>Загружает выбранную игру</source>
+        <translation>Loads the chosen game</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Закрывает панель загрузки</source>
+        <translation>Closes the load panel</translation>
     </message>
 </context>
 <context>
@@ -954,6 +1066,42 @@ Start again - click with the right button.</translation>
         <source>Рекорд</source>
         <translation>Record</translation>
     </message>
+    <message>
+        <source>Звезда</source>
+        <translation>Star</translation>
+    </message>
+    <message>
+        <source>Украшение рамки рекорда</source>
+        <translation>Decoration of the record frame</translation>
+    </message>
+    <message>
+        <source>Рекорд: %1</source>
+        <translation>Record: %1</translation>
+    </message>
+    <message>
+        <source>Число ходов рекорда</source>
+        <translation>The record’s number of moves</translation>
+    </message>
+    <message>
+        <source>Ходы: %1</source>
+        <translation>Moves: %1</translation>
+    </message>
+    <message>
+        <source>Число ходов в этой игре</source>
+        <translation>The number of moves in this game</translation>
+    </message>
+    <message>
+        <source>Время %1</source>
+        <translation>Time %1</translation>
+    </message>
+    <message>
+        <source>Время этой игры</source>
+        <translation>The time of this game</translation>
+    </message>
+    <message>
+        <source>Клетка под указателем</source>
+        <translation>The cell under the pointer</translation>
+    </message>
 </context>
 <context>
     <name>ui::MovesHistogram</name>
@@ -979,6 +1127,14 @@ Start again - click with the right button.</translation>
     <message>
         <source>Имя записывается в файлы рекордов и игр буквами кириллицы и латиницы: знака «%1» в нём быть не может.</source>
         <translation>Names are stored in the records and saved games in Cyrillic and Latin letters: the character “%1” cannot be used.</translation>
+    </message>
+    <message>
+        <source>%1 Имя попадет в таблицу рекордов после Enter</source>
+        <translation>%1 The name enters the records table after Enter</translation>
+    </message>
+    <message>
+        <source>Розетка победителя</source>
+        <translation>Winner’s rosette</translation>
     </message>
 </context>
 <context>
@@ -1185,6 +1341,277 @@ It will now be converted to the new format.</translation>
     <message>
         <source>Сохранение игры</source>
         <translation>Save game</translation>
+    </message>
+    <message>
+        <source>Сохраненные игры</source>
+        <translation>Saved games</translation>
+    </message>
+    <message>
+        <source>Выбранное имя переходит в поле имени</source>
+        <translation>The chosen name goes into the name field</translation>
+    </message>
+    <message>
+        <source>Имя сохраняемой игры</source>
+        <translation>Name of the game to save</translation>
+    </message>
+    <message>
+        <source>Игра сохраняется под этим именем</source>
+        <translation>The game is saved under this name</translation>
+    </message>
+    <message>
+        <source>Сохранить</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Сохраняет игру под введенным именем</source>
+        <translation>Saves the game under the name typed</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Закрывает панель сохранения</source>
+        <translation>Closes the save panel</translation>
+    </message>
+</context>
+<context>
+    <name>ui::SpokenNames</name>
+    <message>
+        <source>красный</source>
+        <translation>red</translation>
+    </message>
+    <message>
+        <source>сиреневый</source>
+        <translation>lilac</translation>
+    </message>
+    <message>
+        <source>зеленый</source>
+        <translation>green</translation>
+    </message>
+    <message>
+        <source>голубой</source>
+        <translation>light blue</translation>
+    </message>
+    <message>
+        <source>оранжевый</source>
+        <translation>orange</translation>
+    </message>
+    <message>
+        <source>темно-зеленый</source>
+        <translation>dark green</translation>
+    </message>
+    <message>
+        <source>бирюзовый</source>
+        <translation>turquoise</translation>
+    </message>
+    <message>
+        <source>коричневый</source>
+        <translation>brown</translation>
+    </message>
+    <message>
+        <source>персиковый</source>
+        <translation>peach</translation>
+    </message>
+    <message>
+        <source>круг</source>
+        <translation>circle</translation>
+    </message>
+    <message>
+        <source>квадрат</source>
+        <translation>square</translation>
+    </message>
+    <message>
+        <source>треугольник</source>
+        <translation>triangle</translation>
+    </message>
+    <message>
+        <source>ромб</source>
+        <translation>diamond</translation>
+    </message>
+    <message>
+        <source>плюс</source>
+        <translation>plus</translation>
+    </message>
+    <message>
+        <source>крест</source>
+        <translation>cross</translation>
+    </message>
+    <message>
+        <source>звезда</source>
+        <translation>star</translation>
+    </message>
+    <message>
+        <source>кольцо</source>
+        <translation>ring</translation>
+    </message>
+    <message>
+        <source>полосы</source>
+        <translation>stripes</translation>
+    </message>
+    <message>
+        <source>Новая игра</source>
+        <translation>New game</translation>
+    </message>
+    <message>
+        <source>Новая игра - щелкните левой кнопкой. Начать заново - щелкните правой кнопкой.</source>
+        <translation>New game - click with the left button. Start again - click with the right button.</translation>
+    </message>
+    <message>
+        <source>Загрузка игры</source>
+        <translation>Load game</translation>
+    </message>
+    <message>
+        <source>Открывает список сохраненных игр</source>
+        <translation>Opens the list of saved games</translation>
+    </message>
+    <message>
+        <source>Сохранение игры</source>
+        <translation>Save game</translation>
+    </message>
+    <message>
+        <source>Сохраняет игру под именем, которое вы введете</source>
+        <translation>Saves the game under a name you type</translation>
+    </message>
+    <message>
+        <source>Отменить ход</source>
+        <translation>Undo move</translation>
+    </message>
+    <message>
+        <source>Возвращает позицию до последнего хода</source>
+        <translation>Goes back to the position before the last move</translation>
+    </message>
+    <message>
+        <source>Повторить ход</source>
+        <translation>Redo move</translation>
+    </message>
+    <message>
+        <source>Снова делает отмененный ход</source>
+        <translation>Makes the undone move again</translation>
+    </message>
+    <message>
+        <source>Сложность</source>
+        <translation>Difficulty</translation>
+    </message>
+    <message>
+        <source>Выбор уровня сложности</source>
+        <translation>Choice of the difficulty level</translation>
+    </message>
+    <message>
+        <source>Посмотреть игру</source>
+        <translation>View a game</translation>
+    </message>
+    <message>
+        <source>Просмотр рекордных и сохраненных игр ход за ходом</source>
+        <translation>Replays record and saved games move by move</translation>
+    </message>
+    <message>
+        <source>Настройки</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Шрифт, цвета и картинки игры</source>
+        <translation>The game’s font, colours and pictures</translation>
+    </message>
+    <message>
+        <source>Лучшие игроки</source>
+        <translation>Best players</translation>
+    </message>
+    <message>
+        <source>Таблица рекордов</source>
+        <translation>The records table</translation>
+    </message>
+    <message>
+        <source>Как играть</source>
+        <translation>How to play</translation>
+    </message>
+    <message>
+        <source>Правила игры</source>
+        <translation>The rules of the game</translation>
+    </message>
+    <message>
+        <source>О игре</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Сведения об игре и ее авторах</source>
+        <translation>About the game and its authors</translation>
+    </message>
+    <message>
+        <source>цвет %1</source>
+        <translation>colour %1</translation>
+    </message>
+    <message>
+        <source>Ряд %1, столбец %2: %3, %4</source>
+        <translation>Row %1, column %2: %3, %4</translation>
+    </message>
+    <message>
+        <source>Ряд %1, столбец %2: %3</source>
+        <translation>Row %1, column %2: %3</translation>
+    </message>
+    <message>
+        <source>Ряд %1</source>
+        <translation>Row %1</translation>
+    </message>
+    <message>
+        <source>Столбец %1</source>
+        <translation>Column %1</translation>
+    </message>
+    <message>
+        <source>Сдвинуть ряд %1 вправо</source>
+        <translation>Shift row %1 right</translation>
+    </message>
+    <message>
+        <source>Сдвинуть ряд %1 влево</source>
+        <translation>Shift row %1 left</translation>
+    </message>
+    <message>
+        <source>Сдвинуть столбец %1 вниз</source>
+        <translation>Shift column %1 down</translation>
+    </message>
+    <message>
+        <source>Сдвинуть столбец %1 вверх</source>
+        <translation>Shift column %1 up</translation>
+    </message>
+    <message>
+        <source>Ряд сдвигается по кругу на три клетки вправо</source>
+        <translation>The row shifts round by three cells to the right</translation>
+    </message>
+    <message>
+        <source>Ряд сдвигается по кругу на три клетки влево</source>
+        <translation>The row shifts round by three cells to the left</translation>
+    </message>
+    <message>
+        <source>Столбец сдвигается по кругу на три клетки вниз</source>
+        <translation>The column shifts round by three cells down</translation>
+    </message>
+    <message>
+        <source>Столбец сдвигается по кругу на три клетки вверх</source>
+        <translation>The column shifts round by three cells up</translation>
+    </message>
+    <message>
+        <source>Повернуть блок по часовой стрелке</source>
+        <translation>Turn the block clockwise</translation>
+    </message>
+    <message>
+        <source>Повернуть блок против часовой стрелки</source>
+        <translation>Turn the block anticlockwise</translation>
+    </message>
+    <message>
+        <source>Блок 3 × 3 вокруг клетки поворачивается на четверть оборота</source>
+        <translation>The 3 × 3 block around the cell turns a quarter turn</translation>
+    </message>
+    <message>
+        <source>Игровое поле</source>
+        <translation>Game board</translation>
+    </message>
+    <message>
+        <source>Поле собрано: каждый столбец из трех одноцветных троек</source>
+        <translation>The board is solved: every column is three triples of one colour</translation>
+    </message>
+    <message>
+        <source>Соберите каждый столбец из трех одноцветных троек по вертикали</source>
+        <translation>Make every column of three vertical triples of one colour</translation>
     </message>
 </context>
 <context>

@@ -139,7 +139,9 @@ private:
         EXPECT_TRUE(IsSolved(last.Board));
         EXPECT_EQ(last.Moves, won.moves);
         EXPECT_EQ(won.moves, session->MoveCounter());
-        if (clock) EXPECT_EQ(ClockTimeOf(last), clock->now);
+        if (clock) {
+            EXPECT_EQ(ClockTimeOf(last), clock->now);
+        }
         EXPECT_EQ(ElapsedOf(last), session->StopwatchShown());
     }
 };

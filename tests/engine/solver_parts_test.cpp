@@ -282,14 +282,14 @@ TEST(SolverShorten, DropsMovesTheWinDoesNotNeed) {
 
 TEST(SolverShorten, SolutionsStayWinningAndNeverGrow) {
     const MoveTables tables;
-    SolverOptions options;
-    options.strategy = SolverStrategy::Cycles;  // long solutions with room to shorten
+    const SolverOptions options;
     StopCheck stop(options);
     for (unsigned seed : {3u, 4u}) {
         testsupport::ScriptedRandom random(seed);
         Board deal{};
         DealBoard(deal, 4, random);
-        const SolveResult result = Solve(deal, options);
+        // The cycles' long solutions leave room to shorten.
+        const SolveResult result = SolveWith(deal, options, SolverStrategy::Cycles);
         ASSERT_EQ(result.status, SolveStatus::Solved);
         std::vector<int> moves;
         for (const Move move : result.moves) moves.push_back(IndexOf(move));

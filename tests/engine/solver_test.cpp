@@ -14,11 +14,14 @@
 #include "Deal.h"
 #include "Moves.h"
 #include "Solver.h"
+#include "SolverDetail.h"
 #include "TestSupport.h"
 
 namespace {
 
 using namespace engine;
+using engine::solver::SolverStrategy;
+using engine::solver::SolveWith;
 using testsupport::ScriptedRandom;
 using Clock = std::chrono::steady_clock;
 
@@ -74,9 +77,8 @@ TEST_P(SolverDeals, SolutionReplayedWithTheGameMovesWins) {
     const Board deal = Dealt(c.level, c.seed);
     ASSERT_FALSE(IsSolved(deal));
     SolverOptions options;
-    options.strategy = c.strategy;
     options.memoryBudget = std::size_t{3} << 19;  // a narrow beam keeps sanitizer builds quick
-    const SolveResult result = Solve(deal, options);
+    const SolveResult result = SolveWith(deal, options, c.strategy);
     ASSERT_EQ(result.status, SolveStatus::Solved);
     EXPECT_TRUE(IsSolved(Replayed(deal, result.moves)));
     EXPECT_GE(static_cast<int>(result.moves.size()), SolutionLowerBound(deal));
@@ -131,9 +133,7 @@ TEST(Solver, WonBoardNeedsNoMove) {
     ApplyMove(shifted, Move::ColumnDown(4));  // still won: the triples move as blocks
     for (const Board& board : {testsupport::SolvedBoard(), WonNineColours(), shifted}) {
         for (SolverStrategy strategy : {SolverStrategy::BeamThenCycles, SolverStrategy::Cycles, SolverStrategy::Staged}) {
-            SolverOptions options;
-            options.strategy = strategy;
-            const SolveResult result = Solve(board, options);
+            const SolveResult result = SolveWith(board, {}, strategy);
             EXPECT_EQ(result.status, SolveStatus::Solved);
             EXPECT_TRUE(result.moves.empty()) << Name(strategy);
         }
@@ -171,9 +171,7 @@ TEST(Solver, TwoSwappedCellsAnywhereAreSolved) {
             Board board = won;
             std::swap(board(a / 9, a % 9), board(b / 9, b % 9));
             if (IsSolved(board)) continue;
-            SolverOptions options;
-            options.strategy = SolverStrategy::Cycles;
-            const SolveResult result = Solve(board, options);
+            const SolveResult result = SolveWith(board, {}, SolverStrategy::Cycles);
             ASSERT_EQ(result.status, SolveStatus::Solved) << a << " " << b;
             EXPECT_TRUE(IsSolved(Replayed(board, result.moves))) << a << " " << b;
             ++solved;
@@ -235,10 +233,9 @@ TEST(Solver, CancelFromAnotherThreadEndsPromptly) {
     for (SolverStrategy strategy : {SolverStrategy::BeamThenCycles, SolverStrategy::Staged}) {
         std::atomic<bool> cancel{false};
         SolverOptions options;
-        options.strategy = strategy;
         options.cancel = &cancel;
         const Board deal = Dealt(9, 8);
-        auto search = std::async(std::launch::async, [&] { return Solve(deal, options); });
+        auto search = std::async(std::launch::async, [&] { return SolveWith(deal, options, strategy); });
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
         const auto cancelledAt = Clock::now();
         cancel = true;
@@ -273,16 +270,21 @@ TEST(Solver, StopTokenOfAJThreadCancels) {
     else EXPECT_EQ(result.status, SolveStatus::Cancelled);
 }
 
-// No state is shared: searches on two threads give what they give alone.
+// Searches on two threads give what they give alone, with the shared
+// sequence table: they run first, so where this test has a process of its
+// own (as under CTest) both ask for the table before it exists and one
+// builds it while the other waits.
 TEST(Solver, ConcurrentSearchesMatchSingleOnes) {
-    const Board first = Dealt(4, 21), second = Dealt(6, 22);
-    SolverOptions options;
-    options.memoryBudget = std::size_t{3} << 19;
-    const SolveResult alone1 = Solve(first, options), alone2 = Solve(second, options);
-    auto together1 = std::async(std::launch::async, [&] { return Solve(first, options); });
-    auto together2 = std::async(std::launch::async, [&] { return Solve(second, options); });
-    EXPECT_EQ(together1.get().moves, alone1.moves);
-    EXPECT_EQ(together2.get().moves, alone2.moves);
+    const Board first = Dealt(2, 21), second = Dealt(3, 22);
+    auto together1 = std::async(std::launch::async, [&] { return Solve(first); });
+    auto together2 = std::async(std::launch::async, [&] { return Solve(second); });
+    const SolveResult shared1 = together1.get(), shared2 = together2.get();
+    EXPECT_TRUE(solver::MacrosBuilt());
+    const SolveResult alone1 = Solve(first), alone2 = Solve(second);
+    ASSERT_EQ(alone1.status, SolveStatus::Solved);
+    ASSERT_EQ(alone2.status, SolveStatus::Solved);
+    EXPECT_EQ(shared1.moves, alone1.moves);
+    EXPECT_EQ(shared2.moves, alone2.moves);
 }
 
 TEST(Solver, LowerBoundIsMisplacedCellsOverNine) {

@@ -5,6 +5,7 @@
 # entry; the name typed afterwards is what the records file keeps.
 set -euo pipefail
 PROGRAM=$1
+XPROBE=$2
 
 source "$(dirname "${BASH_SOURCE[0]}")/xsession.sh"
 
@@ -25,9 +26,14 @@ holds() { [ -f Result.ini ] && grep -q "$1" Result.ini; }
 window=$(game_window) || fail "window not found"
 xdotool windowfocus --sync "$window"
 
-# The winning turn, pressed and released as a player does.
+# The winning turn, pressed and released as a player does; the name entry's
+# frame then shows, its left edge over the arrows beside the board. The
+# keys typed below reach the program after the release, whenever it comes.
+FRAME_EDGE=(29 152 2 113)
+edge=$("$XPROBE" checksum "$window" "${FRAME_EDGE[@]}")
+entry_shown() { [ "$("$XPROBE" checksum "$window" "${FRAME_EDGE[@]}")" != "$edge" ]; }
 xdotool key Return
-sleep 1.5
+wait_for entry_shown || fail "the winning turn opened no name entry"
 kill -0 "$pid" 2>/dev/null || fail "the program ended after the win"
 holds Vasya && fail "a record was stored before a name was typed"
 # Had the winning key's release ended the entry, the game would be stored
@@ -35,8 +41,7 @@ holds Vasya && fail "a record was stored before a name was typed"
 
 xdotool type --delay 60 Vasya
 xdotool key Return
-for _ in $(seq 1 50); do holds Vasya && break; sleep 0.2; done
-holds Vasya || fail "the name typed was not stored"
+wait_for holds Vasya || fail "the name typed was not stored"
 
 xdotool key --clearmodifiers alt+F4 2>/dev/null || true
 kill "$pid" 2>/dev/null || true

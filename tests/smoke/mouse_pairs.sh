@@ -21,21 +21,28 @@ pid=$!
 fail() { echo "mouse pairs: $*"; cat out.log; kill "$pid" 2>/dev/null || true; exit 1; }
 window=$(game_window) || fail "window not found"
 xdotool windowfocus --sync "$window"
-at() { xdotool mousemove --window "$window" "$1" "$2"; sleep 0.2; }
+# The server delivers events in the order sent, and the program handles them
+# so: a click needs no wait for what the click before it opened. Only what is
+# read back (the file, the pixels) is waited for.
+at() { xdotool mousemove --window "$window" "$1" "$2"; }
+sum() { "$XPROBE" checksum "$window" "$@"; }
+changes() { [ "$(sum "${@:2}")" != "$1" ]; }  # changes BEFORE X Y W H
+stamp() { stat -c %y op.txt 2>/dev/null || echo none; }
+rewritten() { [ "$(stamp)" != "$1" ]; }
 
 # Places in the window: the difficulty button, the list's button, the fifth
-# choice in the open list, the panel's OK.
-difficulty() { at 160 15; xdotool click 1; sleep 0.3; }
-open_list() { at 254 155; xdotool click 1; sleep 0.3; }
+# choice in the open list, the panel's OK, which waits for "op.txt" written.
+BOARD=(48 96 225 225)
+difficulty() { at 160 15; xdotool click 1; }
+open_list() { at 254 155; xdotool click 1; }
 fifth_choice() { at 100 243; }
-ok() { at 229 281; xdotool click 1; sleep 0.5; }
+ok() { local b; b=$(stamp); at 229 281; xdotool click 1; wait_for rewritten "$b" || fail "OK stored no op.txt"; }
 
 difficulty; ok
-[ -f op.txt ] || fail "OK stored no op.txt"
 cp op.txt base.txt
-difficulty; open_list; fifth_choice; xdotool click 2; sleep 0.3; ok
+difficulty; open_list; fifth_choice; xdotool click 2; ok
 cmp -s op.txt base.txt || fail "a middle click chose a difficulty"
-difficulty; open_list; fifth_choice; xdotool click 1; sleep 0.3; ok
+difficulty; open_list; fifth_choice; xdotool click 1; ok
 cmp -s op.txt base.txt && fail "a left click chose nothing (the places are off)"
 
 # The cell (3, 2): the pointer rests on it, then jumps onto the counters.
@@ -43,9 +50,10 @@ at 135 158
 at 250 50
 sums=""
 for _ in 1 2 3 4 5; do
+  board=$(sum "${BOARD[@]}")
   xdotool key F2
-  sleep 0.4
-  sums="$sums $("$XPROBE" checksum "$window" 123 146 25 25)"
+  wait_for changes "$board" "${BOARD[@]}" || fail "F2 dealt no new board"
+  sums="$sums $(sum 123 146 25 25)"
 done
 [ "$(echo $sums | tr ' ' '\n' | sort -u | wc -l)" -gt 1 ] || fail "the cell showed one picture through five deals: $sums"
 

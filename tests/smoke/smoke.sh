@@ -23,9 +23,8 @@ eval "$(xdotool getwindowgeometry --shell "$window")"
 # Column 0 of the board lies at (48, 96), 25 x 225; its arrow pointing down at (48, 70).
 before=$("$XPROBE" checksum "$window" 48 96 25 225)
 xdotool mousemove --window "$window" 60 82 click 1
-sleep 1
-after=$("$XPROBE" checksum "$window" 48 96 25 225)
-[ "$before" != "$after" ] || fail "clicking the arrow did not shift the column"
+shifted() { [ "$("$XPROBE" checksum "$window" 48 96 25 225)" != "$before" ]; }
+wait_for shifted || fail "clicking the arrow did not shift the column"
 kill -0 "$pid" 2>/dev/null || fail "the program ended after the click"
 
 # A secondary window keeps its bare title (no program name appended): the
@@ -36,18 +35,11 @@ records=$(timeout 20 xdotool search --sync --onlyvisible --name '^Лидеры$'
 # Only the press: it closes the window, which takes its X window with it, so a
 # release sent after it would fail with BadWindow.
 xdotool keydown --window "$records" Escape
-closed=
-for _ in $(seq 1 50); do
-  if ! xdotool search --onlyvisible --name '^Лидеры$' >/dev/null 2>&1; then closed=1; break; fi
-  sleep 0.2
-done
-[ -n "$closed" ] || fail "Escape did not close the records window"
+records_gone() { ! xdotool search --onlyvisible --name '^Лидеры$' >/dev/null 2>&1; }
+wait_for records_gone || fail "Escape did not close the records window"
 
 "$XPROBE" close "$window"
-for _ in $(seq 1 50); do
-  kill -0 "$pid" 2>/dev/null || break
-  sleep 0.2
-done
-kill -0 "$pid" 2>/dev/null && fail "the window did not close"
+ended() { ! kill -0 "$pid" 2>/dev/null; }
+wait_for ended || fail "the window did not close"
 wait "$pid" || fail "the program exited with status $?"
 echo "smoke: ok"

@@ -15,3 +15,14 @@ game_window() {
   sleep 1
   echo "$found"
 }
+
+# Runs "$@" until it succeeds, so a test waits for the event it then checks
+# rather than for a fixed time; fails after 30 s.
+wait_for() {
+  local tries
+  for ((tries = 0; tries < 300; tries++)); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  return 1
+}

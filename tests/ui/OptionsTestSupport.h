@@ -12,8 +12,8 @@
 #include <QMessageBox>
 #include <QPainter>
 #include <QStringList>
-#include <QTimer>
 
+#include "BoxTestSupport.h"
 #include "OptionsFile.h"
 #include "TextCodec.h"
 #include "UiTestSupport.h"
@@ -22,24 +22,7 @@
 namespace optionstest {
 
 // Closes every message box that opens while it lives, keeping the texts.
-class MessageCatcher {
-public:
-    MessageCatcher() {
-        timer_.setInterval(10);
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            for (QWidget* top : QApplication::topLevelWidgets())
-                if (auto* box = qobject_cast<QMessageBox*>(top); box && box->isVisible()) {
-                    texts.append(box->text());
-                    box->close();
-                }
-        });
-        timer_.start();
-    }
-    QStringList texts;
-
-private:
-    QTimer timer_;
-};
+using MessageCatcher = boxtest::BoxCloser;
 
 // A bitmap of `size` in `fill`, with its bottom-left pixel in `corner`.
 inline QString WriteBmp(const QString& path, QSize size, QColor fill, QColor corner = QColor()) {

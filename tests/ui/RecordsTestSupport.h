@@ -1,8 +1,7 @@
 #pragma once
 // What the records widget tests share: the main window's fixture opened
-// after "Result.ini" has been put in its scratch folder, a script of steps run
-// while a modal window waits, typing one key event per character, and
-// records files read back.
+// after "Result.ini" has been put in its scratch folder, boxes answered as
+// they open, typing one key event per character, and records files read back.
 
 #include <gtest/gtest.h>
 
@@ -13,13 +12,11 @@
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
-#include <deque>
-#include <functional>
 #include <memory>
 
 #include <QLineEdit>
+#include "BoxTestSupport.h"
 #include "MainWindow.h"
 #include "RecordKeeper.h"
 #include "RecordsImage.h"
@@ -28,48 +25,8 @@
 
 namespace recordstest {
 
-// Steps tried every few milliseconds, in order, while the test is blocked
-// in a modal window. A step answers true once done.
-class UiScript : public QObject {
-public:
-    explicit UiScript(std::initializer_list<std::function<bool()>> steps) : steps_(steps) {
-        connect(&timer_, &QTimer::timeout, this, [this] {
-            while (!steps_.empty() && steps_.front()()) steps_.pop_front();
-            if (steps_.empty()) timer_.stop();
-        });
-        timer_.start(10);
-    }
-    bool Done() const { return steps_.empty(); }
-
-private:
-    std::deque<std::function<bool()>> steps_;
-    QTimer timer_;
-};
-
-struct BoxSeen {
-    QString title;
-    QString text;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    QList<QMessageBox::StandardButton> buttons;
-};
-
-// A step that answers the message box shown next with `button`, noting what it showed.
-inline std::function<bool()> AnswerBox(BoxSeen* seen, QMessageBox::StandardButton button) {
-    return [seen, button] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible()) return false;
-        if (seen) {
-            seen->title = box->windowTitle();
-            seen->text = box->text();
-            seen->icon = box->icon();
-            for (QAbstractButton* b : box->buttons()) seen->buttons.append(box->standardButton(b));
-        }
-        QAbstractButton* answer = box->button(button);
-        if (!answer) return false;
-        answer->click();
-        return true;
-    };
-}
+using boxtest::BoxAnswers;
+using boxtest::BoxSeen;
 
 // One key event per character, as the Cyrillic text needs.
 inline void TypeText(QWidget* field, const QString& text) {

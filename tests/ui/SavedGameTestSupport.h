@@ -1,7 +1,7 @@
 #pragma once
 // What the saved-game and viewer tests share: a scratch save folder, games
-// with a distinct history, and a watcher that reads and closes the modal
-// message box a handler opens.
+// with a distinct history, and a watcher that reads and answers the message
+// box a handler opens.
 
 #include <gtest/gtest.h>
 
@@ -9,10 +9,10 @@
 #include <QDir>
 #include <QFile>
 #include <QMessageBox>
-#include <QTimer>
 
 #include <memory>
 
+#include "Boxes.h"
 #include "SavedGameImage.h"
 #include "SavedGameSamples.h"
 #include "TestSupport.h"
@@ -23,28 +23,30 @@ struct SeenBox {
     int count = 0;
     QString title;
     QString text;
+    QString informativeText;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
 };
 
-// Closes every message box that turns up while it lives, noting the last one.
+// Answers every message box that opens while it lives with OK, noting the last one.
 class BoxWatcher {
 public:
     BoxWatcher() {
-        QObject::connect(&poll_, &QTimer::timeout, [this] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                ++seen.count;
-                seen.title = box->windowTitle();
-                seen.text = box->text();
-                seen.icon = box->icon();
-                box->done(QMessageBox::Ok);
-            }
+        connection_ = QObject::connect(&ui::Boxes(), &ui::BoxSignals::opened, [this](QMessageBox* box) {
+            ++seen.count;
+            seen.title = box->windowTitle();
+            seen.text = box->text();
+            seen.informativeText = box->informativeText();
+            seen.icon = box->icon();
+            box->done(QMessageBox::Ok);
         });
-        poll_.start(5);
     }
+    ~BoxWatcher() { QObject::disconnect(connection_); }
+    BoxWatcher(const BoxWatcher&) = delete;
+    BoxWatcher& operator=(const BoxWatcher&) = delete;
     SeenBox seen;
 
 private:
-    QTimer poll_;
+    QMetaObject::Connection connection_;
 };
 
 inline QByteArray FileBytes(const QString& path) {

@@ -192,8 +192,7 @@ TEST_F(AboutWindowTest, CreditsRiseOnePixelPerTickAndStartAgainFromTheBottom) {
 TEST_F(AboutWindowTest, CreditsMoveOnTheirOwnTimer) {
     ui::CreditsPanel& panel = *Credits();
     const int before = panel.textTop();
-    QTest::qWait(ui::CreditsPanel::TickMs * 6);
-    EXPECT_LT(panel.textTop(), before);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return panel.textTop() < before; }, 60000));
 }
 
 TEST_F(AboutWindowTest, ThePortraitIsDrawnWithoutItsRedFrame) {

@@ -92,11 +92,11 @@ class EveryClickable : public uitest::MainWindowFixture {
 protected:
     void SetUp() override {
         uitest::MainWindowFixture::SetUp();
-        options_.emplace(storage::OptionsBlock{});
+        options_.emplace();
         optionsDialog_ = std::make_unique<ui::OptionsDialog>(*options_);
-        optionsDialog_->SetFontChooser([](QWidget*, const QFont&, const QColor&) { return std::nullopt; });
+        optionsDialog_->SetFontChooser([](QWidget*, const QFont&, const QColor&, auto) {});
         records_ = storage::NewRecordsTable();
-        recordsWindow_ = std::make_unique<ui::RecordsWindow>([](int, QWidget*) { return false; });
+        recordsWindow_ = std::make_unique<ui::RecordsWindow>([](int, QWidget*) {});
         viewer_ = std::make_unique<ui::GameViewer>(viewed_, sheet_, *records_, [] { return QString(); });
         about_ = std::make_unique<ui::AboutWindow>();
         help_ = std::make_unique<ui::HelpWindow>(sheet_);
@@ -155,7 +155,7 @@ protected:
         return cases;
     }
 
-    std::optional<storage::OptionsBlock> options_;
+    std::optional<ui::GameOptions> options_;
     std::unique_ptr<ui::OptionsDialog> optionsDialog_;
     std::unique_ptr<storage::RecordsTable> records_;
     std::unique_ptr<ui::RecordsWindow> recordsWindow_;

@@ -12,7 +12,7 @@
 #include <QListWidget>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
+#include <QPointer>
 
 #include "ErrorReport.h"
 #include "GameSession.h"
@@ -112,7 +112,7 @@ TEST_F(StrangeRecords, AnEmptyFileIsMovedToAFreeBackupNameWhichTheMessageNames) 
     recordstest::WriteFile("Result.ini.bak", "an earlier backup");
     recordstest::WriteFile("Result.ini", QByteArray());
     recordstest::BoxSeen seen;
-    recordstest::UiScript script{recordstest::AnswerBox(&seen, QMessageBox::Ok)};
+    recordstest::BoxAnswers script{{&seen, QMessageBox::Ok}};
     Open();
     EXPECT_TRUE(script.Done());
     EXPECT_TRUE(seen.text.contains("«Result.ini.1.bak»")) << seen.text.toStdString();
@@ -125,7 +125,7 @@ TEST_F(StrangeRecords, AnEmptyFileIsMovedToAFreeBackupNameWhichTheMessageNames) 
 TEST_F(StrangeRecords, APipeAsTheRecordsFileIsReportedAndLeftAlone) {
     testsupport::MakePipe(QStringLiteral("Result.ini"));
     recordstest::BoxSeen seen;
-    recordstest::UiScript script{recordstest::AnswerBox(&seen, QMessageBox::Ok)};
+    recordstest::BoxAnswers script{{&seen, QMessageBox::Ok}};
     Open();  // the window appears: nothing waits for a writer
     EXPECT_TRUE(script.Done());
     EXPECT_TRUE(seen.text.contains("не обычный файл")) << seen.text.toStdString();
@@ -228,24 +228,22 @@ TEST(Pictures, AFileTooLargeIsRefusedByItsSize) {
 
 // The chooser's dialog offers no way to make, rename or delete a file or folder.
 TEST(Pictures, TheChoosersDialogIsReadOnly) {
-    bool seen = false;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
-        if (!dialog) return;
-        seen = true;
-        EXPECT_TRUE(dialog->testOption(QFileDialog::ReadOnly));
-        auto* model = dialog->findChild<QFileSystemModel*>();
-        ASSERT_NE(model, nullptr);
-        EXPECT_TRUE(model->isReadOnly());
-        if (auto* newFolder = dialog->findChild<QWidget*>(QStringLiteral("newFolderButton"))) {
-            EXPECT_FALSE(newFolder->isVisible() && newFolder->isEnabled());
-        }
-        dialog->reject();
-    });
-    poll.start(10);
-    EXPECT_TRUE(ui::ChoosePictureFile(nullptr).isEmpty());
-    EXPECT_TRUE(seen);
+    bool called = false;
+    QPointer<QFileDialog> dialog = ui::ChoosePictureFile(nullptr, [&](const QString&) { called = true; });
+    ASSERT_FALSE(dialog.isNull());
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_EQ(QApplication::activeModalWidget(), dialog.data());
+    EXPECT_TRUE(dialog->testOption(QFileDialog::ReadOnly));
+    auto* model = dialog->findChild<QFileSystemModel*>();
+    ASSERT_NE(model, nullptr);
+    EXPECT_TRUE(model->isReadOnly());
+    if (auto* newFolder = dialog->findChild<QWidget*>(QStringLiteral("newFolderButton"))) {
+        EXPECT_FALSE(newFolder->isVisible() && newFolder->isEnabled());
+    }
+    dialog->reject();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(called) << "nothing is chosen on Cancel";
+    EXPECT_TRUE(dialog.isNull()) << "gone once closed";
 }
 
 }  // namespace

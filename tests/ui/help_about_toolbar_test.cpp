@@ -1,6 +1,7 @@
-// The toolbar opens the help and about windows modally: the help window is
-// made once and kept, the about window is new at every opening and gone
-// when it closes. The game runs on meanwhile (its stopwatch keeps ticking).
+// The toolbar opens the help and about windows modally and returns at once:
+// the help window is made once and kept, the about window is new at every
+// opening and gone when it closes. The game runs on meanwhile (its stopwatch
+// keeps ticking).
 
 #include "UiTestSupport.h"
 
@@ -13,17 +14,18 @@ namespace {
 
 class HelpAndAboutFromTheToolbar : public uitest::MainWindowFixture {
 protected:
-    // Clicks `button` and, from inside the modal loop it starts, records the
-    // modal window and closes it with `close`.
+    // Clicks `button`, records the modal window it opened and closes it with
+    // `close`; a window made for the one showing is gone once the loop has run.
     template <class Window, class Close>
     QPointer<Window> OpenAndClose(const char* button, Close close) {
-        QPointer<Window> seen;
-        QTimer::singleShot(0, [&] {
-            auto* modal = qobject_cast<Window*>(QApplication::activeModalWidget());
-            seen = modal;
-            if (modal) close(*modal);
-        });
         QTest::mouseClick(Control(button), Qt::LeftButton);
+        QPointer<Window> seen = qobject_cast<Window*>(QApplication::activeModalWidget());
+        if (!seen) return seen;
+        EXPECT_TRUE(seen->isVisible());
+        EXPECT_EQ(seen->windowModality(), Qt::ApplicationModal);
+        close(*seen);
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         return seen;
     }
 };
@@ -43,15 +45,13 @@ TEST_F(HelpAndAboutFromTheToolbar, AboutIsNewAtEveryOpeningAndDestroyedWhenItClo
     auto typeA = [](ui::AboutWindow& about) { QTest::keyClick(&about, Qt::Key_A); };
     const QPointer<ui::AboutWindow> first = OpenAndClose<ui::AboutWindow>("sbinfo", typeA);
     EXPECT_TRUE(first.isNull()) << "destroyed after it closed";
-    QPointer<ui::AboutWindow> during;
-    QTimer::singleShot(0, [&] {
-        during = qobject_cast<ui::AboutWindow*>(QApplication::activeModalWidget());
-        if (during) {
-            EXPECT_EQ(during->objectName(), QStringLiteral("fmabout"));
-            during->reject();
-        }
-    });
     QTest::mouseClick(Control("sbinfo"), Qt::LeftButton);
+    QPointer<ui::AboutWindow> during = qobject_cast<ui::AboutWindow*>(QApplication::activeModalWidget());
+    ASSERT_FALSE(during.isNull());
+    EXPECT_EQ(during->objectName(), QStringLiteral("fmabout"));
+    EXPECT_NE(during, first);
+    during->reject();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(during.isNull());
     EXPECT_EQ(W().findChild<ui::AboutWindow*>(), nullptr);
 }

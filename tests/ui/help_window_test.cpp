@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QAbstractTextDocumentLayout>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextLayout>
 #include <QTest>
@@ -95,11 +96,17 @@ TEST_F(HelpWindowTest, EveryLineFitsTheFieldSoTheWholeTextShowsWithoutScrolling)
     EXPECT_LE(height, Memo()->viewport()->height()) << "the last line is cut off";
 }
 
-TEST_F(HelpWindowTest, EscapeDoesNotCloseIt) {
+TEST_F(HelpWindowTest, EscapeClosesItAndItKeepsItsPlaceForTheNextOpening) {
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QTextCursor caret = Memo()->textCursor();
+    caret.setPosition(Memo()->document()->findBlockByNumber(5).position() + 3);
+    Memo()->setTextCursor(caret);
     QTest::keyClick(Memo(), Qt::Key_Escape);
-    EXPECT_TRUE(window.isVisible());
+    EXPECT_FALSE(window.isVisible());
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_EQ(Memo()->textCursor().position(), caret.position());
 }
 
 TEST_F(HelpWindowTest, EachLinkOpensTheTargetOfItsTagWhateverItsCaption) {

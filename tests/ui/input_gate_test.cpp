@@ -47,6 +47,7 @@ const GateRow Expected[] = {
     {Input::Hint, "0000011", "0000011"},           {Input::CopyDealCode, "0111111", "0101111"},
     {Input::PasteDealCode, "0001111", "0001111"},  {Input::DailyDeal, "0001111", "0001111"},
     {Input::SymbolTiles, "0111111", "0101111"},    {Input::Pause, "0011111", "0011111"},
+    {Input::ClosePanel, "0011111", "0011111"},     {Input::Quit, "0111111", "0011111"},
     {Input::Challenge, "0011111", "0001111"},      {Input::ListPick, "0111111", "0101111"},
     {Input::LoadChosen, "0011111", "0001111"},     {Input::SaveChosen, "0111111", "0101111"},
     {Input::LevelChosen, "0011111", "0001111"},    {Input::OtherButtonPick, "0000000", "0000000"},
@@ -150,21 +151,17 @@ TEST_F(InputGateWindow, KeysUnderAPanelMoveNothing) {
 TEST_F(InputGateWindow, DuringTheNameWaitTheRecordsShowThePendingRowAndOfferNoChallenge) {
     WinIntoTheRecords();
     QStringList names;
-    bool boxSeen = false;
-    recordstest::UiScript script{[&] {
-        auto* window = qobject_cast<ui::RecordsWindow*>(QApplication::activeModalWidget());
-        if (!window || !window->isVisible()) return false;
-        for (int row = 0; row < storage::RecordSlots; ++row)
-            names << window->findChild<QWidget*>(QStringLiteral("lbr%1").arg(row))->property("text").toString();
-        // The pending row and the one that was pushed down: neither offers a challenge.
-        for (int row : {1, 2})
-            QTest::mouseClick(window->findChild<QWidget*>(QStringLiteral("lbr%1").arg(row)), Qt::LeftButton);
-        boxSeen = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr;
-        window->close();
-        return true;
-    }};
+    boxtest::BoxesOpened boxes;
     QTest::mouseClick(Control("sbrecord"), Qt::LeftButton);
-    ASSERT_TRUE(script.Done());
+    ui::RecordsWindow* window = W().records().Window();
+    ASSERT_TRUE(window && window->isVisible());
+    for (int row = 0; row < storage::RecordSlots; ++row)
+        names << window->findChild<QWidget*>(QStringLiteral("lbr%1").arg(row))->property("text").toString();
+    // The pending row and the one that was pushed down: neither offers a challenge.
+    for (int row : {1, 2})
+        QTest::mouseClick(window->findChild<QWidget*>(QStringLiteral("lbr%1").arg(row)), Qt::LeftButton);
+    const bool boxSeen = !boxes.seen.isEmpty();
+    window->close();
     EXPECT_EQ(names.mid(0, 3), (QStringList{QStringLiteral("Alpha"), QStringLiteral("…"), QStringLiteral("Charlie")}));
     EXPECT_FALSE(boxSeen) << "no challenge is offered while a name waits";
     EXPECT_EQ(S().ChallengeSlot(), -1);
@@ -223,27 +220,22 @@ namespace {
 TEST_F(InputGateWindow, RightClicksLeaveARecordNameInItsPlace) {
     WinIntoTheRecords();
     GiveName(QStringLiteral("Bravo"));
-    QPoint place;
-    recordstest::UiScript script{[&] {
-        auto* window = qobject_cast<ui::RecordsWindow*>(QApplication::activeModalWidget());
-        if (!window || !window->isVisible()) return false;
-        QWidget* name = window->findChild<QWidget*>(QStringLiteral("lbr0"));
-        const QPoint rest = name->pos();
-        for (int i = 0; i < 3; ++i) {
-            // The press sinks the name; the menu that opens takes the release.
-            QTest::mousePress(name, Qt::RightButton);
-            QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(2, 2), name->mapToGlobal(QPoint(2, 2)));
-            QApplication::sendEvent(name, &menu);
-            window->RowMenu().hide();
-        }
-        // The button comes up elsewhere, as it does after a menu.
-        QTest::mouseRelease(window, Qt::RightButton, Qt::NoModifier, QPoint(530, 340));
-        place = name->pos() - rest;
-        window->close();
-        return true;
-    }};
     QTest::mouseClick(Control("sbrecord"), Qt::LeftButton);
-    ASSERT_TRUE(script.Done());
+    ui::RecordsWindow* window = W().records().Window();
+    ASSERT_TRUE(window && window->isVisible());
+    QWidget* name = window->findChild<QWidget*>(QStringLiteral("lbr0"));
+    const QPoint rest = name->pos();
+    for (int i = 0; i < 3; ++i) {
+        // The press sinks the name; the menu that opens takes the release.
+        QTest::mousePress(name, Qt::RightButton);
+        QContextMenuEvent menu(QContextMenuEvent::Mouse, QPoint(2, 2), name->mapToGlobal(QPoint(2, 2)));
+        QApplication::sendEvent(name, &menu);
+        window->RowMenu().hide();
+    }
+    // The button comes up elsewhere, as it does after a menu.
+    QTest::mouseRelease(window, Qt::RightButton, Qt::NoModifier, QPoint(530, 340));
+    const QPoint place = name->pos() - rest;
+    window->close();
     EXPECT_EQ(place, QPoint(0, 0));
 }
 

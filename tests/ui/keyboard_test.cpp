@@ -26,7 +26,6 @@ using Kind = KeyCommand::Kind;
 
 KeyCommand Cursor(int col, int row) { return {Kind::MoveCursor, QPoint(col, row), {}}; }
 KeyCommand Play(Move move) { return {Kind::PlayMove, {}, move}; }
-KeyCommand Just(Kind kind) { return {kind, {}, {}}; }
 
 TEST(KeyMapping, EveryKeyOfTheTable) {
     constexpr auto None = Qt::NoModifier;
@@ -68,16 +67,10 @@ TEST(KeyMapping, EveryKeyOfTheTable) {
         {Qt::Key_Left, Ctrl | Shift, {2, 5}, KeyCommand{}},
         {Qt::Key_Left, Qt::AltModifier, {2, 5}, KeyCommand{}},
         {Qt::Key_Left, Shift, {2, 5}, KeyCommand{}},
-        // Undo, redo, deals, the hint.
-        {Qt::Key_Z, Ctrl, {4, 4}, Just(Kind::Undo)},
-        {Qt::Key_Y, Ctrl, {4, 4}, Just(Kind::Redo)},
-        {Qt::Key_Z, None, {4, 4}, KeyCommand{}},
-        {Qt::Key_Z, Ctrl | Shift, {4, 4}, KeyCommand{}},
-        {Qt::Key_F2, None, {4, 4}, Just(Kind::NewDeal)},
-        {Qt::Key_F2, Shift, {4, 4}, Just(Kind::RestartDeal)},
-        {Qt::Key_F2, Ctrl, {4, 4}, KeyCommand{}},
-        {Qt::Key_H, None, {4, 4}, Just(Kind::Hint)},
-        {Qt::Key_H, Ctrl, {4, 4}, KeyCommand{}},
+        // The window's other keys are not the board's.
+        {Qt::Key_Z, Ctrl, {4, 4}, KeyCommand{}},
+        {Qt::Key_F2, None, {4, 4}, KeyCommand{}},
+        {Qt::Key_H, None, {4, 4}, KeyCommand{}},
         // Keys the game leaves alone.
         {Qt::Key_P, None, {4, 4}, KeyCommand{}},
         {Qt::Key_Pause, None, {4, 4}, KeyCommand{}},

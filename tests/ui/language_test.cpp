@@ -22,6 +22,7 @@
 
 #include "AboutWindow.h"
 #include "ExtrasMenu.h"
+#include "GameOptions.h"
 #include "HelpWindow.h"
 #include "KeyBindings.h"
 #include "KeysWindow.h"
@@ -125,7 +126,7 @@ TEST_F(InLanguage, EnglishCaptionsFitTheirBoxes) {
     // Every caption of the main window, its overlays and panels, and of the
     // secondary windows, at their fixed sizes.
     EXPECT_EQ(ClippedLabels(W()).join(QLatin1Char('\n')).toStdString(), "");
-    storage::OptionsBlock options{};
+    ui::GameOptions options;
     ui::OptionsDialog optionsDialog(options);
     EXPECT_EQ(ClippedLabels(optionsDialog).join(QLatin1Char('\n')).toStdString(), "");
     ui::AboutWindow about;

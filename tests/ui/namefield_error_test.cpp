@@ -5,10 +5,10 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QPointer>
-#include <QTimer>
 
 #include <stdexcept>
 
+#include "BoxTestSupport.h"
 #include "ErrorReport.h"
 #include "UiTestSupport.h"
 
@@ -32,42 +32,6 @@ TEST_F(NameFields, AreCentredAndTakeAtMost255Characters) {
     }
 }
 
-struct SeenBox {
-    bool found = false;
-    QString text;
-    QString title;
-};
-
-// Watches for the modal error box and closes it.
-void CloseTheBoxWhenItAppears(SeenBox& seen) {
-    auto* poll = new QTimer;
-    auto* limit = new QTimer;
-    poll->setInterval(10);
-    limit->setSingleShot(true);
-    QObject::connect(poll, &QTimer::timeout, [poll, limit, &seen] {
-        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            seen.found = true;
-            seen.text = box->text();
-            seen.title = box->windowTitle();
-            box->close();
-            poll->deleteLater();
-            limit->deleteLater();
-            poll->stop();
-            limit->stop();
-        }
-    });
-    // Never leave a box open, whatever happened.
-    QObject::connect(limit, &QTimer::timeout, [poll, limit] {
-        for (QWidget* top : QApplication::topLevelWidgets())
-            if (auto* box = qobject_cast<QMessageBox*>(top)) box->close();
-        poll->stop();
-        poll->deleteLater();
-        limit->deleteLater();
-    });
-    poll->start();
-    limit->start(5000);
-}
-
 class UiErrorReport : public uitest::MainWindowFixture {};
 
 TEST_F(UiErrorReport, FailureIsShownInABoxAndTheProgramGoesOn) {
@@ -83,8 +47,7 @@ TEST_F(UiErrorReport, FailureIsShownInABoxAndTheProgramGoesOn) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        SeenBox seen;
-        CloseTheBoxWhenItAppears(seen);
+        boxtest::BoxesOpened boxes;
         bool after = false;
         const bool finished = ui::Guarded(&W(), [&] {
             c.body();
@@ -92,10 +55,24 @@ TEST_F(UiErrorReport, FailureIsShownInABoxAndTheProgramGoesOn) {
         });
         EXPECT_FALSE(finished);
         EXPECT_FALSE(after);
-        EXPECT_TRUE(seen.found);
-        EXPECT_EQ(seen.text, QString::fromUtf8(c.text));
-        EXPECT_EQ(seen.title, QStringLiteral("Бимора"));
-        uitest::Flush();
+        ASSERT_EQ(boxes.seen.size(), 1);
+        EXPECT_EQ(boxes.seen[0].text, QString::fromUtf8(c.text));
+        EXPECT_EQ(boxes.seen[0].title, QStringLiteral("Бимора"));
+        EXPECT_EQ(boxes.seen[0].icon, QMessageBox::Critical);
+        // The report returned with its box open: the window takes nothing
+        // until it is answered.
+        QMessageBox* box = boxes.Shown();
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(QApplication::activeModalWidget(), box);
+        EXPECT_EQ(W().InputState(), ui::WindowState::BoxOpen);
+        const engine::Board under = S().Board();
+        QTest::mouseClick(Arrow(uitest::Side::Top, 4), Qt::LeftButton);
+        QTest::keyClick(&W(), Qt::Key_F2);
+        EXPECT_EQ(S().Board(), under) << "refused under the box";
+        EXPECT_TRUE(boxtest::Press(box, QMessageBox::Ok));
+        EXPECT_NE(W().InputState(), ui::WindowState::BoxOpen);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(boxes.boxes[0].isNull()) << "gone once answered";
     }
 
     bool ran = false;

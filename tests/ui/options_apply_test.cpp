@@ -81,10 +81,11 @@ TEST_F(OptionsApply, EachStripSlotLoadsItsPictureIntoAllNineImagesOnly) {
         ASSERT_TRUE(Apply(block));
         for (int other = 0; other < 4; ++other)
             for (const char* name : StripNames[static_cast<std::size_t>(other)]) {
-                if (other <= slot)
+                if (other <= slot) {
                     EXPECT_EQ(ArrowCentre(name), colours[other]) << name;
-                else
+                } else {
                     EXPECT_NE(ArrowCentre(name), colours[slot]) << name;
+                }
             }
     }
 }

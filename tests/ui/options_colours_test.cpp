@@ -8,6 +8,7 @@
 #include <QSet>
 
 #include <algorithm>
+#include <utility>
 
 #include "Colours.h"
 
@@ -63,30 +64,68 @@ TEST(OptionsColours, SystemColoursPaintThePaletteColourTheirNameMeans) {
     }
     // Every system colour of the list keeps its number; numbers the window
     // system has no colour for are black.
-    for (const ui::NamedColour& entry : ui::ColourList())
-        if (ui::IsSystemColour(entry.value))
+    for (const ui::NamedColour& entry : ui::ColourList()) {
+        if (ui::IsSystemColour(entry.value)) {
             EXPECT_EQ(ui::SystemColour(ui::SystemColourNumber(entry.value)), entry.value);
+        }
+    }
     EXPECT_FALSE(ui::IsSystemColour(0x00FFFFFF));
     EXPECT_EQ(ui::ToQColor(ui::SystemColour(25)), QColor(Qt::black));
     EXPECT_EQ(ui::ToQColor(0xFF0000FF), QColor(Qt::black));
 }
 
-TEST(OptionsColours, ListHoldsTheStandardTheExtendedAndTheSystemColoursByName) {
+// The entry the list shows by `name`, or null.
+const ui::NamedColour* Named(const QString& name) {
     const auto& list = ui::ColourList();
-    ASSERT_EQ(list.size(), 16 + 4 + 30);
-    EXPECT_EQ(list[0].name, QStringLiteral("Black"));
-    EXPECT_EQ(list[9].name, QStringLiteral("Red"));
-    EXPECT_EQ(list[9].value, 0x000000FFu);
-    EXPECT_EQ(list[12].value, 0x00FF0000u) << "Blue";
-    EXPECT_EQ(list[16].name, QStringLiteral("Money Green"));
-    EXPECT_EQ(list[16].value, 0x00C0DCC0u);
-    EXPECT_EQ(list[20].name, QStringLiteral("Scroll Bar"));
-    EXPECT_EQ(list[20].value, ui::SystemColour(0));
-    EXPECT_EQ(list.back().name, QStringLiteral("Menu Bar"));
-    EXPECT_EQ(list.back().value, ui::SystemColour(30));
+    const auto entry =
+        std::find_if(list.begin(), list.end(), [&](const ui::NamedColour& colour) { return colour.name == name; });
+    return entry == list.end() ? nullptr : &*entry;
+}
+
+TEST(OptionsColours, EachNameOfTheListPaintsTheColourItNames) {
+    // The sixteen standard names mean what they mean on the web.
+    const char* const standard[] = {"Black", "Maroon", "Green",  "Olive", "Navy", "Purple",  "Teal", "Gray",
+                                    "Silver", "Red",   "Lime",   "Yellow", "Blue", "Fuchsia", "Aqua", "White"};
+    for (const char* name : standard) {
+        SCOPED_TRACE(name);
+        const ui::NamedColour* entry = Named(QString::fromLatin1(name));
+        ASSERT_NE(entry, nullptr);
+        EXPECT_FALSE(ui::IsSystemColour(entry->value));
+        EXPECT_EQ(ui::ToQColor(entry->value), QColor::fromString(QLatin1String(name)));
+    }
+    // The four extended ones have no other meaning than their value in the file.
+    const std::pair<const char*, ui::ColourValue> extended[] = {
+        {"Money Green", 0x00C0DCC0}, {"Sky Blue", 0x00F0CAA6}, {"Cream", 0x00F0FBFF}, {"Medium Gray", 0x00A4A0A0}};
+    for (const auto& [name, value] : extended) {
+        SCOPED_TRACE(name);
+        const ui::NamedColour* entry = Named(QString::fromLatin1(name));
+        ASSERT_NE(entry, nullptr);
+        EXPECT_EQ(entry->value, value);
+    }
+    // A system colour is stored by its number, which the file keeps.
+    const std::pair<const char*, int> system[] = {
+        {"Scroll Bar", 0}, {"Window", 5}, {"Button Face", 15}, {"Info Background", 24}, {"Hot Light", 26},
+        {"Menu Bar", 30}};
+    for (const auto& [name, number] : system) {
+        SCOPED_TRACE(name);
+        const ui::NamedColour* entry = Named(QString::fromLatin1(name));
+        ASSERT_NE(entry, nullptr);
+        EXPECT_EQ(entry->value, ui::SystemColour(number));
+    }
+}
+
+TEST(OptionsColours, TheListNamesEachColourOnceStandardThenExtendedThenSystem) {
+    const auto& list = ui::ColourList();
+    ASSERT_EQ(list.size(), 16 + 4 + 30) << "every system number but 25, which is no colour";
     QSet<ui::ColourValue> values;
-    for (const auto& entry : list) values.insert(entry.value);
+    QSet<QString> names;
+    for (qsizetype i = 0; i < list.size(); ++i) {
+        values.insert(list[i].value);
+        names.insert(list[i].name);
+        EXPECT_EQ(ui::IsSystemColour(list[i].value), i >= 20) << list[i].name.toStdString();
+    }
     EXPECT_EQ(values.size(), list.size()) << "every value once";
+    EXPECT_EQ(names.size(), list.size()) << "every name once";
 }
 
 }  // namespace

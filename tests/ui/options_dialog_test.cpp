@@ -1,15 +1,19 @@
 // The options dialog (`fmopt`): opened from the toolbar, made once, its
 // choices kept in the one options block, and OK, Cancel and "По умолчанию".
 
+#include <QColorDialog>
 #include <QComboBox>
+#include <QFontDialog>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
 
 #include <functional>
+#include <utility>
 
 #include "Colours.h"
 #include "Controls.h"
+#include "Fonts.h"
 #include "OptionsDialog.h"
 #include "OptionsTestSupport.h"
 
@@ -27,26 +31,20 @@ protected:
     // Opens the dialog from the toolbar and runs `act` while it is shown;
     // `act` ends by closing it. Returns the dialog's result.
     int WithDialog(const std::function<void(ui::OptionsDialog&)>& act) {
-        bool ran = false;
-        QTimer poll;
-        poll.setInterval(5);
-        QObject::connect(&poll, &QTimer::timeout, [&] {
-            ui::OptionsDialog* dialog = Dialog();
-            if (ran || !dialog || !dialog->isVisible()) return;
-            ran = true;
-            act(*dialog);
-            if (dialog->isVisible()) dialog->reject();  // never leave the test hanging
-        });
-        poll.start();
         QTest::mouseClick(Control("sbinter"), Qt::LeftButton);
-        EXPECT_TRUE(ran);
-        return Dialog() ? Dialog()->result() : -1;
+        ui::OptionsDialog* dialog = Dialog();
+        EXPECT_TRUE(dialog && dialog->isVisible());
+        if (!dialog || !dialog->isVisible()) return -1;
+        EXPECT_EQ(QApplication::activeModalWidget(), dialog) << "modal";
+        act(*dialog);
+        if (dialog->isVisible()) dialog->reject();
+        return dialog->result();
     }
     static void Click(ui::OptionsDialog& dialog, const char* name) {
         QTest::mouseClick(dialog.findChild<QWidget*>(QString::fromLatin1(name)), Qt::LeftButton);
     }
     static void ChoosePictures(ui::OptionsDialog& dialog, QString path) {
-        dialog.SetPictureChooser([path](QWidget*) { return path; });
+        dialog.SetPictureChooser([path](QWidget*, auto chosen) { chosen(path); });
     }
 };
 
@@ -134,13 +132,13 @@ TEST_F(OptionsDialogTest, BackgroundPathComesFromTheFileAndFromTypingOrTheChoose
 
 TEST_F(OptionsDialogTest, CancelledFontStaysInMemoryAndTheNextWriterStoresIt) {
     const int result = WithDialog([&](ui::OptionsDialog& dialog) {
-        dialog.SetFontChooser([](QWidget*, const QFont& start, const QColor& colour) {
+        dialog.SetFontChooser([](QWidget*, const QFont& start, const QColor& colour, auto chosen) {
             EXPECT_EQ(colour, QColor(0, 255, 0)) << "the chooser starts lime";
             EXPECT_TRUE(start.bold());
             QFont font(QStringLiteral("DejaVu Serif"));
             font.setPointSize(16);
             font.setItalic(true);
-            return std::optional<ui::ChosenFont>(ui::ChosenFont{font, QColor(Qt::yellow)});
+            chosen(ui::ChosenFont{font, QColor(Qt::yellow)});
         });
         Click(dialog, "sttm");
         EXPECT_EQ(dialog.findChild<ui::ClickableText*>("stg")->font().family(), QStringLiteral("DejaVu Serif"));
@@ -158,6 +156,76 @@ TEST_F(OptionsDialogTest, CancelledFontStaysInMemoryAndTheNextWriterStoresIt) {
     EXPECT_EQ(written.FontSize, 16);
     EXPECT_EQ(written.FontStyle, storage::StyleItalic);
     EXPECT_EQ(written.FontColor, 0x0000FFFFu);
+}
+
+// The real choosers, confirmed without a change: they open on the counters'
+// font and colour in use, and OK then stores the options as they were.
+class FontChooserUnchanged : public OptionsDialogTest {
+protected:
+    // Clicks the stopwatch sample and confirms both choosers as they open;
+    // returns the font and colour they opened on.
+    std::pair<QFont, QColor> ConfirmTheChoosers(ui::OptionsDialog& dialog) {
+        Click(dialog, "sttm");
+        auto* fonts = qobject_cast<QFontDialog*>(QApplication::activeModalWidget());
+        EXPECT_NE(fonts, nullptr) << "the font chooser is open";
+        if (!fonts) return {};
+        const QFont font = fonts->currentFont();
+        fonts->accept();
+        auto* colours = qobject_cast<QColorDialog*>(QApplication::activeModalWidget());
+        EXPECT_NE(colours, nullptr) << "the colour chooser follows";
+        if (!colours) return {font, QColor()};
+        const QColor colour = colours->currentColor();
+        colours->accept();
+        EXPECT_EQ(QApplication::activeModalWidget(), &dialog);
+        return {font, colour};
+    }
+    static void ExpectOffered(const QFont& offered, const QFont& inUse) {
+        const QFontInfo drawn(inUse);
+        EXPECT_EQ(offered.family(), drawn.family());
+        EXPECT_EQ(offered.pointSize(), drawn.pointSize());
+        EXPECT_TRUE(offered.bold());
+        EXPECT_FALSE(offered.italic());
+    }
+};
+
+TEST_F(FontChooserUnchanged, OpensOnTheDefaultFontAndStoresNoFont) {
+    const QFont inUse = ui::WindowFont(QStringLiteral("Arial"), 21, ui::Bold);
+    const QFont windowFont = Label("stg")->font();
+    const int result = WithDialog([&](ui::OptionsDialog& dialog) {
+        const auto [font, colour] = ConfirmTheChoosers(dialog);
+        ExpectOffered(font, inUse);
+        EXPECT_EQ(colour, QColor(0, 255, 0));
+        Click(dialog, "BitBtn1");
+    });
+    EXPECT_EQ(result, QDialog::Accepted);
+    OptionsBlock written;
+    storage::ReadOptions(written);
+    EXPECT_TRUE(written.FontName.Empty()) << storage::TextOf(written.FontName).toStdString();
+    EXPECT_EQ(written.FontSize, 0);
+    EXPECT_EQ(Label("stg")->font(), windowFont) << "the window keeps its font";
+}
+
+TEST_F(FontChooserUnchanged, OpensOnTheFileFontAndOkLeavesTheFileAsItWas) {
+    OptionsBlock stored;
+    storage::AssignText(stored.FontName, QStringLiteral("Arial"));
+    stored.FontSize = 12;
+    stored.FontStyle = storage::StyleBold;
+    stored.FontColor = 0x0000FFFF;  // yellow, as the file stores it (blue in the high byte)
+    stored.BackgroundColor = 0x00800000;
+    storage::WriteOptions(stored);
+    Open();
+    const QByteArray before = FileBytes();
+    ASSERT_EQ(before, BlockBytes(stored));
+    const QFont inUse = Label("stg")->font();
+    ASSERT_EQ(inUse.pointSize(), 12) << "the file's font is in use";
+    ASSERT_TRUE(inUse.bold());
+    WithDialog([&](ui::OptionsDialog& dialog) {
+        const auto [font, colour] = ConfirmTheChoosers(dialog);
+        ExpectOffered(font, inUse);
+        EXPECT_EQ(colour, QColor(Qt::yellow));
+        Click(dialog, "BitBtn1");
+    });
+    EXPECT_EQ(FileBytes(), before);
 }
 
 TEST_F(OptionsDialogTest, DefaultsDeleteTheFileAndLeaveTheLookOnScreen) {

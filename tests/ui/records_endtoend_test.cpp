@@ -28,24 +28,18 @@ TEST_F(RecordsEndToEnd, ChallengeFromTheRecordsWindowIsStoredInItsSlot) {
     EXPECT_EQ(RecordLabel(), "2");
     S().SetLevel(6);
 
-    BoxSeen question;
-    UiScript inWindow{[this] {
-                          auto* window = W().findChild<ui::RecordsWindow*>("fmrec");
-                          if (!window || !window->isVisible()) return false;
-                          auto* name = window->findChild<ui::ClickableText*>("lbr2");
-                          EXPECT_EQ(name->text(), "Third");
-                          // Posted: the click opens the question, which the next step answers.
-                          QTimer::singleShot(0, name, [name] {
-                              QTest::mouseClick(name, Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
-                          });
-                          return true;
-                      },
-                      AnswerBox(&question, QMessageBox::Ok)};
     QTest::mouseClick(Find<QWidget>("sbrecord"), Qt::LeftButton);
-    EXPECT_TRUE(inWindow.Done());
-    EXPECT_TRUE(question.text.startsWith("Вы хотите обыграть игрока занимающего 3 место?"));
-    auto* window = W().findChild<ui::RecordsWindow*>("fmrec");
+    ui::RecordsWindow* window = K().Window();
     ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(window->isVisible());
+    EXPECT_EQ(QApplication::activeModalWidget(), window);
+    auto* name = window->findChild<ui::ClickableText*>("lbr2");
+    EXPECT_EQ(name->text(), "Third");
+    BoxSeen question;
+    BoxAnswers answers{{&question, QMessageBox::Ok}};
+    QTest::mouseClick(name, Qt::LeftButton, Qt::NoModifier, QPoint(3, 3));
+    EXPECT_TRUE(answers.Done());
+    EXPECT_TRUE(question.text.startsWith("Вы хотите обыграть игрока занимающего 3 место?"));
     EXPECT_FALSE(window->isVisible());  // closed once the challenge started
     EXPECT_EQ(RecordLabel(), "7");
     EXPECT_EQ(S().ChallengeSlot(), 2);
@@ -68,15 +62,11 @@ TEST_F(RecordsEndToEnd, ChallengeFromTheRecordsWindowIsStoredInItsSlot) {
     EXPECT_EQ(RecordLabel(), "7");  // the end of a challenge leaves the label alone
 
     // The same window at the next showing, filled afresh.
-    UiScript again{[this, window] {
-        if (!window->isVisible()) return false;
-        EXPECT_EQ(window->findChild<ui::ClickableText*>("lbr2")->text(), QStringLiteral("Ярослава"));
-        EXPECT_EQ(window->findChild<QLabel*>("lbc2")->text(), "1");
-        window->close();
-        return true;
-    }};
     QTest::mouseClick(Find<QWidget>("sbrecord"), Qt::LeftButton);
-    EXPECT_TRUE(again.Done());
+    ASSERT_TRUE(window->isVisible());
+    EXPECT_EQ(window->findChild<ui::ClickableText*>("lbr2")->text(), QStringLiteral("Ярослава"));
+    EXPECT_EQ(window->findChild<QLabel*>("lbc2")->text(), "1");
+    window->close();
     EXPECT_EQ(W().findChild<ui::RecordsWindow*>("fmrec"), window);
 }
 

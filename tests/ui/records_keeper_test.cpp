@@ -47,7 +47,7 @@ TEST_F(Records, AnOldFileIsAnnouncedAndConverted) {
     std::memcpy(old.data() + 264, &moves, 4);
     WriteFile("Result.ini", old);
     BoxSeen seen;
-    UiScript script{AnswerBox(&seen, QMessageBox::Ok)};
+    BoxAnswers script{{&seen, QMessageBox::Ok}};
     Open();
     EXPECT_TRUE(script.Done());
     EXPECT_EQ(seen.title, "Информация");
@@ -63,7 +63,7 @@ TEST_F(Records, ADamagedFileIsReportedMovedAsideAndTheTableStartsEmpty) {
     const QByteArray shortFile(1000, '\x07');
     WriteFile("Result.ini", shortFile);
     BoxSeen seen;
-    UiScript script{AnswerBox(&seen, QMessageBox::Ok)};
+    BoxAnswers script{{&seen, QMessageBox::Ok}};
     Open();
     EXPECT_TRUE(script.Done());
     EXPECT_TRUE(seen.text.contains("«Result.ini.bak»")) << seen.text.toStdString();
@@ -163,8 +163,9 @@ TEST_F(Records, AChallengeIsWonOnlyWithFewerMovesAndStaysInItsSlot) {
         PutRecord(*table, 2, "nine", 9);
         const QByteArray bytes = WriteRecordsFile(*table);
         Open();
-        UiScript confirm{AnswerBox(nullptr, QMessageBox::Ok)};
-        ASSERT_TRUE(K().StartChallenge(1));
+        BoxAnswers confirm{{nullptr, QMessageBox::Ok}};
+        ASSERT_NE(K().StartChallenge(1), nullptr);
+        ASSERT_TRUE(confirm.Done());
         EXPECT_EQ(RecordLabel(), "5");
         EXPECT_EQ(S().ChallengeSlot(), 1);
         // The deal's count as the record's: one move short of the record, or equal.
@@ -197,8 +198,9 @@ TEST_F(Records, CancellingTheChallengeChangesNothing) {
     Open();
     const engine::Board before = S().Board();
     BoxSeen seen;
-    UiScript script{AnswerBox(&seen, QMessageBox::Cancel)};
-    EXPECT_FALSE(K().StartChallenge(0));
+    BoxAnswers script{{&seen, QMessageBox::Cancel}};
+    EXPECT_NE(K().StartChallenge(0), nullptr);
+    EXPECT_TRUE(script.Done());
     EXPECT_EQ(seen.title, "Внимание!");
     EXPECT_EQ(seen.icon, QMessageBox::NoIcon);
     EXPECT_EQ(seen.text,
@@ -208,7 +210,7 @@ TEST_F(Records, CancellingTheChallengeChangesNothing) {
     EXPECT_EQ(seen.buttons, (QList<QMessageBox::StandardButton>{QMessageBox::Ok, QMessageBox::Cancel}));
     EXPECT_EQ(S().Board(), before);
     EXPECT_EQ(S().ChallengeSlot(), -1);
-    EXPECT_FALSE(K().StartChallenge(5));  // a free slot asks nothing
+    EXPECT_EQ(K().StartChallenge(5), nullptr);  // a free slot asks nothing
 }
 
 TEST_F(Records, ClosingTheWindowDuringTheNameEntryPutsTheEntriesBackAndWritesNothing) {

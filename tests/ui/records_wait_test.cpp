@@ -179,7 +179,7 @@ INSTANTIATE_TEST_SUITE_P(
                    }},
         WaitAction{"Undo", [](RecordsWaitAction& t) { t.ClickControl("sbback"); }},
         WaitAction{"Load", [](RecordsWaitAction& t) { t.LoadThroughThePanel(); }},
-        WaitAction{"Challenge", [](RecordsWaitAction& t) { EXPECT_FALSE(t.Keeper().StartChallenge(0)); }},
+        WaitAction{"Challenge", [](RecordsWaitAction& t) { EXPECT_EQ(t.Keeper().StartChallenge(0), nullptr); }},
         WaitAction{"Difficulty",
                    [](RecordsWaitAction& t) {
                        t.ClickControl("sbcloh");

@@ -43,10 +43,10 @@ protected:
     }
 
     std::vector<int> challenged;
-    bool answer = false;
-    RecordsWindow window{[this](int slot, QWidget*) {
+    std::vector<QWidget*> boxParents;
+    RecordsWindow window{[this](int slot, QWidget* boxParent) {
         challenged.push_back(slot);
-        return answer;
+        boxParents.push_back(boxParent);
     }};
 };
 
@@ -155,22 +155,32 @@ TEST_F(RecordsWindowTest, APressShiftsTheNameTwoPixels) {
     EXPECT_TRUE(challenged.empty());  // a blank name does nothing
 }
 
-TEST_F(RecordsWindowTest, AClickOnANameOffersTheChallengeAndClosesWhenItStarts) {
+TEST_F(RecordsWindowTest, AClickOnANameOffersTheChallengeOverTheWindow) {
     auto table = storage::NewRecordsTable();
     PutRecord(*table, 5, "Five", 50);
-    window.Fill(*table);
-    window.show();
+    window.ShowModal(*table);
+    EXPECT_TRUE(window.isVisible()) << "shown, and returned at once";
+    EXPECT_EQ(window.windowModality(), Qt::ApplicationModal);
     QTest::mouseClick(L("lbr", 5), Qt::RightButton, Qt::NoModifier, QPoint(2, 2));
     EXPECT_TRUE(challenged.empty());  // only the left button clicks
-    answer = false;
     QTest::mouseClick(L("lbr", 5), Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
     EXPECT_EQ(challenged, std::vector<int>{5});
-    EXPECT_TRUE(window.isVisible());
-    answer = true;
+    EXPECT_EQ(boxParents, std::vector<QWidget*>{&window}) << "the question is asked over the window";
+    EXPECT_TRUE(window.isVisible()) << "the owner closes it once the challenge starts";
+    window.close();
+}
+
+TEST_F(RecordsWindowTest, ThePendingRowOffersNoChallengeAndTheNextShowingFreesIt) {
+    auto table = storage::NewRecordsTable();
+    PutRecord(*table, 5, "Five", 50);
+    window.ShowModal(*table, 5);
     QTest::mouseClick(L("lbr", 5), Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
-    EXPECT_EQ(challenged, (std::vector<int>{5, 5}));
-    EXPECT_FALSE(window.isVisible());
-    EXPECT_EQ(window.result(), QDialog::Accepted);
+    EXPECT_TRUE(challenged.empty());
+    window.close();
+    window.ShowModal(*table);
+    QTest::mouseClick(L("lbr", 5), Qt::LeftButton, Qt::NoModifier, QPoint(2, 2));
+    EXPECT_EQ(challenged, std::vector<int>{5});
+    window.close();
 }
 
 }  // namespace

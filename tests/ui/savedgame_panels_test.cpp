@@ -262,7 +262,9 @@ TEST_F(SavedGamePanels, EveryLoadFailureShowsTheOneBoxAndLeavesTheGame) {
         EXPECT_EQ(watcher.seen.count, 1);
         EXPECT_EQ(watcher.seen.title, QStringLiteral("Ошибка"));
         EXPECT_EQ(watcher.seen.text, QStringLiteral("Игра сохранена в старой версии, загрузка не возможна."));
+        EXPECT_EQ(watcher.seen.informativeText, QString()) << "the text alone, no second line";
         EXPECT_EQ(watcher.seen.icon, QMessageBox::Critical);
+        EXPECT_FALSE(load_->LastFailure().isEmpty()) << "the reason is kept";
         EXPECT_EQ(GameState(), before);
         EXPECT_FALSE(load_->isVisible());
     }

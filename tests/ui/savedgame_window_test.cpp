@@ -68,16 +68,15 @@ TEST_F(SavedGameWindow, TheViewerIsANewWindowAtEveryOpeningAndLeavesTheGame) {
     const int index = S().MoveIndex();
     QStringList seen;
     for (int opening = 0; opening < 2; ++opening) {
-        QPointer<ui::GameViewer> shown;
-        QTimer::singleShot(0, [&] {
-            shown = qobject_cast<ui::GameViewer*>(QApplication::activeModalWidget());
-            if (!shown) return;
-            seen << shown->findChild<QLabel*>(QStringLiteral("Label4"))->text();
-            QTest::mouseClick(shown->findChild<QWidget*>(QStringLiteral("SpeedButton3")), Qt::LeftButton);
-            seen << shown->findChild<QLabel*>(QStringLiteral("Label4"))->text();
-            shown->reject();
-        });
         Click("SpeedButton1");
+        QPointer<ui::GameViewer> shown = qobject_cast<ui::GameViewer*>(QApplication::activeModalWidget());
+        ASSERT_FALSE(shown.isNull()) << "opened modally";
+        EXPECT_EQ(shown->windowModality(), Qt::ApplicationModal);
+        seen << shown->findChild<QLabel*>(QStringLiteral("Label4"))->text();
+        QTest::mouseClick(shown->findChild<QWidget*>(QStringLiteral("SpeedButton3")), Qt::LeftButton);
+        seen << shown->findChild<QLabel*>(QStringLiteral("Label4"))->text();
+        shown->reject();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         EXPECT_TRUE(shown.isNull()) << "destroyed when it closes";
     }
     EXPECT_EQ(seen, (QStringList{QStringLiteral("0"), QStringLiteral("0/0"), QStringLiteral("0"), QStringLiteral("0/0")}));

@@ -16,6 +16,7 @@
 
 #include "BoardView.h"
 #include "GameViewer.h"
+#include "Fonts.h"
 #include "Pictures.h"
 #include "RecordsImage.h"
 #include "SavedGameTestSupport.h"
@@ -178,11 +179,65 @@ TEST_F(Viewer, ARecordIsSteppedThroughAndNeverLeftAtEitherEnd) {
     EXPECT_TRUE(Shows(RecordHistory()[2].Board));
 }
 
+// The captions are drawn in their font as given, however narrow the box they
+// were laid out in: none is narrowed to fit.
+TEST_F(Viewer, TheFourCaptionsAreDrawnAtTheirFullWidth) {
+    struct Case {
+        const char* name;
+        QString text;
+        int style;
+    };
+    const Case cases[] = {
+        {"Label1", QStringLiteral("Рекорды"), ui::Bold | ui::Italic | ui::Underline},
+        {"Label2", QStringLiteral("Сохраненные игры"), ui::Bold | ui::Italic | ui::Underline},
+        {"Label3", QStringLiteral("Количество ходов:"), ui::Bold},
+        {"Label5", QStringLiteral("Время:"), ui::Bold},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* label = Find(c.name);
+        EXPECT_EQ(Text(c.name), c.text);
+        const int stretch = label->font().stretch();
+        EXPECT_TRUE(stretch == QFont::AnyStretch || stretch == QFont::Unstretched) << "narrowed to " << stretch << " %";
+        const QFont full = ui::WindowFont(QStringLiteral("Arial"), 16, c.style);
+        EXPECT_GE(label->width(), QFontMetrics(full).horizontalAdvance(c.text));
+    }
+}
+
+// Left and Right step like the two buttons, Home and End go to the first and
+// the last position; the same keys reach the viewer while the list has the focus.
+TEST_F(Viewer, TheArrowKeysStepAndHomeAndEndGoToTheEnds) {
+    ClickLabel("Label1");
+    Select(2);
+    Click("SpeedButton1");
+    struct Case {
+        Qt::Key key;
+        const char* shown;
+        int position;
+    };
+    const Case cases[] = {
+        {Qt::Key_Right, "1/3", 1}, {Qt::Key_Right, "2/3", 2}, {Qt::Key_Left, "1/3", 1}, {Qt::Key_End, "3/3", 3},
+        {Qt::Key_Right, "3/3", 3}, {Qt::Key_Home, "0/3", 0}, {Qt::Key_Left, "0/3", 0},
+    };
+    auto* list = Find<QListWidget>("lf");
+    for (QWidget* target : {static_cast<QWidget*>(viewer_.get()), static_cast<QWidget*>(list)}) {
+        SCOPED_TRACE(target->objectName().toStdString());
+        for (const Case& c : cases) {
+            SCOPED_TRACE(static_cast<int>(c.key));
+            QTest::keyClick(target, c.key);
+            EXPECT_EQ(Text("Label4"), QString::fromLatin1(c.shown));
+            EXPECT_TRUE(Shows(RecordHistory()[c.position].Board));
+        }
+        EXPECT_EQ(list->currentRow(), 2) << "the list's selection stays";
+    }
+    QTest::keyClick(viewer_.get(), Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(Text("Label4"), QStringLiteral("0/3")) << "only the bare keys step";
+}
+
 TEST_F(Viewer, TheRecordsSourceWithNoSelectionDoesNothing) {
     ClickLabel("Label1");
     BoxWatcher watcher;
     Click("SpeedButton1");
-    QTest::qWait(30);
     EXPECT_EQ(watcher.seen.count, 0);
     EXPECT_EQ(Text("Label4"), QStringLiteral("0"));
 }

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Starts a headless Weston in a scratch runtime folder and runs the Wayland
-# tests against it. Where no compositor can start, says so and skips (77).
+# Starts a headless Weston in a scratch runtime folder and runs the command
+# given against it. Where no compositor can start, says so and skips (77).
+#   wayland.sh COMMAND [ARGUMENT...]
 set -uo pipefail
-TESTS=$1
 if ! command -v weston >/dev/null; then
   echo "skipped: weston is not installed"
   exit 77
@@ -20,4 +20,4 @@ if [ ! -S "$runtime/bimora-test" ]; then
   cat "$runtime/weston.log"
   exit 77
 fi
-WAYLAND_DISPLAY=bimora-test QT_QPA_PLATFORM=wayland "$TESTS"
+WAYLAND_DISPLAY=bimora-test QT_QPA_PLATFORM=wayland "$@"

@@ -6,14 +6,30 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFileInfo>
+#include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
 #include <QWindow>
 
+#include <memory>
+#include <utility>
+
+#include "Boxes.h"
+#include "ErrorReport.h"
 #include "ExtrasMenu.h"
+#include "GameSession.h"
 #include "MainWindow.h"
+#include "Moves.h"
+#include "RecordKeeper.h"
 #include "ScratchFolder.h"
+#include "TestSupport.h"
 
 namespace {
 
@@ -74,9 +90,104 @@ TEST(Wayland, TheMainWindowLivesThroughAMaximizeAndKeepsItsSize) {
     scratch.Leave();
 }
 
+QWidget* Named(ui::MainWindow& window, const char* name) {
+    QWidget* found = window.findChild<QWidget*>(QString::fromLatin1(name));
+    EXPECT_NE(found, nullptr) << "no " << name;
+    return found;
+}
+
+// Every window the toolbar opens, a message box, the panels, the name entry
+// after a win and the end of the program, on the compositor: each window is
+// mapped (exposed), closes, and the program goes on; closing the main window
+// ends the event loop as on X11.
+TEST(Wayland, WindowsBoxesPanelsAndTheNameEntryWorkAndTheProgramEndsCleanly) {
+    testsupport::ScratchWorkingFolder scratch;
+    ASSERT_TRUE(scratch.Enter());
+    int lastClosed = 0;
+    const auto closing = QObject::connect(qApp, &QGuiApplication::lastWindowClosed, [&] { ++lastClosed; });
+    {
+        ui::MainWindow window;
+        window.show();
+        ASSERT_TRUE(WaitFor([&] { return window.windowHandle() && window.windowHandle()->isExposed(); }));
+
+        // The toolbar's windows: each shown modally on its own surface, and gone again.
+        for (const char* button : {"SpeedButton1", "sbinter", "sbrecord", "sbhelp", "sbinfo"}) {
+            SCOPED_TRACE(button);
+            QTest::mouseClick(Named(window, button), Qt::LeftButton);
+            QPointer<QWidget> shown = QApplication::activeModalWidget();
+            ASSERT_FALSE(shown.isNull()) << "no window opened";
+            EXPECT_TRUE(WaitFor([&] { return shown->windowHandle() && shown->windowHandle()->isExposed(); }));
+            shown->close();
+            EXPECT_TRUE(WaitFor([&] { return shown.isNull() || !shown->isVisible(); }));
+            EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        }
+
+        // A message box: shown, answered, and the game takes input again.
+        QPointer<QMessageBox> box;
+        const auto opened = QObject::connect(&ui::Boxes(), &ui::BoxSignals::opened, [&](QMessageBox* b) { box = b; });
+        ui::ReportFailure(&window, QStringLiteral("Проверка"));
+        QObject::disconnect(opened);
+        ASSERT_FALSE(box.isNull());
+        EXPECT_TRUE(WaitFor([&] { return box->windowHandle() && box->windowHandle()->isExposed(); }));
+        EXPECT_EQ(window.InputState(), ui::WindowState::BoxOpen);
+        box->button(QMessageBox::Ok)->click();
+        EXPECT_TRUE(WaitFor([&] { return !box->isVisible(); }));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_TRUE(box.isNull()) << "gone once answered";
+        EXPECT_EQ(window.InputState(), ui::WindowState::Playing);
+
+        // The panels over the board.
+        const std::pair<const char*, const char*> panels[] = {
+            {"sbopengame", "pnopen"}, {"sbsavegame", "pnsave"}, {"sbcloh", "pncloh"}};
+        for (const auto& [button, panel] : panels) {
+            SCOPED_TRACE(panel);
+            QTest::mouseClick(Named(window, button), Qt::LeftButton);
+            QWidget* shown = Named(window, panel);
+            ASSERT_NE(shown, nullptr);
+            EXPECT_TRUE(shown->isVisible());
+            EXPECT_EQ(window.InputState(), ui::WindowState::PanelOpen);
+            shown->hide();
+        }
+        RunFor(200);
+
+        // A win: the name entry takes the name typed and stores the record.
+        auto history = std::make_unique<engine::GameHistory>();
+        (*history)[0].Board = engine::Applied(testsupport::SolvedBoard(), engine::Move::RowLeft(0));
+        ASSERT_TRUE(window.session().Install(*history, 0, 9));
+        window.session().PlayMove(engine::Move::RowRight(0));
+        ASSERT_TRUE(window.records().WaitingForName());
+        auto* name = window.findChild<QLineEdit*>(QStringLiteral("nameme"));
+        ASSERT_NE(name, nullptr);
+        EXPECT_TRUE(WaitFor([&] { return name->isVisible(); }));
+        name->clear();
+        QTest::keyClicks(name, QStringLiteral("Wayland"));
+        QTest::keyPress(name, Qt::Key_Return);
+        QTest::keyRelease(name, Qt::Key_Return);
+        EXPECT_FALSE(window.records().WaitingForName());
+        EXPECT_EQ(window.records().Table().Entries[0].Name.Bytes(), "Wayland");
+        EXPECT_TRUE(QFileInfo(QStringLiteral("Result.ini")).isFile());
+
+        RunFor(200);
+        // The program's own loop, as main() runs it, ends when the window closes.
+        QTimer::singleShot(0, &window, [&] { window.close(); });
+        QTimer never;  // ends the loop only if the window's closing does not
+        never.setSingleShot(true);
+        QObject::connect(&never, &QTimer::timeout, [] { QCoreApplication::exit(3); });
+        never.start(10000);
+        EXPECT_EQ(QApplication::exec(), 0);
+        EXPECT_EQ(lastClosed, 1) << "closing the main window ends the program's loop";
+    }
+    QObject::disconnect(closing);
+    scratch.Leave();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    // The headless compositor has no seat: Qt 6.4's Wayland text input then
+    // has no input device and crashes on a key release in a text field. The
+    // keys the test types go to the fields without an input method.
+    qputenv("QT_IM_MODULE", "none");
     QApplication application(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -1,8 +1,13 @@
 #include "BoardView.h"
 
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPointer>
+
+#include "BoardAccessible.h"
+#include "ControlAccessibility.h"
 
 namespace ui {
 
@@ -17,6 +22,7 @@ engine::Turn TurnFor(Qt::MouseButtons held) {
 }
 
 BoardView::BoardView(const TileSheet& sheet, QWidget* parent) : QWidget(parent), canvas_(sheet), sheet_(sheet) {
+    InstallBoardAccessibility();
     setAttribute(Qt::WA_OpaquePaintEvent);
     setMouseTracking(true);
     setFixedSize(BoardPixels, BoardPixels);
@@ -24,18 +30,24 @@ BoardView::BoardView(const TileSheet& sheet, QWidget* parent) : QWidget(parent),
 }
 
 void BoardView::PaintAll(const engine::Board& board) {
+    const engine::Board before = shown_;
     shown_ = board;
     update(canvas_.PaintAll(board));
+    TellCellsChanged(*this, before);
 }
 
 void BoardView::DrawTile(int col, int row, engine::ColourIndex colour) {
+    const engine::Board before = shown_;
     if (col >= 0 && col < engine::BoardSide && row >= 0 && row < engine::BoardSide) shown_(col, row) = colour;
     update(canvas_.DrawTile(col, row, colour));
+    TellCellsChanged(*this, before);
 }
 
 void BoardView::RedrawMove(engine::Move move) {
+    const engine::Board before = shown_;
     engine::ApplyMove(shown_, move);
     update(canvas_.RedrawMove(move));
+    TellCellsChanged(*this, before);
 }
 
 void BoardView::FollowMove(engine::Move move, const engine::Board& result) {
@@ -57,6 +69,25 @@ void BoardView::SetCursorCell(QPoint cell) {
     cursorCell_ = cell;
     update(old);
     update(QRect(cursorCell_ * CellPixels, QSize(CellPixels, CellPixels)));
+    TellCursorMoved(*this);
+}
+
+void BoardView::SetSymbolTiles(bool on) {
+    if (on == symbolTiles_) return;
+    symbolTiles_ = on;
+    TellCellsRenamed(*this);
+}
+
+bool BoardView::TakesPresses() const {
+    return isSignalConnected(QMetaMethod::fromSignal(&BoardView::cellPressed));
+}
+
+void BoardView::PressCell(int col, int row, engine::Turn turn) {
+    if (!PointerReaches(*this, QPoint(col, row) * CellPixels + QPoint(CellPixels / 2, CellPixels / 2), standIn_))
+        return;
+    const QPointer<BoardView> alive(this);
+    emit cellPressed(col, row, turn);
+    if (alive) emit released();
 }
 
 bool BoardView::CursorShown() const {

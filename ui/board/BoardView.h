@@ -4,7 +4,8 @@
 // turns (clockwise while the left button is held, otherwise counter-
 // clockwise); the view keeps no game rule and no game state beyond the
 // picture it shows, and redraws from its own copy of the board when the
-// tile sheet is replaced.
+// tile sheet is replaced. A screen reader sees it as a table of its cells
+// (BoardAccessible.h), told of every cell that changes.
 
 #include <QPoint>
 #include <QWidget>
@@ -46,6 +47,21 @@ public:
     void SetCursorCell(QPoint cell);
     void HideCursor() { SetCursorCell({-1, -1}); }
     QPoint CursorCell() const { return cursorCell_; }
+    bool CursorShown() const;
+
+    // Whether the symbol tile sheet is shown: a screen reader then names
+    // each cell's symbol with its colour.
+    void SetSymbolTiles(bool on);
+    bool SymbolTiles() const { return symbolTiles_; }
+    // A control over the board that passes its presses on to the cell
+    // beneath it (the hover image); it does not keep a press from a cell.
+    void SetStandIn(const QWidget* standIn) { standIn_ = standIn; }
+    // Whether anything listens to presses on the board.
+    bool TakesPresses() const;
+    // A press of the left (clockwise) or another button (counter-clockwise)
+    // on the cell and its release, as a screen reader's action asks for it;
+    // nothing where a pointer could not press the cell.
+    void PressCell(int col, int row, engine::Turn turn);
 
 signals:
     void cellPressed(int col, int row, engine::Turn turn);
@@ -63,8 +79,8 @@ private:
     engine::Board shown_{};  // what the picture shows, to redraw it with new tiles
     const TileSheet& sheet_;
     QPoint cursorCell_{-1, -1};
-
-    bool CursorShown() const;
+    bool symbolTiles_ = false;
+    const QWidget* standIn_ = nullptr;
 
     void RepaintFromSheet();
 };

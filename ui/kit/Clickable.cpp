@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QFrame>
 #include <QKeySequence>
+#include <QMetaMethod>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
@@ -10,6 +11,7 @@
 #include <QStyleOption>
 #include <QStyleOptionFrame>
 
+#include "ControlAccessibility.h"
 #include "Controls.h"
 
 namespace ui {
@@ -21,6 +23,22 @@ Clickable::Clickable(QWidget* parent) : QAbstractButton(parent) {
     setForegroundRole(QPalette::WindowText);
     setBackgroundRole(QPalette::Window);
     setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+    InstallControlAccessibility();
+}
+
+void Clickable::ClickAsPointer() {
+    const QPoint at = rect().center();
+    if (!PointerReaches(*this, at)) return;
+    const QPointer<Clickable> alive(this);
+    emit mouseDown(Qt::LeftButton, Qt::LeftButton, at);
+    if (alive) click();
+    if (alive) emit mouseUp(Qt::LeftButton, at);
+}
+
+bool Clickable::ActsOnClick() const {
+    return isSignalConnected(QMetaMethod::fromSignal(&QAbstractButton::clicked)) ||
+           isSignalConnected(QMetaMethod::fromSignal(&Clickable::mouseDown)) ||
+           isSignalConnected(QMetaMethod::fromSignal(&Clickable::mouseUp));
 }
 
 void Clickable::paintEvent(QPaintEvent*) {}

@@ -19,6 +19,15 @@ class Clickable : public QAbstractButton {
 public:
     explicit Clickable(QWidget* parent = nullptr);
 
+    // A left click at its centre, as a screen reader's "Press" asks for it:
+    // mouseDown, the click and mouseUp, in that order; nothing where a
+    // pointer could not click it (hidden, disabled, covered, under a modal
+    // window).
+    void ClickAsPointer();
+    // Whether anything listens to its click or its button reports; a
+    // picture nobody clicks is no button to a screen reader.
+    bool ActsOnClick() const;
+
 signals:
     void mouseDown(Qt::MouseButton button, Qt::MouseButtons held, QPoint at);
     void mouseUp(Qt::MouseButton button, QPoint at);

@@ -1,14 +1,17 @@
 #include "Controls.h"
 
+#include <QAccessible>
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QStyleOptionToolButton>
 
 #include <algorithm>
 #include <cmath>
 
+#include "ControlAccessibility.h"
 #include "Pictures.h"
 
 namespace ui {
@@ -77,11 +80,19 @@ void ReleaseLabel::mouseReleaseEvent(QMouseEvent*) { emit mouseUp(); }
 SpeedButton::SpeedButton(QWidget* parent) : QToolButton(parent) {
     setAutoRaise(true);
     setFocusPolicy(Qt::NoFocus);
+    InstallControlAccessibility();
 }
 
 void SpeedButton::SetGlyph(const QPixmap& glyph) {
     glyph_ = glyph;
     update();
+}
+
+void SpeedButton::ClickAsPointer() {
+    if (!PointerReaches(*this, rect().center())) return;
+    const QPointer<SpeedButton> alive(this);
+    emit mouseDown(Qt::LeftButton);
+    if (alive) click();
 }
 
 void SpeedButton::mousePressEvent(QMouseEvent* event) {
@@ -160,6 +171,18 @@ CounterTextLayout LayOutCounterText(const QRectF& box, const QFont& font, const 
     if (y + glyphs.top() < box.top()) y = box.top() - ink.top();
     return {face, QPointF(x, y), ink.translated(x, y)};
 }
+
+CounterLabel::CounterLabel(QWidget* parent) : QLabel(parent) { InstallControlAccessibility(); }
+
+void CounterLabel::SetSpokenForm(const QString& form) {
+    spokenForm_ = form;
+    if (accessibleName().isEmpty()) {
+        QAccessibleEvent event(this, QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+QString CounterLabel::SpokenName() const { return spokenForm_.isEmpty() ? text() : spokenForm_.arg(text()); }
 
 CounterLabel::Layout CounterLabel::TextLayout() const {
     return LayOutCounterText(contentsRect(), font(), text(), alignment());

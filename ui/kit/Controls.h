@@ -94,13 +94,21 @@ CounterTextLayout LayOutCounterText(const QRectF& box, const QFont& font, const 
 class CounterLabel : public QLabel {
     Q_OBJECT
 public:
-    using QLabel::QLabel;
+    explicit CounterLabel(QWidget* parent = nullptr);
     // The font and the place the text is drawn with, in the label's coordinates.
     using Layout = CounterTextLayout;
     Layout TextLayout() const;
 
+    // What a screen reader says for it: `form` with %1 standing for the
+    // text shown ("Ходы: %1"); without a form, the text itself.
+    void SetSpokenForm(const QString& form);
+    QString SpokenName() const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
+
+private:
+    QString spokenForm_;
 };
 
 // A flat toolbar button showing its glyph unscaled; it never takes the
@@ -110,6 +118,9 @@ class SpeedButton : public QToolButton {
 public:
     explicit SpeedButton(QWidget* parent = nullptr);
     void SetGlyph(const QPixmap& glyph);
+    // A left click, as a screen reader's "Press" asks for it: mouseDown and
+    // the click, in that order; nothing where a pointer could not click it.
+    void ClickAsPointer();
 
 signals:
     void mouseDown(Qt::MouseButton button);

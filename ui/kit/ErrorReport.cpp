@@ -1,15 +1,14 @@
 #include "ErrorReport.h"
 
 #include <QApplication>
-#include <QMessageBox>
 
+#include "Boxes.h"
 #include "Language.h"
 
 namespace ui {
 
 void ReportFailure(QWidget* parent, const QString& text) {
-    QMessageBox box(QMessageBox::Critical, GameName(), text, QMessageBox::Ok, parent);
-    box.exec();
+    OpenBox(parent, QMessageBox::Critical, GameName(), text);
 }
 
 }  // namespace ui

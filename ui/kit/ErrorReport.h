@@ -20,7 +20,7 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Shows the failure's text as the application's error box.
+// Shows the failure's text in the application's error box and returns at once.
 void ReportFailure(QWidget* parent, const QString& text);
 
 // Runs `body`; a thrown failure is reported instead of ending the program.

@@ -30,6 +30,9 @@ struct Row {
 //   keys that work on the hidden board do not.
 // - A hint search is cancelled by whatever changes the board; a second one
 //   waits for the first.
+// - Closing a panel changes nothing in the game, so it may while paused.
+// - Quitting from the menu stays possible while a name is awaited, as the
+//   window's close button does; a quit key then belongs to the name field.
 // - Holding a key never makes a burst of anything but cursor steps, and only
 //   the left button picks or clicks.
 constexpr Row Table[] = {
@@ -60,6 +63,8 @@ constexpr Row Table[] = {
     {Input::DailyDeal, "deal of the day", {0, 0, 0, 1, 1, 1, 1}, {0, 0, 0, 1, 1, 1, 1}},
     {Input::SymbolTiles, "symbol tiles", {0, 1, 1, 1, 1, 1, 1}, {0, 1, 0, 1, 1, 1, 1}},
     {Input::Pause, "pause", {0, 0, 1, 1, 1, 1, 1}, {0, 0, 1, 1, 1, 1, 1}},
+    {Input::ClosePanel, "close panel", {0, 0, 1, 1, 1, 1, 1}, {0, 0, 1, 1, 1, 1, 1}},
+    {Input::Quit, "quit", {0, 1, 1, 1, 1, 1, 1}, {0, 0, 1, 1, 1, 1, 1}},
     {Input::Challenge, "challenge", {0, 0, 1, 1, 1, 1, 1}, {0, 0, 0, 1, 1, 1, 1}},
     {Input::ListPick, "list pick (left)", {0, 1, 1, 1, 1, 1, 1}, {0, 1, 0, 1, 1, 1, 1}},
     {Input::LoadChosen, "load chosen game", {0, 0, 1, 1, 1, 1, 1}, {0, 0, 0, 1, 1, 1, 1}},

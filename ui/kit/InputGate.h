@@ -53,6 +53,8 @@ enum class Input {
     DailyDeal,
     SymbolTiles,
     Pause,
+    ClosePanel,  // Esc: the open load, save or difficulty panel closes as its cancel would
+    Quit,
     Challenge,          // a record's name clicked in the records window
     ListPick,           // the left button picks an item in a list
     LoadChosen,         // the load panel's button loads the game picked

@@ -5,6 +5,10 @@
 #include <QMenu>
 #include <QWidget>
 
+#include <iterator>
+
+#include "KeyBindings.h"
+
 namespace ui {
 
 namespace {
@@ -12,18 +16,41 @@ namespace {
 struct EntryRow {
     ExtrasMenu::Entry entry;
     const char* text;
-    QKeySequence key;
+    Input input;
+    bool separatorBefore = false;
 };
 
+// In the order the menu shows them; the toolbar's actions by their tooltips' words.
 const EntryRow Rows[] = {
-    {ExtrasMenu::Hint, QT_TRANSLATE_NOOP("ui::ExtrasMenu", "Подсказка"), QKeySequence(Qt::Key_H)},
-    {ExtrasMenu::CopyCode, QT_TRANSLATE_NOOP("ui::ExtrasMenu", "Копировать код расклада"), QKeySequence(Qt::CTRL | Qt::Key_C)},
-    {ExtrasMenu::PasteCode, QT_TRANSLATE_NOOP("ui::ExtrasMenu", "Играть расклад из буфера обмена"), QKeySequence(Qt::CTRL | Qt::Key_V)},
-    {ExtrasMenu::Daily, QT_TRANSLATE_NOOP("ui::ExtrasMenu", "Расклад дня"), QKeySequence(Qt::Key_F3)},
-    {ExtrasMenu::Statistics, QT_TRANSLATE_NOOP("ui::ExtrasMenu", "Статистика"), QKeySequence(Qt::Key_F4)},
-    {ExtrasMenu::SymbolTiles, QT_TRANSLATE_NOOP("ui::ExtrasMenu", "Плитки с символами"), QKeySequence()},
-    {ExtrasMenu::Keys, QT_TRANSLATE_NOOP("ui::ExtrasMenu", "Клавиши…"), QKeySequence()},
+    {ExtrasMenu::NewGame, QT_TRANSLATE_NOOP("ui::ExtrasMenu", "Начать новую игру"), Input::NewDeal},
+    {ExtrasMenu::Restart, QT_TRANSLATE_NOOP("ui::ExtrasMenu", "Начать расклад заново"), Input::RestartDeal},
+    {ExtrasMenu::Load, QT_TRANSLATE_NOOP("ui::ExtrasMenu", "Загрузка игры…"), Input::OpenLoad},
+    {ExtrasMenu::Save, QT_TRANSLATE_NOOP("ui::ExtrasMenu", "Сохранение игры…"), Input::OpenSave},
+    {ExtrasMenu::Undo, QT_TRANSLATE_NOOP("ui::ExtrasMenu", "Отменить ход"), Input::Undo, true},
+    {ExtrasMenu::Redo, QT_TRANSLATE_NOOP("ui::ExtrasMenu", "Повторить ход"), Input::Redo},
+    {ExtrasMenu::Pause, QT_TRANSLATE_NOOP("ui::ExtrasMenu", "Пауза"), Input::Pause},
+    {ExtrasMenu::Hint, QT_TRANSLATE_NOOP("ui::ExtrasMenu", "Подсказка"), Input::Hint},
+    {ExtrasMenu::CopyCode, QT_TRANSLATE_NOOP("ui::ExtrasMenu", "Копировать код расклада"), Input::CopyDealCode, true},
+    {ExtrasMenu::PasteCode, QT_TRANSLATE_NOOP("ui::ExtrasMenu", "Играть расклад из буфера обмена"), Input::PasteDealCode},
+    {ExtrasMenu::Daily, QT_TRANSLATE_NOOP("ui::ExtrasMenu", "Расклад дня"), Input::DailyDeal},
+    {ExtrasMenu::Difficulty, QT_TRANSLATE_NOOP("ui::ExtrasMenu", "Сложность…"), Input::OpenDifficulty, true},
+    {ExtrasMenu::Viewer, QT_TRANSLATE_NOOP("ui::ExtrasMenu", "Посмотреть игру…"), Input::OpenViewer},
+    {ExtrasMenu::Options, QT_TRANSLATE_NOOP("ui::ExtrasMenu", "Настройки…"), Input::OpenOptions},
+    {ExtrasMenu::Records, QT_TRANSLATE_NOOP("ui::ExtrasMenu", "Лучшие игроки"), Input::OpenRecords},
+    {ExtrasMenu::Statistics, QT_TRANSLATE_NOOP("ui::ExtrasMenu", "Статистика"), Input::OpenStatistics},
+    {ExtrasMenu::SymbolTiles, QT_TRANSLATE_NOOP("ui::ExtrasMenu", "Плитки с символами"), Input::SymbolTiles, true},
+    {ExtrasMenu::Keys, QT_TRANSLATE_NOOP("ui::ExtrasMenu", "Клавиши…"), Input::OpenKeys},
+    {ExtrasMenu::Help, QT_TRANSLATE_NOOP("ui::ExtrasMenu", "Как играть"), Input::OpenHelp},
+    {ExtrasMenu::About, QT_TRANSLATE_NOOP("ui::ExtrasMenu", "О игре"), Input::OpenAbout},
+    {ExtrasMenu::Quit, QT_TRANSLATE_NOOP("ui::ExtrasMenu", "Выход"), Input::Quit, true},
 };
+static_assert(std::size(Rows) == ExtrasMenu::EntryCount, "a row for every entry");
+
+const EntryRow& RowOf(ExtrasMenu::Entry entry) {
+    for (const EntryRow& row : Rows)
+        if (row.entry == entry) return row;
+    return Rows[0];
+}
 
 }  // namespace
 
@@ -41,19 +68,21 @@ QMenu& ExtrasMenu::Menu() {
     if (menu_) return *menu_;
     menu_ = new QMenu(&window_);
     menu_->setObjectName(QStringLiteral("extras"));
+    menu_->setAccessibleName(tr("Меню действий"));
     for (const EntryRow& row : Rows) {
-        if (row.entry == SymbolTiles) menu_->addSeparator();
+        if (row.entry == Quit) AddLanguageMenu();
+        if (row.separatorBefore) menu_->addSeparator();
         QAction* action = menu_->addAction(tr(row.text));
         // The key is shown beside the entry; the window reads it, so it never
         // acts while another control (the name field) has the keys.
-        action->setShortcut(row.key);
+        const QList<QKeySequence> keys = KeysFor(row.input);
+        if (!keys.isEmpty()) action->setShortcut(keys.first());
         action->setShortcutContext(Qt::WidgetShortcut);
-        action->setCheckable(row.entry == SymbolTiles);
+        action->setCheckable(row.entry == SymbolTiles || row.entry == Pause);
         const Entry entry = row.entry;
         connect(action, &QAction::triggered, this, [this, entry] { Trigger(entry); });
         actions_[static_cast<std::size_t>(entry)] = action;
     }
-    AddLanguageMenu();
     connect(menu_, &QMenu::aboutToShow, this, &ExtrasMenu::Refresh);
     return *menu_;
 }
@@ -93,19 +122,7 @@ void ExtrasMenu::Forget() {
     languageActions_ = {};
 }
 
-Input ExtrasMenu::InputOf(Entry entry) {
-    switch (entry) {
-        case Hint: return Input::Hint;
-        case CopyCode: return Input::CopyDealCode;
-        case PasteCode: return Input::PasteDealCode;
-        case Daily: return Input::DailyDeal;
-        case Statistics: return Input::OpenStatistics;
-        case SymbolTiles: return Input::SymbolTiles;
-        case Keys: return Input::OpenKeys;
-        case EntryCount: break;
-    }
-    return Input::Count;
-}
+Input ExtrasMenu::InputOf(Entry entry) { return entry < EntryCount ? RowOf(entry).input : Input::Count; }
 
 bool ExtrasMenu::Enabled(Entry entry, const ExtrasCommands::State& state) const {
     if (!guard_.Permits(InputOf(entry))) return false;
@@ -122,6 +139,7 @@ void ExtrasMenu::Refresh() {
     for (int entry = 0; entry < EntryCount; ++entry)
         actions_[static_cast<std::size_t>(entry)]->setEnabled(Enabled(Entry(entry), state));
     Action(SymbolTiles)->setChecked(state.symbolTilesShown);
+    Action(Pause)->setChecked(state.paused);
     LanguageAction(CurrentLanguage())->setChecked(true);
 }
 
@@ -141,6 +159,7 @@ void ExtrasMenu::Trigger(Entry entry) {
         case SymbolTiles: commands_.ShowSymbolTiles(Action(SymbolTiles)->isChecked()); break;
         case Keys: commands_.ShowKeys(); break;
         case EntryCount: break;
+        default: commands_.Carry(InputOf(entry)); break;
     }
 }
 

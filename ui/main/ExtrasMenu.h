@@ -1,7 +1,9 @@
 #pragma once
-// The extras beyond the window's toolbar, made findable: a context menu
-// (a right-click where a right-click means nothing else, the Menu key,
-// Shift+F10) naming each extra with its key, and the keys themselves.
+// Everything the window does, findable and reachable without a mouse: a
+// context menu (a right-click where a right-click means nothing else, the
+// Menu key, Shift+F10) naming every toolbar action and every extra with its
+// key. The toolbar's buttons never take the keyboard focus (the arrow keys
+// belong to the board's cursor), so this menu is the keyboard's way to them.
 // Entries the window's input gate refuses at the moment, or that mean
 // nothing now, are shown disabled. The keys themselves are the window's
 // (KeyBindings); the menu only shows them.
@@ -29,6 +31,7 @@ public:
         bool dealCoded = false;        // the game's deal has a code
         bool symbolTilesFound = false; // the symbol tile sheet is installed or in the source tree
         bool symbolTilesShown = false;
+        bool paused = false;
     };
     virtual State ExtrasState() const = 0;
 
@@ -40,6 +43,9 @@ public:
     virtual void ShowSymbolTiles(bool on) = 0;
     virtual void ShowKeys() = 0;
     virtual void ShowHelp() = 0;
+    // Does what the toolbar's button or the key for `input` does; the menu
+    // has asked the gate.
+    virtual void Carry(Input input) = 0;
     // The player's choice of language, which replaces the system's.
     virtual void ChooseLanguage(Language language) = 0;
 
@@ -50,7 +56,11 @@ protected:
 class ExtrasMenu : public QObject {
     Q_OBJECT
 public:
-    enum Entry { Hint, CopyCode, PasteCode, Daily, Statistics, SymbolTiles, Keys, EntryCount };
+    enum Entry {
+        Hint, CopyCode, PasteCode, Daily, Statistics, SymbolTiles, Keys,
+        NewGame, Restart, Load, Save, Undo, Redo, Pause, Difficulty, Viewer, Options, Records, Help, About, Quit,
+        EntryCount
+    };
 
     ExtrasMenu(QWidget& window, ExtrasCommands& commands, const InputGuard& guard);
     ~ExtrasMenu() override;

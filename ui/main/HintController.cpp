@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include "Appearance.h"
+#include "Boxes.h"
 #include "Controls.h"
 
 #include <algorithm>
@@ -21,7 +22,7 @@ engine::SolveResult SolveWithGameSolver(const engine::Board& board, std::stop_to
 }
 
 void ShowNoticeBox(QWidget* parent, const QString& text) {
-    QMessageBox::information(parent, HintController::tr("Бимора"), text);
+    OpenBox(parent, QMessageBox::Information, HintController::tr("Бимора"), text);
 }
 
 }  // namespace

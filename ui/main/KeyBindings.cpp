@@ -20,6 +20,7 @@ struct Binding {
 constexpr K None{};
 constexpr K Ctrl(Qt::Key key) { return K(Qt::ControlModifier, key); }
 constexpr K Shift(Qt::Key key) { return K(Qt::ShiftModifier, key); }
+constexpr K CtrlShift(Qt::Key key) { return K(Qt::ControlModifier | Qt::ShiftModifier, key); }
 
 // In the order the Keys window shows them.
 const Binding Bindings[] = {
@@ -33,21 +34,26 @@ const Binding Bindings[] = {
     {"Ctrl+↑ / Ctrl+↓", QT_TRANSLATE_NOOP("ui::KeysWindow", "сдвинуть столбец курсора вверх / вниз"), Input::MoveKey,
      {Ctrl(Qt::Key_Up), Ctrl(Qt::Key_Down), None, None}},
     {"Ctrl+Z", QT_TRANSLATE_NOOP("ui::KeysWindow", "отменить ход"), Input::Undo, {Ctrl(Qt::Key_Z), None, None, None}},
-    {"Ctrl+Y", QT_TRANSLATE_NOOP("ui::KeysWindow", "вернуть ход"), Input::Redo, {Ctrl(Qt::Key_Y), None, None, None}},
-    {"F2", QT_TRANSLATE_NOOP("ui::KeysWindow", "новая игра"), Input::NewDeal, {K(Qt::Key_F2), None, None, None}},
-    {"Shift+F2", QT_TRANSLATE_NOOP("ui::KeysWindow", "начать расклад заново"), Input::RestartDeal, {Shift(Qt::Key_F2), None, None, None}},
+    {"Ctrl+Y, Ctrl+Shift+Z", QT_TRANSLATE_NOOP("ui::KeysWindow", "вернуть ход"), Input::Redo, {Ctrl(Qt::Key_Y), CtrlShift(Qt::Key_Z), None, None}},
+    {"F2, Ctrl+N", QT_TRANSLATE_NOOP("ui::KeysWindow", "новая игра"), Input::NewDeal, {K(Qt::Key_F2), Ctrl(Qt::Key_N), None, None}},
+    {"Shift+F2, Ctrl+R, F5", QT_TRANSLATE_NOOP("ui::KeysWindow", "начать расклад заново"), Input::RestartDeal,
+     {Shift(Qt::Key_F2), Ctrl(Qt::Key_R), K(Qt::Key_F5), None}},
+    {"Ctrl+O", QT_TRANSLATE_NOOP("ui::KeysWindow", "загрузка игры"), Input::OpenLoad, {Ctrl(Qt::Key_O), None, None, None}},
+    {"Ctrl+S", QT_TRANSLATE_NOOP("ui::KeysWindow", "сохранение игры"), Input::OpenSave, {Ctrl(Qt::Key_S), None, None, None}},
+    {"Esc", QT_TRANSLATE_NOOP("ui::KeysWindow", "закрыть панель загрузки, сохранения или сложности"), Input::ClosePanel,
+     {K(Qt::Key_Escape), None, None, None}},
     {"H", QT_TRANSLATE_NOOP("ui::KeysWindow", "подсказка"), Input::Hint, {K(Qt::Key_H), None, None, None}},
     {"Ctrl+C", QT_TRANSLATE_NOOP("ui::KeysWindow", "копировать код расклада"), Input::CopyDealCode, {Ctrl(Qt::Key_C), None, None, None}},
     {"Ctrl+V", QT_TRANSLATE_NOOP("ui::KeysWindow", "играть расклад из буфера обмена"), Input::PasteDealCode, {Ctrl(Qt::Key_V), None, None, None}},
     {"F3", QT_TRANSLATE_NOOP("ui::KeysWindow", "расклад дня"), Input::DailyDeal, {K(Qt::Key_F3), None, None, None}},
+    {"Ctrl+H", QT_TRANSLATE_NOOP("ui::KeysWindow", "лучшие игроки"), Input::OpenRecords, {Ctrl(Qt::Key_H), None, None, None}},
     {"F4", QT_TRANSLATE_NOOP("ui::KeysWindow", "статистика"), Input::OpenStatistics, {K(Qt::Key_F4), None, None, None}},
     {"F1", QT_TRANSLATE_NOOP("ui::KeysWindow", "справка"), Input::OpenHelp, {K(Qt::Key_F1), None, None, None}},
-    {"Pause", QT_TRANSLATE_NOOP("ui::KeysWindow", "пауза и продолжение игры"), Input::Pause, {K(Qt::Key_Pause), None, None, None}},
-    {"Menu, Shift+F10", QT_TRANSLATE_NOOP("ui::KeysWindow", "меню дополнений"), Input::OpenExtrasMenu, {K(Qt::Key_Menu), Shift(Qt::Key_F10), None, None}},
+    {"P, Pause", QT_TRANSLATE_NOOP("ui::KeysWindow", "пауза и продолжение игры"), Input::Pause, {K(Qt::Key_P), K(Qt::Key_Pause), None, None}},
+    {"Menu, Shift+F10", QT_TRANSLATE_NOOP("ui::KeysWindow", "меню всех действий с их клавишами"), Input::OpenExtrasMenu,
+     {K(Qt::Key_Menu), Shift(Qt::Key_F10), None, None}},
+    {"Ctrl+Q", QT_TRANSLATE_NOOP("ui::KeysWindow", "выход из игры"), Input::Quit, {Ctrl(Qt::Key_Q), None, None, None}},
 };
-
-// The Keys window's words in the player's language.
-QString Translated(const char* text) { return QCoreApplication::translate("ui::KeysWindow", text); }
 
 const Binding* BindingFor(QKeyCombination key) {
     for (const Binding& binding : Bindings)
@@ -56,6 +62,9 @@ const Binding* BindingFor(QKeyCombination key) {
     return nullptr;
 }
 
+
+// The Keys window's words in the player's language.
+QString Translated(const char* text) { return QCoreApplication::translate("ui::KeysWindow", text); }
 }  // namespace
 
 std::optional<KeyRequest> RequestForKey(QKeyCombination key, QPoint cursor) {
@@ -71,6 +80,15 @@ std::optional<KeyRequest> RequestForKey(QKeyCombination key, QPoint cursor) {
         if (request.command.kind == KeyCommand::Kind::None) return std::nullopt;
     }
     return request;
+}
+
+QList<QKeySequence> KeysFor(Input input) {
+    QList<QKeySequence> keys;
+    for (const Binding& binding : Bindings)
+        if (binding.input == input)
+            for (QKeyCombination key : binding.keys)
+                if (key != None) keys.append(QKeySequence(key));
+    return keys;
 }
 
 std::vector<std::pair<QString, QString>> KeyRows() {

@@ -5,6 +5,8 @@
 // filled from the same rows, so the two cannot disagree.
 
 #include <QKeyCombination>
+#include <QKeySequence>
+#include <QList>
 #include <QPoint>
 #include <QString>
 
@@ -27,6 +29,10 @@ struct KeyRequest {
 // The request of a key pressed with the cursor on `cursor`; none for a key
 // the window has no use for. The keypad counts as the main keys.
 std::optional<KeyRequest> RequestForKey(QKeyCombination key, QPoint cursor);
+
+// The keys that ask for `input`, the first the one menus show; none for the
+// board's keys, whose meaning depends on the cursor.
+QList<QKeySequence> KeysFor(Input input);
 
 // The rows of the Keys window: the keys as written there, and what they do.
 // Those of the main window come from the table RequestForKey reads; the last

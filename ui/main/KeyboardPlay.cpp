@@ -15,7 +15,6 @@ KeyCommand Cursor(QPoint cell) {
 }
 
 KeyCommand Play(engine::Move move) { return {Kind::PlayMove, {}, move}; }
-KeyCommand Just(Kind kind) { return {kind, {}, {}}; }
 
 }  // namespace
 
@@ -52,19 +51,6 @@ KeyCommand CommandForKey(int key, Qt::KeyboardModifiers modifiers, QPoint cursor
                                                                      : engine::Turn::Clockwise);
                 if (turn) return Play(*turn);
             }
-            break;
-        case Qt::Key_Z:
-            if (ctrl) return Just(Kind::Undo);
-            break;
-        case Qt::Key_Y:
-            if (ctrl) return Just(Kind::Redo);
-            break;
-        case Qt::Key_F2:
-            if (plain) return Just(Kind::NewDeal);
-            if (shift) return Just(Kind::RestartDeal);
-            break;
-        case Qt::Key_H:
-            if (plain) return Just(Kind::Hint);
             break;
         default: break;
     }

@@ -24,11 +24,6 @@ struct KeyCommand {
         None,         // the key means nothing to the game
         MoveCursor,   // `cursor` is the new cursor cell
         PlayMove,     // `move` is played and recorded
-        Undo,
-        Redo,
-        NewDeal,
-        RestartDeal,
-        Hint,
     };
     Kind kind = Kind::None;
     QPoint cursor;

@@ -37,4 +37,6 @@ void LoseOverlay::Hide() {
 
 bool LoseOverlay::IsShown() const { return IsMade() && frame_->isVisible(); }
 
+std::array<QWidget*, 2> LoseOverlay::Controls() const { return {frame_, caption_}; }
+
 }  // namespace ui

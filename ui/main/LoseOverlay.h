@@ -6,6 +6,8 @@
 
 #include <QObject>
 
+#include <array>
+
 class QWidget;
 
 namespace ui {
@@ -26,6 +28,8 @@ public:
     void Show();
     void Hide();
     bool IsShown() const;
+    // The frame and the caption (null before Make()).
+    std::array<QWidget*, 2> Controls() const;
 
 signals:
     // The two controls were just made, hidden; the window places them.

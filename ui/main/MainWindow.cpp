@@ -28,7 +28,6 @@
 #include "HintDuration.h"
 #include "KeyRepeat.h"
 #include "KeyboardPlay.h"
-#include "OptionsFile.h"
 #include "LoseOverlay.h"
 #include "NameEntryOverlay.h"
 #include "PauseLabel.h"
@@ -103,7 +102,7 @@ void MainWindow::startUp() {
     //      the first game is dealt at the stored difficulty. ----
     // A failure is reported and start-up goes on: the first game is still
     // dealt, at whatever level the steps that did run have set.
-    if (storage::OptionsFileExists()) Guarded(this, [this] { applyOptions(); });
+    if (options_.FileExists()) Guarded(this, [this] { applyOptions(); });
 
     // As a left press on the new game's button does.
     session_->NewDeal();

@@ -6,8 +6,9 @@
 // reports back is shown here. Features live in classes of their own
 // (overlays here in ui/main, panels and secondary windows in ui/windows).
 //
-// Widgets are private; tests and tools find a control by its short
-// name, which is its objectName (`findChild<QWidget*>("sttm")`).
+// Widgets are private; the program reaches each through the member that
+// holds it. Tests and tools find a control by its short name, which is its
+// objectName.
 
 #include <QCursor>
 #include <QPen>
@@ -19,14 +20,15 @@
 
 #include <array>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <vector>
 
 #include "Appearance.h"
 #include "ExtrasMenu.h"
 #include "GameSession.h"
+#include "GameOptions.h"
 #include "InputGate.h"
-#include "OptionsImage.h"
 #include "SurfacePaint.h"
 #include "TileSheet.h"
 #include "ViewedGame.h"
@@ -48,6 +50,7 @@ class LoadPanel;
 class SavePanel;
 class OptionsDialog;
 class ImageControl;
+class SpeedButton;
 class LoseOverlay;
 class NameEntryOverlay;
 class PointerPlay;
@@ -90,9 +93,11 @@ public:
     // The records table with the leaderboard rules, the name entry's wait
     // and the records window; the session hands every win to it.
     RecordKeeper& records() { return *records_; }
-    // The program's one options block ("op.txt"), shared by the difficulty
-    // panel and the options dialog.
-    storage::OptionsBlock& options() { return options_; }
+    // The program's one set of options ("op.txt"), which the difficulty
+    // panel, the options dialog and the extras ask, listen to and store.
+    GameOptions& gameOptions() { return options_; }
+    // Its value in memory, as the options dialog edits it before its OK.
+    storage::OptionsBlock& options() { return options_.Edit(); }
     // The folder of saved games for the panels and the viewer: "Save" beside
     // the program, or the user's data folder's when that cannot be used,
     // decided at its first use. Tests give a scratch folder before that.
@@ -103,7 +108,7 @@ public:
     KeyboardPlay& keyboard() { return *keyboard_; }
     // Counts every game that ends into "statistics.json" (F4 shows them).
     StatisticsKeeper& statistics() { return *statistics_; }
-    // `onas`: reads "op.txt" and applies it (MainWindowOptions.cpp). Throws on
+    // `onas`: loads the options and applies them (MainWindowOptions.cpp). Throws on
     // the first failing step; what the steps before it applied stays.
     void applyOptions();
 
@@ -158,14 +163,15 @@ private:
     std::unique_ptr<TileSheet> tileSheet_;
     SurfacePaint surface_;  // the background picture and the two lines beside the move counter
     Appearance appearance_;  // filled as the parts are built
-    storage::OptionsBlock options_{};
+    GameOptions options_;
     OptionsDialog* optionsDialog_ = nullptr;  // fmopt, made at its first opening
     bool centred_ = false;
     QCursor boardCursor_;  // one picture, so the platform's copy of it is reused
     // The interior cell the hover image shows; its presses turn around it.
     QPoint hoverCell_{-1, -1};
 
-    // Controls the handlers speak to; all others are reached by name.
+    // Controls the handlers and the stacking order speak to.
+    std::array<SpeedButton*, 11> toolButtons_{};  // by ToolButton
     QLabel* recordLabel_ = nullptr;       // strec
     QLabel* moveCounterLabel_ = nullptr;  // stg
     QLabel* stopwatchLabel_ = nullptr;    // sttm
@@ -173,6 +179,7 @@ private:
     BoardView* board_ = nullptr;          // p
     ImageControl* hoverImage_ = nullptr;  // immv
     PauseLabel* pauseLabel_ = nullptr;    // lbpause
+    ImageControl* banner_ = nullptr;      // imkorvellb
     ImageControl* bannerLit_ = nullptr;   // imkorvell
     NameEntryOverlay* nameEntry_ = nullptr;
     LoseOverlay* loseOverlay_ = nullptr;
@@ -218,6 +225,7 @@ private:
     void showPendingProblems();
     void showProblemBox(const QString& name, const QString& text);
     void openToolWindow(Input input);
+    void closeOpenPanel();
     void openOptions();  // MainWindowOptions.cpp
 
     // Building the controls (MainWindowLayout.cpp).
@@ -228,9 +236,11 @@ private:
     void createStrips();
     void createOverlays();
     void createBanner();
+    // Every control of the window, bottom to top; null for those not made yet.
+    std::vector<QWidget*> stackingOrder() const;
     void stackControls();
-    // Puts a control made after the others at its place in the stacking order.
-    void placeInStack(QWidget* made);
+    // Puts controls made after the others at their places in the stacking order.
+    void placeInStack(std::initializer_list<QWidget*> made);
     // Made at their first use (MainWindowLayout.cpp).
     PauseLabel& pauseLabel();
     LoadPanel& loadPanel();
@@ -261,6 +271,7 @@ private:
     void ShowSymbolTiles(bool on) override;
     void ShowKeys() override;
     void ShowHelp() override;
+    void Carry(Input input) override;
     void ChooseLanguage(Language language) override;  // MainWindowLanguage.cpp
     bool eventFilter(QObject* watched, QEvent* event) override;
     // A message over the window, named for tests, that nothing waits for.

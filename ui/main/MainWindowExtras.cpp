@@ -52,7 +52,8 @@ ExtrasCommands::State MainWindow::ExtrasState() const {
     const QString symbols = SymbolTileSheetPath();
     state.symbolTilesFound = !symbols.isEmpty();
     state.symbolTilesShown = state.symbolTilesFound &&
-                             storage::TextOf(options_.PicturePaths[storage::TileSheetSlot]) == symbols;
+                             storage::TextOf(options_.Value().PicturePaths[storage::TileSheetSlot]) == symbols;
+    state.paused = session_->Paused();
     return state;
 }
 
@@ -129,9 +130,7 @@ void MainWindow::ShowSymbolTiles(bool on) {
     // As the options dialog's OK would: the tile sheet's path in "op.txt",
     // then the options applied. The built-in sheet has no path.
     Guarded(this, [this, on] {
-        storage::TryReadOptions(options_);
-        storage::AssignText(options_.PicturePaths[storage::TileSheetSlot], on ? SymbolTileSheetPath() : QString());
-        storage::WriteOptions(options_);
+        options_.StoreTileSheet(on ? SymbolTileSheetPath() : QString());
         if (!on) tileSheet_->SetBuiltIn();
         applyOptions();
     });

@@ -9,6 +9,7 @@
 
 #include "AboutWindow.h"
 #include "BoardView.h"
+#include "Boxes.h"
 #include "Controls.h"
 #include "DifficultyPanel.h"
 #include "ErrorReport.h"
@@ -63,16 +64,29 @@ void MainWindow::carryOut(Input input) {
         case Input::DailyDeal: playDailyDeal(); break;
         case Input::OpenExtrasMenu: extras_->PopupOverWindow(); break;
         case Input::Pause: session_->TogglePause(); break;
+        case Input::ClosePanel: closeOpenPanel(); break;
+        // Through the window's own close, so quitting by key or menu ends the
+        // game as the close button does.
+        case Input::Quit: close(); break;
         default: openToolWindow(input); break;
     }
+}
+
+void MainWindow::Carry(Input input) { carryOut(input); }
+
+void MainWindow::closeOpenPanel() {
+    // As each panel's cancel button does: the panel hides, nothing else changes.
+    for (QWidget* panel : {static_cast<QWidget*>(loadPanel_), static_cast<QWidget*>(savePanel_),
+                           static_cast<QWidget*>(difficultyPanel_)})
+        if (panel && panel->isVisible()) panel->hide();
 }
 
 void MainWindow::openToolWindow(Input input) {
     switch (input) {
         case Input::OpenViewer: {
             // A new window at every opening; what it shows stays with the program.
-            GameViewer viewer(*viewedGame_, *tileSheet_, records_->Table(), [this] { return saveFolder(); }, this);
-            viewer.exec();
+            ShowModalOnce(
+                new GameViewer(*viewedGame_, *tileSheet_, records_->Table(), [this] { return saveFolder(); }, this));
             break;
         }
         case Input::OpenOptions: openOptions(); break;
@@ -80,14 +94,12 @@ void MainWindow::openToolWindow(Input input) {
         case Input::OpenHelp:
             // Made at the first opening and kept, so its text keeps caret and scroll position.
             if (!helpWindow_) helpWindow_ = new HelpWindow(*tileSheet_, this);
-            helpWindow_->exec();
+            ShowModal(helpWindow_);
             break;
-        case Input::OpenAbout: {
+        case Input::OpenAbout:
             // A new window at every opening, destroyed when it closes.
-            AboutWindow about(this);
-            about.exec();
+            ShowModalOnce(new AboutWindow(this));
             break;
-        }
         case Input::OpenKeys: ShowKeys(); break;
         case Input::OpenStatistics: ShowStatistics(); break;
         default: break;
@@ -157,9 +169,11 @@ void MainWindow::keyPressEvent(QKeyEvent* event) {
     // Keys reach the window only while no child holds the keyboard focus:
     // a field's keys are its own.
     QWidget* focus = focusWidget();
+    std::optional<KeyRequest> request = RequestForKey(event->keyCombination(), keyboard_->Cursor());
+    // Esc closes a panel also from the panel's own field or list, which pass
+    // it on; no other key of the window acts there.
     const bool windowFocused = !focus || focus == this;
-    const std::optional<KeyRequest> request =
-        windowFocused ? RequestForKey(event->keyCombination(), keyboard_->Cursor()) : std::nullopt;
+    if (request && !windowFocused && request->input != Input::ClosePanel) request.reset();
     if (!request) {
         QWidget::keyPressEvent(event);
         return;

@@ -22,6 +22,7 @@
 #include "PauseLabel.h"
 #include "Pictures.h"
 #include "Settings.h"
+#include "SpokenNames.h"
 
 namespace ui {
 
@@ -52,6 +53,12 @@ const ArrowStrip ArrowStrips[] = {
 
 QString ArrowName(int number) { return QStringLiteral("Image%1").arg(number); }
 
+// What a screen reader says for a counter: `form` with its number or time.
+void SpeakAs(QLabel* counter, const QString& form, const QString& description) {
+    if (auto* label = qobject_cast<CounterLabel*>(counter)) label->SetSpokenForm(form);
+    counter->setAccessibleDescription(description);
+}
+
 // The record, the move counter and the stopwatch show digits and a colon,
 // which every face has: no fallback faces need looking up for them.
 QFont DigitsFont(int style) {
@@ -72,58 +79,50 @@ void MainWindow::createControls() {
     stackControls();
 }
 
-namespace {
-
-// Bottom to top. The panels and the name field lie above everything else.
-// The pause label, the overlays and the panels are made at their first use
-// and then take their place here.
-const QStringList& StackingOrder() {
-    static const QStringList order = [] {
-        QStringList names{QStringLiteral("p")};
+std::vector<QWidget*> MainWindow::stackingOrder() const {
+    // Bottom to top. The panels and the name field lie above everything
+    // else. The pause label, the overlays and the panels are made at their
+    // first use (null until then) and then take their place here.
+    const auto tool = [this](ToolButton button) -> QWidget* { return toolButtons_[static_cast<std::size_t>(button)]; };
+    const auto arrows = [this](std::vector<QWidget*>& order, bool bottomStrip) {
         for (const ArrowStrip& strip : ArrowStrips)
-            if (!strip.lightsOutBanner)
-                for (int number : strip.numbers) names << ArrowName(number);
-        names << QStringLiteral("sbnewgame") << QStringLiteral("sbopengame") << QStringLiteral("sbsavegame")
-              << QStringLiteral("immv") << QStringLiteral("sbback") << QStringLiteral("imkorvellb");
-        for (const ArrowStrip& strip : ArrowStrips)
-            if (strip.lightsOutBanner)
-                for (int number : strip.numbers) names << ArrowName(number);
-        for (const char* name : {"imkorvell", "stg", "shtm", "sttm", "shrec", "Image38", "Image37", "strec", "namesh",
-                                 "lbpause", "namelb", "namelb1", "namesh1", "oversh", "overlb", "nameic", "sbfor",
-                                 "sbcloh", "SpeedButton1", "sbinter", "sbrecord", "sbhelp", "sbinfo", "pnopen",
-                                 "pncloh", "pnsave", "nameme"})
-            names << QString::fromLatin1(name);
-        return names;
-    }();
+            if (strip.lightsOutBanner == bottomStrip)
+                for (ImageControl* arrow : appearance_.strips[strip.side]) order.push_back(arrow);
+    };
+    const std::array<QWidget*, 6> name = nameEntry_->Controls();
+    const std::array<QWidget*, 2> lose = loseOverlay_->Controls();
+    std::vector<QWidget*> order{board_};
+    arrows(order, false);
+    order.insert(order.end(), {tool(ToolButton::NewGame), tool(ToolButton::Open), tool(ToolButton::Save), hoverImage_,
+                               tool(ToolButton::Undo), banner_});
+    arrows(order, true);
+    order.insert(order.end(), {bannerLit_, moveCounterLabel_, appearance_.stopwatchFrame, stopwatchLabel_,
+                               appearance_.recordsFrame, stars_[1], stars_[0], recordLabel_, name[0], pauseLabel_,
+                               name[1], name[2], name[3], lose[0], lose[1], name[4], tool(ToolButton::Redo),
+                               tool(ToolButton::Difficulty), tool(ToolButton::Viewer), tool(ToolButton::Options),
+                               tool(ToolButton::Records), tool(ToolButton::Help), tool(ToolButton::About),
+                               loadPanel_, difficultyPanel_, savePanel_, name[5]});
     return order;
 }
 
-// Several controls made together, top-most first: each then goes under one
-// already in its place.
-QStringList TopMostFirst(QStringList names) {
-    const QStringList& order = StackingOrder();
-    std::sort(names.begin(), names.end(),
-              [&order](const QString& a, const QString& b) { return order.indexOf(a) > order.indexOf(b); });
-    return names;
-}
-
-}  // namespace
-
 void MainWindow::stackControls() {
-    for (const QString& name : StackingOrder())
-        if (QWidget* control = findChild<QWidget*>(name, Qt::FindDirectChildrenOnly)) control->raise();
+    for (QWidget* control : stackingOrder())
+        if (control) control->raise();
 }
 
-void MainWindow::placeInStack(QWidget* made) {
-    // Just under the nearest control above it that exists, or on top; the
-    // others keep their places, so nothing else is repainted.
-    const QStringList& order = StackingOrder();
-    for (qsizetype i = order.indexOf(made->objectName()) + 1; i > 0 && i < order.size(); ++i)
-        if (QWidget* above = findChild<QWidget*>(order[i], Qt::FindDirectChildrenOnly)) {
-            made->stackUnder(above);
-            return;
-        }
-    made->raise();
+void MainWindow::placeInStack(std::initializer_list<QWidget*> made) {
+    // Each just under the nearest control above it that exists, or on top;
+    // the others keep their places, so nothing else is repainted. Top-most
+    // first, so each finds the ones above it already placed.
+    const std::vector<QWidget*> order = stackingOrder();
+    for (auto it = order.rbegin(); it != order.rend(); ++it) {
+        if (!*it || std::find(made.begin(), made.end(), *it) == made.end()) continue;
+        const auto above = std::find_if(it.base(), order.end(), [](QWidget* control) { return control; });
+        if (above != order.end())
+            (*it)->stackUnder(*above);
+        else
+            (*it)->raise();
+    }
 }
 
 void MainWindow::makeOnDemandControls() {
@@ -161,10 +160,13 @@ void MainWindow::createToolbar() {
     };
     for (const ToolbarButton& b : buttons) {
         auto* button = new SpeedButton(this);
+        toolButtons_[static_cast<std::size_t>(b.tool)] = button;
         button->setObjectName(QString::fromLatin1(b.name));
         button->setGeometry(b.left, 0, 30, 30);
         button->setToolTip(tr(b.hint));
         button->SetGlyph(BuiltInPicture(QString::fromLatin1(b.picture)));
+        button->setAccessibleName(SpokenNames::Tool(b.tool));
+        button->setAccessibleDescription(SpokenNames::ToolDescription(b.tool));
         const ToolButton tool = b.tool;
         if (tool == ToolButton::NewGame)
             connect(button, &SpeedButton::mouseDown, this, [this, tool](Qt::MouseButton pressed) { onToolPressed(tool, pressed); });
@@ -179,15 +181,21 @@ void MainWindow::createCounters() {
     appearance_.recordsFrame = MakeShape(this, QStringLiteral("shrec"), QRect(19, 35, 112, 31), colours::Yellow);
     stars_[0] = MakeImage(this, QStringLiteral("Image37"), QPoint(8, 38), QStringLiteral("star"), true);
     stars_[1] = MakeImage(this, QStringLiteral("Image38"), QPoint(120, 38), QStringLiteral("star_mirrored"), true);
+    for (QWidget* star : stars_) {
+        star->setAccessibleName(tr("Звезда"));
+        star->setAccessibleDescription(tr("Украшение рамки рекорда"));
+    }
     recordLabel_ = MakeLabel(this, QStringLiteral("strec"), QStringLiteral("0"), QRect(32, 39, 89, 22),
                              DigitsFont(Bold), colours::Yellow, Qt::AlignHCenter | Qt::AlignTop, new CounterLabel(this),
                              TextFit::AsGiven);
     recordLabel_->setToolTip(tr("Рекорд"));
+    SpeakAs(recordLabel_, tr("Рекорд: %1"), tr("Число ходов рекорда"));
 
     moveCounterLabel_ = MakeLabel(this, QStringLiteral("stg"), QStringLiteral("0"), QRect(187, 40, 129, 22),
                                   DigitsFont(Bold | Italic), colours::Blue, Qt::AlignRight | Qt::AlignTop, new CounterLabel(this),
                                   TextFit::AsGiven);
     moveCounterLabel_->setAutoFillBackground(true);  // opaque: paints the window colour behind its text
+    SpeakAs(moveCounterLabel_, tr("Ходы: %1"), tr("Число ходов в этой игре"));
 
     appearance_.moveCounter = moveCounterLabel_;
     appearance_.stopwatchFrame = MakeShape(this, QStringLiteral("shtm"), QRect(-8, 346, 121, 28), colours::Blue);
@@ -195,6 +203,7 @@ void MainWindow::createCounters() {
                                 DigitsFont(Bold | Italic), colours::Blue, Qt::AlignHCenter | Qt::AlignTop, new CounterLabel(this),
                                 TextFit::AsGiven);
     appearance_.stopwatch = stopwatchLabel_;
+    SpeakAs(stopwatchLabel_, tr("Время %1"), tr("Время этой игры"));
 
     stopwatchTimer_ = new QTimer(this);
     stopwatchTimer_->setObjectName(QStringLiteral("tm"));
@@ -212,6 +221,12 @@ void MainWindow::createBoard() {
 
     hoverImage_ = MakeImage(this, QStringLiteral("immv"), QPoint(328, 304), QStringLiteral("hover"), false);
     hoverImage_->setToolTip(QString());  // hint switched on but empty: nothing pops up
+    hoverImage_->setAccessibleName(tr("Клетка под указателем"));
+    hoverImage_->setAccessibleDescription(SpokenNames::TurnDescription());
+    board_->SetStandIn(hoverImage_);
+    // Cells name their symbols while the symbol tiles are shown.
+    connect(tileSheet_.get(), &TileSheet::changed, this,
+            [this] { board_->SetSymbolTiles(ExtrasState().symbolTilesShown); });
     // immvMouseDown: a press on the hover image is a press on the cell it shows.
     connect(hoverImage_, &ImageControl::mouseDown, this, [this](Qt::MouseButton, Qt::MouseButtons held, QPoint) {
         onBoardPressed(hoverCell_.x(), hoverCell_.y(), TurnFor(held));
@@ -233,6 +248,8 @@ void MainWindow::createStrips() {
             arrow->setGeometry(QRect(strip.first + strip.step * line, QSize(CellPixels, CellPixels)));
             arrow->SetPicture(picture);
             arrow->SetTransparent(true);
+            arrow->setAccessibleName(SpokenNames::Shift(strip.shift(line)));
+            arrow->setAccessibleDescription(SpokenNames::ShiftDescription(strip.shift(line)));
             appearance_.strips[strip.side][static_cast<std::size_t>(line)] = arrow;
             const Move shift = strip.shift(line);
             connect(arrow, &ImageControl::clicked, this, [this, shift] { onArrowClicked(shift); });
@@ -249,15 +266,12 @@ void MainWindow::createOverlays() {
     // Their controls are made when first shown (a win, a loss, a pause).
     nameEntry_ = new NameEntryOverlay(this);
     connect(nameEntry_, &NameEntryOverlay::made, this, [this] {
-        for (const QString& name : TopMostFirst({QStringLiteral("namesh"), QStringLiteral("namelb"),
-                                                 QStringLiteral("namelb1"), QStringLiteral("namesh1"),
-                                                 QStringLiteral("nameic"), QStringLiteral("nameme")}))
-            placeInStack(findChild<QWidget*>(name, Qt::FindDirectChildrenOnly));
+        const std::array<QWidget*, 6> made = nameEntry_->Controls();
+        placeInStack({made[0], made[1], made[2], made[3], made[4], made[5]});
     });
     loseOverlay_ = new LoseOverlay(this);
     connect(loseOverlay_, &LoseOverlay::made, this, [this] {
-        for (const QString& name : TopMostFirst({QStringLiteral("oversh"), QStringLiteral("overlb")}))
-            placeInStack(findChild<QWidget*>(name, Qt::FindDirectChildrenOnly));
+        placeInStack({loseOverlay_->Controls()[0], loseOverlay_->Controls()[1]});
     });
 }
 
@@ -265,7 +279,7 @@ PauseLabel& MainWindow::pauseLabel() {
     if (!pauseLabel_) {
         // Its 64-pixel face is loaded with it, at the first pause.
         pauseLabel_ = new PauseLabel(this);
-        placeInStack(pauseLabel_);
+        placeInStack({pauseLabel_});
     }
     return *pauseLabel_;
 }
@@ -278,7 +292,7 @@ LoadPanel& MainWindow::loadPanel() {
         loadPanel_ = new LoadPanel(*session_, [this] { return saveFolder(); }, this);
         loadPanel_->setGeometry(PanelGeometry);
         loadPanel_->SetInputGuard(this);
-        placeInStack(loadPanel_);
+        placeInStack({loadPanel_});
         appearance_.lowestPanel = loadPanel_;
     }
     return *loadPanel_;
@@ -289,7 +303,7 @@ DifficultyPanel& MainWindow::difficultyPanel() {
         difficultyPanel_ = new DifficultyPanel(*session_, options_, this);
         difficultyPanel_->setGeometry(PanelGeometry);
         difficultyPanel_->SetInputGuard(this);
-        placeInStack(difficultyPanel_);
+        placeInStack({difficultyPanel_});
     }
     return *difficultyPanel_;
 }
@@ -299,7 +313,7 @@ SavePanel& MainWindow::savePanel() {
         savePanel_ = new SavePanel(*session_, [this] { return saveFolder(); }, this);
         savePanel_->setGeometry(PanelGeometry);
         savePanel_->SetInputGuard(this);
-        placeInStack(savePanel_);
+        placeInStack({savePanel_});
     }
     return *savePanel_;
 }
@@ -323,15 +337,19 @@ void MainWindow::prepareBoardCursor() {
 }
 
 void MainWindow::createBanner() {
-    auto* banner = MakeImage(this, QStringLiteral("imkorvellb"), QPoint(152, 350), QStringLiteral("banner_blue"), true);
-    banner->setCursor(Qt::PointingHandCursor);
-    banner->setMouseTracking(true);
-    connect(banner, &ImageControl::mouseMove, this, &MainWindow::onBannerHovered);
+    banner_ = MakeImage(this, QStringLiteral("imkorvellb"), QPoint(152, 350), QStringLiteral("banner_blue"), true);
+    banner_->setCursor(Qt::PointingHandCursor);
+    banner_->setMouseTracking(true);
+    banner_->setAccessibleName(QString::fromUtf8(settings::SponsorSlogan));
+    banner_->setAccessibleDescription(QString::fromUtf8(settings::SponsorUrl));
+    connect(banner_, &ImageControl::mouseMove, this, &MainWindow::onBannerHovered);
 
     bannerLit_ = MakeImage(this, QStringLiteral("imkorvell"), QPoint(152, 350), QStringLiteral("banner_white"), true);
     bannerLit_->setCursor(Qt::PointingHandCursor);
     bannerLit_->setToolTip(QCoreApplication::translate("settings", settings::SponsorSlogan) + QLatin1Char('\n') +
                            QString::fromUtf8(settings::SponsorUrl));
+    bannerLit_->setAccessibleName(QCoreApplication::translate("settings", settings::SponsorSlogan));
+    bannerLit_->setAccessibleDescription(QString::fromUtf8(settings::SponsorUrl));
     bannerLit_->hide();
     connect(bannerLit_, &ImageControl::clicked, this, &MainWindow::onBannerClicked);
 }

@@ -1,7 +1,7 @@
 // The main window's side of the options: `onas` and the options dialog's
 // opening (`sbinterClick`).
 
-#include "DifficultyPanel.h"
+#include "Boxes.h"
 #include "ErrorReport.h"
 #include "MainWindow.h"
 #include "OptionsApplier.h"
@@ -10,13 +10,17 @@
 namespace ui {
 
 void MainWindow::applyOptions() {
-    ApplyOptions(options_, appearance_, *tileSheet_, difficultyPanel());
+    ApplyOptions(options_, appearance_, *tileSheet_, *session_);
 }
 
 void MainWindow::openOptions() {
-    if (!optionsDialog_) optionsDialog_ = new OptionsDialog(options_, this);
+    if (!optionsDialog_) {
+        optionsDialog_ = new OptionsDialog(options_, this);
+        // OK has written the file: the window takes it on.
+        connect(optionsDialog_, &QDialog::accepted, this, [this] { Guarded(this, [this] { applyOptions(); }); });
+    }
     optionsDialog_->TakeAppearance(appearance_, *tileSheet_);
-    if (optionsDialog_->exec() == QDialog::Accepted) Guarded(this, [this] { applyOptions(); });
+    ShowModal(optionsDialog_);
 }
 
 }  // namespace ui

@@ -41,8 +41,12 @@ void NameEntryOverlay::Make() {
     nameField_->setFont(WindowFont(arial, 16, Bold));
     nameField_->setStyleSheet(QStringLiteral("QLineEdit { background: black; color: white; border: none; }"));
     nameField_->installEventFilter(this);
+    // Said when the field takes the keys at a win.
+    nameField_->setAccessibleName(prompt_->text());
+    nameField_->setAccessibleDescription(tr("%1 Имя попадет в таблицу рекордов после Enter").arg(wonCaption_->text()));
 
     rosette_ = MakeImage(window, QStringLiteral("nameic"), QPoint(220, 160), QStringLiteral("rosette"), false);
+    rosette_->setAccessibleName(tr("Розетка победителя"));
     Hide();
     emit made();
 }
@@ -96,6 +100,10 @@ bool NameEntryOverlay::eventFilter(QObject* watched, QEvent* event) {
         emit entered();
     }
     return QObject::eventFilter(watched, event);
+}
+
+std::array<QWidget*, 6> NameEntryOverlay::Controls() const {
+    return {frame_, wonCaption_, prompt_, fieldFrame_, rosette_, nameField_};
 }
 
 }  // namespace ui

@@ -11,6 +11,8 @@
 #include <QObject>
 #include <QString>
 
+#include <array>
+
 class QLabel;
 class QWidget;
 class QLineEdit;
@@ -37,6 +39,9 @@ public:
     bool IsShown() const;
     // What the player typed; the entry never clears it.
     QString Text() const;
+    // The six controls (null before Make()), as the window stacks them:
+    // frame, caption, prompt, field frame, rosette, field.
+    std::array<QWidget*, 6> Controls() const;
     // Why the last Enter was refused (a character code page 1251 lacks); empty once a name is taken.
     const QString& Refusal() const { return refusal_; }
 

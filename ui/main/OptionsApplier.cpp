@@ -11,9 +11,9 @@
 #include "Appearance.h"
 #include "Colours.h"
 #include "Controls.h"
-#include "DifficultyPanel.h"
 #include "ErrorReport.h"
-#include "OptionsFile.h"
+#include "GameOptions.h"
+#include "GameSession.h"
 #include "PictureFiles.h"
 #include "SurfacePaint.h"
 #include "TextCodec.h"
@@ -74,13 +74,13 @@ void SetTextColour(QWidget* widget, const QColor& colour) {
 
 }  // namespace
 
-void ApplyOptions(storage::OptionsBlock& options, const Appearance& parts, TileSheet& tileSheet,
-                  DifficultyPanel& difficulty) {
+void ApplyOptions(GameOptions& stored, const Appearance& parts, TileSheet& tileSheet, engine::GameSession& session) {
     QWidget& window = *parts.window;
     SurfacePaint& surface = *parts.surface;
 
     // 1. The whole block, or nothing.
-    storage::ReadOptions(options);
+    stored.Load();
+    const storage::OptionsBlock& options = stored.Value();
 
     // 2. The paint in use stays until a new one is ready (step 8), so a
     //    failure on the way never leaves the window without its lines.
@@ -133,9 +133,11 @@ void ApplyOptions(storage::OptionsBlock& options, const Appearance& parts, TileS
     surface.SetPicture(picture);
     window.update();
 
-    // 9. The difficulty, through the panel's OK.
-    difficulty.SelectStored(options.DifficultyIndex);
-    difficulty.Confirm();
+    // 9. The difficulty: the level at once, then the index stored as the
+    //    difficulty panel's OK stores it, which shows it there too.
+    const std::int32_t difficulty = storage::SoundDifficultyIndex(options.DifficultyIndex);
+    session.SetLevel(engine::LevelOfDifficultyIndex(difficulty));
+    stored.StoreDifficulty(difficulty);
 
     if (!notice.isEmpty()) throw IoError(notice.toStdString());
 }

@@ -1,7 +1,9 @@
 #include "RecordKeeper.h"
 
 #include <QCloseEvent>
+#include <QDialog>
 #include <QMessageBox>
+#include <QPointer>
 #include <QStringList>
 #include <QWidget>
 
@@ -9,6 +11,7 @@
 #include <cstring>
 #include <new>
 
+#include "Boxes.h"
 #include "ErrorReport.h"
 #include "Leaderboard.h"
 #include "Leftovers.h"
@@ -49,14 +52,26 @@ void RecordKeeper::LoadAtStart() {
     // The table is as calloc gave it until the first load.
     const auto contents = loaded_ ? storage::TableContents::Any : storage::TableContents::Zeros;
     loaded_ = true;
+    // The notice comes before the conversion; a report of the load follows
+    // the notice once it is answered, as one box after the other.
+    QPointer<QMessageBox> notice;
     const storage::RecordsLoad load = storage::LoadRecords(
         *table_,
-        [this] {
-            QMessageBox::information(window_, tr("Информация"),
-                                     tr("Обнаружен файл рекордов старой версии!\n"
-                                                    "Сейчас будет произведено конвертирование в новый формат."));
+        [this, &notice] {
+            notice = OpenBox(window_, QMessageBox::Information, tr("Информация"),
+                             tr("Обнаружен файл рекордов старой версии!\n"
+                                            "Сейчас будет произведено конвертирование в новый формат."));
         },
         storage::RecordsFileName, contents);
+    const auto report = [this, &notice](const QString& text) {
+        // (A notice answered at once, by a script, is gone already.)
+        if (!notice || !notice->isVisible()) {
+            ReportFailure(window_, text);
+            return;
+        }
+        QWidget* parent = window_;
+        connect(notice, &QDialog::finished, this, [parent, text] { ReportFailure(parent, text); });
+    };
     const QString emptyTable = tr("Игра начинается с пустой таблицей рекордов.");
     switch (load.kind) {
         case storage::RecordsLoad::Damaged:
@@ -72,11 +87,11 @@ void RecordKeeper::LoadAtStart() {
             else
                 text += tr(" Он оставлен как есть, и новые рекорды не будут записаны поверх него, пока его "
                                        "не удастся прочитать.");
-            ReportFailure(window_, text + QLatin1Char(' ') + emptyTable);
+            report(text + QLatin1Char(' ') + emptyTable);
             break;
         }
         case storage::RecordsLoad::Converted:
-            if (!load.problem.isEmpty()) ReportFailure(window_, load.problem);
+            if (!load.problem.isEmpty()) report(load.problem);
             break;
         case storage::RecordsLoad::Missing:
         case storage::RecordsLoad::Current: break;
@@ -92,9 +107,13 @@ void RecordKeeper::ForgetRecordsWindow() {
 
 void RecordKeeper::ShowRecordsWindow() {
     reloadTable();
-    if (!recordsWindow_)
-        recordsWindow_ = new RecordsWindow([this](int slot, QWidget* parent) { return StartChallenge(slot, parent); },
-                                           window_);
+    if (!recordsWindow_) {
+        recordsWindow_ = new RecordsWindow([this](int slot, QWidget* parent) { StartChallenge(slot, parent); }, window_);
+        // A challenge started from the window closes it.
+        connect(this, &RecordKeeper::challengeStarted, recordsWindow_, [window = recordsWindow_.data()] {
+            if (window->isVisible()) window->accept();
+        });
+    }
     if (!awaiting_) {
         recordsWindow_->ShowModal(*table_, -1);
         return;
@@ -114,26 +133,32 @@ void RecordKeeper::fillAwaited(storage::RecordsTable& table, const QString& name
                       engine::DifficultyIndexOf(game.level), game.lastIndex, game.history);
 }
 
-bool RecordKeeper::StartChallenge(int slot, QWidget* boxParent) {
-    if (slot < 0 || slot >= storage::RecordSlots || !guard_.Permits(Input::Challenge)) return false;
+QMessageBox* RecordKeeper::StartChallenge(int slot, QWidget* boxParent) {
+    if (slot < 0 || slot >= storage::RecordSlots || !guard_.Permits(Input::Challenge)) return nullptr;
     const storage::RecordEntry& entry = table_->Entries[static_cast<std::size_t>(slot)];
-    if (storage::IsFree(entry)) return false;
+    if (storage::IsFree(entry)) return nullptr;
     const QString text =
         QStringList{tr("Вы хотите обыграть игрока занимающего %1 место?").arg(slot + 1),
                     tr("Вам будет предложен тот же расклад."),
                     tr("Если Вы потратите меньше ходов, то сотрете его из списка лучших,"),
                     tr("если больше, то, наоборот, Ваш результат не будет защитан...")}
             .join(QLatin1Char('\n'));
-    QMessageBox box(QMessageBox::NoIcon, tr("Внимание!"), text, QMessageBox::Ok | QMessageBox::Cancel,
-                    boxParent ? boxParent : window_);
-    box.setObjectName(QStringLiteral("challengeBox"));
-    box.setEscapeButton(QMessageBox::Cancel);
-    if (box.exec() != QMessageBox::Ok) return false;
-    // What the box waited through may have changed the slot or the state.
-    if (storage::IsFree(entry) || !guard_.Permits(Input::Challenge)) return false;
+    // While the box is open the gate refuses every input that could change
+    // the slot or the state, so the answer acts on what was asked about.
+    QMessageBox* box = NewBox(boxParent ? boxParent : window_, QMessageBox::NoIcon, tr("Внимание!"), text,
+                              QMessageBox::Ok | QMessageBox::Cancel);
+    box->setObjectName(QStringLiteral("challengeBox"));
+    box->setEscapeButton(QMessageBox::Cancel);
+    return OpenBox(box, [this, slot](int answer) {
+        if (answer == QMessageBox::Ok) playChallenge(slot);
+    });
+}
+
+void RecordKeeper::playChallenge(int slot) {
+    const storage::RecordEntry& entry = table_->Entries[static_cast<std::size_t>(slot)];
     const int moves = storage::RecordMoves(entry);
     if (showRecord_) showRecord_(moves);
-    return session_.StartChallenge(slot, storage::RecordDeal(entry), moves);
+    if (session_.StartChallenge(slot, storage::RecordDeal(entry), moves)) emit challengeStarted();
 }
 
 bool RecordKeeper::eventFilter(QObject* watched, QEvent* event) {

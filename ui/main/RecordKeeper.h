@@ -25,6 +25,7 @@
 #include "RecordsStore.h"
 #include "RecordsWindow.h"
 
+class QMessageBox;
 class QWidget;
 
 namespace ui {
@@ -48,6 +49,8 @@ public:
     void LoadAtStart();
 
     const storage::RecordsTable& Table() const { return *table_; }
+    // The records window once it has been made; null before.
+    RecordsWindow* Window() const { return recordsWindow_; }
 
     // sbrecordClick: the records window, created at first use and kept,
     // filled and shown modally. While a name is awaited it shows the table
@@ -56,11 +59,12 @@ public:
     // The records window is made anew at its next opening (a new language), unless it is open.
     void ForgetRecordsWindow();
 
-    // Asks "Внимание!" (OK/Cancel) and, when confirmed, shows the record's
-    // count on the record label and replays its deal. False when cancelled,
-    // when the slot holds no record, or when the window's input gate refuses
-    // a challenge (while a name is awaited).
-    bool StartChallenge(int slot, QWidget* boxParent = nullptr);
+    // Opens "Внимание!" (OK/Cancel) and returns it; once OK is pressed, the
+    // record's count shows on the record label, its deal is replayed and
+    // challengeStarted() is emitted. No box (null) when the slot holds no
+    // record or the window's input gate refuses a challenge (while a name is
+    // awaited).
+    QMessageBox* StartChallenge(int slot, QWidget* boxParent = nullptr);
 
     // A won game waits for the player's name in the name entry.
     bool WaitingForName() const { return awaiting_ != nullptr; }
@@ -68,6 +72,8 @@ public:
     int AwaitedSlot() const { return awaiting_ ? awaiting_->slot : -1; }
 
 signals:
+    // A challenge confirmed in its box has started.
+    void challengeStarted();
     // The name entry ended: a name was given, declined or the window closed.
     void nameWaitEnded();
 
@@ -103,6 +109,8 @@ private:
     std::unique_ptr<AwaitedName> awaiting_;
 
     void GameWon(const engine::WonGame& won) override;
+    // The confirmed challenge of `slot`: the record label and the deal.
+    void playChallenge(int slot);
     // The leaderboard's answer to a won game: the slot it goes to, or none.
     std::optional<int> placeFor(const engine::WonGame& won);
     void askName(const engine::WonGame& won, int slot, std::unique_ptr<storage::RecordsTable> before);

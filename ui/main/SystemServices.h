@@ -1,6 +1,7 @@
 #pragma once
 // The clock and the random source of the running program.
 
+#include <chrono>
 #include <random>
 
 #include "Deal.h"
@@ -11,6 +12,9 @@ namespace ui {
 class SystemClock final : public engine::Clock {
 public:
     engine::DayFraction TimeOfDay() override;
+    // The stopwatch counts this, so a change of the clock or of summer time
+    // does not move a running game's time.
+    std::chrono::steady_clock::time_point Steady() override { return std::chrono::steady_clock::now(); }
 };
 
 class SeededRandom final : public engine::RandomSource {

@@ -11,7 +11,6 @@
 #include "ErrorReport.h"
 #include "Fonts.h"
 #include "PickList.h"
-#include "OptionsFile.h"
 
 namespace ui {
 namespace {
@@ -40,7 +39,7 @@ QStringList DifficultyPanel::Choices() {
     };
 }
 
-DifficultyPanel::DifficultyPanel(engine::GameSession& session, storage::OptionsBlock& options, QWidget* parent)
+DifficultyPanel::DifficultyPanel(engine::GameSession& session, GameOptions& options, QWidget* parent)
     : QWidget(parent), session_(session), options_(options) {
     setObjectName(QStringLiteral("pncloh"));
     resize(225, 225);
@@ -59,6 +58,8 @@ DifficultyPanel::DifficultyPanel(engine::GameSession& session, storage::OptionsB
 
     auto* dropDown = MakeImage(this, QStringLiteral("Image39"), QPoint(195, 48), QStringLiteral("dropdown"), true);
     dropDown->resize(22, 22);
+    dropDown->setAccessibleName(tr("Список уровней"));
+    dropDown->setAccessibleDescription(tr("Открывает список уровней сложности"));
     connect(dropDown, &ImageControl::clicked, this, &DifficultyPanel::onDropDownClicked);
     // A click on the choice's text opens the list, as the button does.
     connect(choiceLabel_, &ClickableText::clicked, this, &DifficultyPanel::onDropDownClicked);
@@ -79,6 +80,8 @@ DifficultyPanel::DifficultyPanel(engine::GameSession& session, storage::OptionsB
     // The list opens over the upper part of the OK button.
     list_ = new PickList(this);
     list_->setObjectName(QStringLiteral("cb1"));
+    list_->setAccessibleName(tr("Уровень сложности"));
+    list_->setAccessibleDescription(tr("Установка вступит в силу в новой игре"));
     list_->setGeometry(8, 70, 209, 113);
     list_->setFrameShape(QFrame::NoFrame);
     list_->setFont(WindowFont(Arial, 11));
@@ -91,7 +94,7 @@ DifficultyPanel::DifficultyPanel(engine::GameSession& session, storage::OptionsB
         auto* item = new QListWidgetItem(text, list_);
         item->setSizeHint(QSize(0, 14));
     }
-    list_->setCurrentRow(0);
+    SelectStored(options_.Value().DifficultyIndex);
     // The label always shows the current item, however it became current.
     connect(list_, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row >= 0) choiceLabel_->setText(Choices().at(row));
@@ -100,6 +103,7 @@ DifficultyPanel::DifficultyPanel(engine::GameSession& session, storage::OptionsB
     connect(list_, &QListWidget::itemActivated, this, &DifficultyPanel::onChoiceClicked);
     list_->hide();
     SetTextColour(okButton_, Qt::black);
+    connect(&options_, &GameOptions::changed, this, &DifficultyPanel::onStored);
 
     hide();
 }
@@ -127,9 +131,13 @@ void DifficultyPanel::onChoiceClicked() { list_->hide(); }
 void DifficultyPanel::Confirm() {
     const int index = CurrentIndex();
     session_.SetLevel(engine::LevelOfDifficultyIndex(index));
-    storage::TryReadOptions(options_);
-    options_.DifficultyIndex = index;
-    storage::WriteOptions(options_);
+    options_.StoreDifficulty(index);
+}
+
+void DifficultyPanel::onStored(const storage::OptionsBlock& value) {
+    // A stored choice, from here or from the options applied, replaces one
+    // not confirmed.
+    SelectStored(value.DifficultyIndex);
     hide();
 }
 

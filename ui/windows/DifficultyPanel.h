@@ -1,15 +1,16 @@
 #pragma once
 // The difficulty panel (`pncloh`) over the board: the eight levels in a
 // drop-down list (`cb1`), the current choice (`Label2`) and OK (`BitBtn1`).
-// OK sets the level of the next deal at once and stores the choice in
-// "op.txt"; the board in play is not changed.
+// OK sets the level of the next deal at once and stores the choice in the
+// options; the board in play is not changed. The panel shows the stored
+// choice and closes whenever one is stored.
 
 #include "InputGate.h"
 #include <QStringList>
 #include <QWidget>
 
 #include "GameSession.h"
-#include "OptionsImage.h"
+#include "GameOptions.h"
 
 class QListWidget;
 class QPushButton;
@@ -21,8 +22,8 @@ class ClickableText;
 class DifficultyPanel : public QWidget {
     Q_OBJECT
 public:
-    // `options` is the program's one options block; the panel writes it whole.
-    DifficultyPanel(engine::GameSession& session, storage::OptionsBlock& options, QWidget* parent = nullptr);
+    // `options`: the program's one set of options, where the choice is stored.
+    DifficultyPanel(engine::GameSession& session, GameOptions& options, QWidget* parent = nullptr);
     // The main window's input gate, asked before the panel's button acts.
     void SetInputGuard(const InputGuard* guard) { guard_ = guard; }
 
@@ -32,19 +33,19 @@ public:
     // sbclohClick: shows the panel; the list stays open or closed as it was left.
     void Open();
     // Makes a stored DifficultyIndex the current item (one outside 0..7
-    // counts as "Нормальная") and shows its text, as applying the options does.
+    // counts as "Нормальная") and shows its text.
     void SelectStored(std::int32_t difficultyIndex);
     int CurrentIndex() const;
 
-    // BitBtn1Click: Level at once, "op.txt" read again (failures ignored), the
-    // index stored, the whole block written, the panel hidden. A failed write
-    // throws before the panel is hidden; the level is already set then.
+    // BitBtn1Click: Level at once, then the index stored with every other
+    // option the file holds; the stored choice closes the panel. A failed
+    // write throws and the panel stays open; the level is already set then.
     void Confirm();
 
 private:
     const InputGuard* guard_ = nullptr;
     engine::GameSession& session_;
-    storage::OptionsBlock& options_;
+    GameOptions& options_;
     ClickableText* choiceLabel_ = nullptr;  // Label2
     QListWidget* list_ = nullptr;    // cb1
     QPushButton* okButton_ = nullptr;  // BitBtn1
@@ -52,6 +53,6 @@ private:
     void onDropDownClicked();  // Image39Click
     void onChoiceClicked();    // cb1Click
     void onOkClicked();        // BitBtn1, with the error report
-};
+    void onStored(const storage::OptionsBlock& value);};
 
 }  // namespace ui

@@ -1,5 +1,6 @@
 #include "GameViewer.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QToolButton>
@@ -32,11 +33,13 @@ void SetColour(QWidget* widget, QColor colour) {
     widget->setPalette(palette);
 }
 
-// A label sized to its text; given `label`, that one is set up instead of a new one.
+// A label sized to its text, in the font as given: there is no box to fit it
+// to. Given `label`, that one is set up instead of a new one.
 template <class Label = QLabel>
 Label* MakeText(QWidget* parent, const QString& name, const QString& text, QPoint at, const QFont& font, QColor colour,
                 Label* label = nullptr) {
-    label = MakeLabel(parent, name, text, QRect(at, QSize(10, 20)), font, colour, Qt::AlignLeft | Qt::AlignTop, label);
+    label = MakeLabel(parent, name, text, QRect(at, QSize(10, 20)), font, colour, Qt::AlignLeft | Qt::AlignTop, label,
+                      TextFit::AsGiven);
     label->adjustSize();
     return label;
 }
@@ -94,6 +97,7 @@ GameViewer::GameViewer(ViewedGame& viewed, const TileSheet& tiles, const storage
 
     list_ = MakeSavedGameList(this, QStringLiteral("lf"));
     list_->setGeometry(8, 56, 209, 233);
+    list_->installEventFilter(this);
 
     auto* load = MakeTextButton(this, QStringLiteral("SpeedButton1"), tr("Загрузить"), {24, 296, 177, 22}, 0);
     connect(load, &QToolButton::clicked, this, &GameViewer::onLoadClicked);
@@ -160,6 +164,32 @@ void GameViewer::LoadSelected() {
     positionLabel_->setText(QStringLiteral("0/%1").arg(viewed_.Last()));
     positionLabel_->adjustSize();
     board_->PaintAll(viewed_.board);
+}
+
+void GameViewer::StepToEnd(bool last) {
+    viewed_.position = last ? viewed_.Last() : 0;
+    ShowPosition();
+}
+
+bool GameViewer::stepByKey(const QKeyEvent* event) {
+    if (event->modifiers() & ~Qt::KeypadModifier) return false;
+    switch (event->key()) {
+        case Qt::Key_Left: Step(false); return true;
+        case Qt::Key_Right: Step(true); return true;
+        case Qt::Key_Home: StepToEnd(false); return true;
+        case Qt::Key_End: StepToEnd(true); return true;
+        default: return false;
+    }
+}
+
+void GameViewer::keyPressEvent(QKeyEvent* event) {
+    if (!stepByKey(event)) QDialog::keyPressEvent(event);
+}
+
+bool GameViewer::eventFilter(QObject* watched, QEvent* event) {
+    // The list keeps Up and Down for its rows; the viewer's keys step the game.
+    if (watched == list_ && event->type() == QEvent::KeyPress && stepByKey(static_cast<QKeyEvent*>(event))) return true;
+    return QDialog::eventFilter(watched, event);
 }
 
 void GameViewer::Step(bool forward) {

@@ -13,6 +13,7 @@
 #include "TileSheet.h"
 #include "ViewedGame.h"
 
+class QKeyEvent;
 class QLabel;
 class QListWidget;
 class QToolButton;
@@ -47,6 +48,14 @@ public:
     // SpeedButton3Click: one position back (tag 0) or forward (tag 1), never
     // beyond 0 or N; the position, times and board are shown either way.
     void Step(bool forward);
+    // The first position (false) or the last (true), shown as a step shows it.
+    void StepToEnd(bool last);
+
+protected:
+    // Left and Right step back and forward, Home and End go to the first and
+    // the last position, also while the list has the focus.
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     ViewedGame& viewed_;
@@ -64,6 +73,7 @@ private:
     void ChooseSource(Source source);
     void ShowPosition();
     void onLoadClicked();  // SpeedButton1Click, with the error report
+    bool stepByKey(const QKeyEvent* event);
 };
 
 }  // namespace ui

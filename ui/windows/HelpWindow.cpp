@@ -4,7 +4,6 @@
 
 #include <QCoreApplication>
 #include <QFontMetricsF>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPainter>
 #include <QPlainTextEdit>
@@ -215,15 +214,6 @@ void HelpWindow::showEvent(QShowEvent* event) {
         move(CentredTopLeft(frameGeometry().size(), screen->availableGeometry()));
     QDialog::showEvent(event);
     memo_->setFocus(Qt::ActiveWindowFocusReason);
-}
-
-void HelpWindow::keyPressEvent(QKeyEvent* event) {
-    // The window closes only through its title bar, not on Esc.
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
 }
 
 }  // namespace ui

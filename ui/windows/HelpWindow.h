@@ -38,7 +38,6 @@ private slots:
     void onTilesChanged();
 
 protected:
-    void keyPressEvent(QKeyEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:

@@ -1,11 +1,11 @@
 #include "LoadPanel.h"
 
 #include <QListWidget>
-#include <QMessageBox>
 
 #include <exception>
 #include <utility>
 
+#include "Boxes.h"
 #include "ControlFactory.h"
 #include "Controls.h"
 #include "ErrorReport.h"
@@ -23,11 +23,15 @@ LoadPanel::LoadPanel(engine::GameSession& session, SaveFolderSource folder, QWid
     setObjectName(QStringLiteral("pnopen"));
     BuildSavedGamePanel(this, QStringLiteral("Shape5"), QStringLiteral("Label1"), tr("Загрузка игры"));
     list_ = MakeSavedGameList(this, QStringLiteral("listfileop"));
+    list_->setAccessibleName(tr("Сохраненные игры"));
+    list_->setAccessibleDescription(tr("Выберите игру для загрузки"));
 
     openButton_ = new SpeedButton(this);
     openButton_->setObjectName(QStringLiteral("sbopen"));
     openButton_->setGeometry(161, 187, 23, 22);
     openButton_->SetGlyph(PanelGlyph(QStringLiteral("pn_open")));
+    openButton_->setAccessibleName(tr("Загрузить"));
+    openButton_->setAccessibleDescription(tr("Загружает выбранную игру"));
     connect(openButton_, &SpeedButton::clicked, this, [this] {
         if (!guard_ || guard_->Permits(Input::LoadChosen)) onOpenClicked();
     });
@@ -36,6 +40,8 @@ LoadPanel::LoadPanel(engine::GameSession& session, SaveFolderSource folder, QWid
     cancelButton_->setObjectName(QStringLiteral("sbopenno"));
     cancelButton_->setGeometry(192, 187, 23, 22);
     cancelButton_->SetGlyph(PanelGlyph(QStringLiteral("pn_cancel")));
+    cancelButton_->setAccessibleName(tr("Отмена"));
+    cancelButton_->setAccessibleDescription(tr("Закрывает панель загрузки"));
     connect(cancelButton_, &SpeedButton::clicked, this, &QWidget::hide);  // sbopennoClick
 
     hide();
@@ -71,10 +77,8 @@ bool LoadPanel::TryLoad() {
 
 void LoadPanel::onOpenClicked() {
     if (Load()) return;
-    QMessageBox box(QMessageBox::Critical, FailureCaption(), FailureText(), QMessageBox::Ok, window());
-    // Below the fixed text: what was wrong with this file.
-    box.setInformativeText(failure_);
-    box.exec();
+    // The game's fixed text alone; what was wrong with the file stays in LastFailure().
+    OpenBox(window(), QMessageBox::Critical, FailureCaption(), FailureText());
 }
 
 }  // namespace ui

@@ -16,7 +16,6 @@
 #include "Controls.h"
 #include "ErrorReport.h"
 #include "Fonts.h"
-#include "OptionsFile.h"
 #include "SurfacePaint.h"
 #include "PictureFiles.h"
 #include "TextCodec.h"
@@ -46,12 +45,11 @@ QColor TextColourOf(const QWidget* widget) { return widget->palette().color(QPal
 
 }  // namespace
 
-OptionsDialog::OptionsDialog(storage::OptionsBlock& options, QWidget* parent)
+OptionsDialog::OptionsDialog(GameOptions& options, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint),
-      options_(options),
-      chooserFont_(WindowFont(Arial, 21, Bold)),
-      chooserColour_(Lime) {
+      stored_(options),
+      options_(options.Edit()) {
     setObjectName(QStringLiteral("fmopt"));
     setWindowTitle(tr("Настройки"));
     setFixedSize(390, 207);
@@ -61,6 +59,11 @@ OptionsDialog::OptionsDialog(storage::OptionsBlock& options, QWidget* parent)
     createControls();
     // FormCreate: nothing chosen yet in this run.
     storage::ClearPathsAndFontName(options_);
+    // Options stored elsewhere while the dialog is open show in it.
+    connect(&stored_, &GameOptions::changed, this, [this](const storage::OptionsBlock& value) {
+        const QString path = storage::TextOf(value.PicturePaths[storage::BackgroundSlot]);
+        if (backgroundPath_->text() != path) backgroundPath_->setText(path);
+    });
 }
 
 void OptionsDialog::createControls() {
@@ -193,13 +196,16 @@ void OptionsDialog::TakeAppearance(const Appearance& mainWindow, const TileSheet
 void OptionsDialog::showEvent(QShowEvent* event) {
     // FormShow: the file's options replace what is in memory; without a
     // readable file the block and the path box keep what they hold.
-    if (storage::TryReadOptions(options_))
+    if (stored_.Reload())
         backgroundPath_->setText(storage::TextOf(options_.PicturePaths[storage::BackgroundSlot]));
     QDialog::showEvent(event);
 }
 
 void OptionsDialog::onPictureClicked(int slot) {
-    const QString path = choosePicture_(this);
+    choosePicture_(this, [this, slot](const QString& path) { takePicture(slot, path); });
+}
+
+void OptionsDialog::takePicture(int slot, const QString& path) {
     if (path.isEmpty()) return;
     storage::AssignText(options_.PicturePaths[static_cast<std::size_t>(slot)], path);
     if (slot == storage::BackgroundSlot) {
@@ -218,24 +224,57 @@ void OptionsDialog::onBackgroundPathEdited(const QString& text) {
     storage::AssignText(options_.PicturePaths[storage::BackgroundSlot], text);
 }
 
+QFont OptionsDialog::FontInUse() const {
+    // Without a font in the options, the counters' font the options start from.
+    if (options_.FontName.Empty()) return WindowFont(Arial, 21, Bold);
+    QFont font(storage::TextOf(options_.FontName));
+    // Positive sizes are points; negative ones pixels, as the window applies them.
+    if (options_.FontSize > 0)
+        font.setPointSize(options_.FontSize);
+    else if (options_.FontSize < 0)
+        font.setPixelSize(-options_.FontSize);
+    else
+        font.setPixelSize(21);
+    font.setBold(options_.FontStyle & storage::StyleBold);
+    font.setItalic(options_.FontStyle & storage::StyleItalic);
+    font.setUnderline(options_.FontStyle & storage::StyleUnderline);
+    font.setStrikeOut(options_.FontStyle & storage::StyleStrikeOut);
+    return font;
+}
+
+QColor OptionsDialog::ColourInUse() const {
+    return options_.FontName.Empty() ? Lime : ToQColor(options_.FontColor);
+}
+
 void OptionsDialog::onSampleFontClicked() {
-    const std::optional<ChosenFont> chosen = chooseFont_(this, chooserFont_, chooserColour_);
-    if (!chosen) return;
-    chooserFont_ = chosen->font;
-    chooserColour_ = chosen->colour;
-    QFont font = chosen->font;
-    const int points = font.pointSize() > 0 ? font.pointSize() : qRound(font.pixelSize() * 72.0 / 96.0);
-    options_.FontColor = FromQColor(chosen->colour);
+    // The choosers start on the font the options hold: the file's, the one
+    // chosen since, or the default.
+    const QFont inUse = FontInUse();
+    const QColor colourInUse = ColourInUse();
+    chooseFont_(this, inUse, colourInUse,
+                [this, inUse, colourInUse](const ChosenFont& chosen) { takeFont(chosen, inUse, colourInUse); });
+}
+
+void OptionsDialog::takeFont(const ChosenFont& chosen, const QFont& inUse, const QColor& colourInUse) {
+    const QFont offered = FontForChooser(inUse);
+    const QFont& font = chosen.font;
+    const bool sameFont = font.family() == offered.family() && font.pointSize() == offered.pointSize() &&
+                          font.bold() == offered.bold() && font.italic() == offered.italic() &&
+                          font.underline() == offered.underline() && font.strikeOut() == offered.strikeOut();
+    // Confirmed as offered: what the options hold stays as it is, to the byte.
+    if (sameFont && chosen.colour == colourInUse) return;
+    options_.FontColor = FromQColor(chosen.colour);
+    for (QWidget* sample : {stopwatchSample_, counterSample_}) SetColour(sample, QPalette::WindowText, chosen.colour);
+    if (sameFont && !options_.FontName.Empty()) return;
+    const QFont stored = sameFont ? inUse : font;
+    const int points = stored.pointSize() > 0 ? stored.pointSize() : qRound(stored.pixelSize() * 72.0 / 96.0);
     options_.FontSize = points;
-    storage::AssignText(options_.FontName, font.family());
-    options_.FontStyle = static_cast<std::uint8_t>((font.bold() ? storage::StyleBold : 0) |
-                                                   (font.italic() ? storage::StyleItalic : 0) |
-                                                   (font.underline() ? storage::StyleUnderline : 0) |
-                                                   (font.strikeOut() ? storage::StyleStrikeOut : 0));
-    for (QWidget* sample : {stopwatchSample_, counterSample_}) {
-        sample->setFont(font);
-        SetColour(sample, QPalette::WindowText, chosen->colour);
-    }
+    storage::AssignText(options_.FontName, stored.family());
+    options_.FontStyle = static_cast<std::uint8_t>((stored.bold() ? storage::StyleBold : 0) |
+                                                   (stored.italic() ? storage::StyleItalic : 0) |
+                                                   (stored.underline() ? storage::StyleUnderline : 0) |
+                                                   (stored.strikeOut() ? storage::StyleStrikeOut : 0));
+    for (QWidget* sample : {stopwatchSample_, counterSample_}) sample->setFont(stored);
 }
 
 void OptionsDialog::onColourPicked(int index) {
@@ -248,11 +287,11 @@ void OptionsDialog::onOkClicked() {
     options_.BackgroundColor = SelectedColour();
     // A failed write is reported and the dialog stays open: closing with OK
     // would re-apply the old file and drop the player's choices.
-    if (Guarded(this, [this] { storage::WriteOptions(options_); })) accept();
+    if (Guarded(this, [this] { stored_.Store(); })) accept();
 }
 
 void OptionsDialog::onDefaultsClicked() {
-    storage::DeleteOptions();
+    stored_.Remove();
     done(DefaultsResult);
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 // The options dialog (`fmopt`): the arrow pictures of the four strips, the
 // tile sheet, the background colour or picture and the counters' font. Every
-// choice goes straight into the program's one options block; OK writes the
-// block to "op.txt" (the main window then applies it), "По умолчанию" deletes
-// the file. Made at its first opening and kept for the rest of the run.
+// choice goes straight into the program's one set of options; OK stores them
+// (the main window then applies them), "По умолчанию" deletes the file. Made
+// at its first opening and kept for the rest of the run.
 
 #include <QColor>
 #include <QDialog>
@@ -11,10 +11,9 @@
 #include <QString>
 
 #include <functional>
-#include <optional>
 
 #include "Colours.h"
-#include "OptionsImage.h"
+#include "GameOptions.h"
 #include "PictureChooser.h"
 
 class QComboBox;
@@ -35,36 +34,45 @@ public:
     static constexpr int DefaultsResult = 3;
 
     // FormCreate: empties every picture path and the font name of `options`.
-    OptionsDialog(storage::OptionsBlock& options, QWidget* parent = nullptr);
+    OptionsDialog(GameOptions& options, QWidget* parent = nullptr);
 
     // Before each opening: the main window's strip pictures, its tile sheet,
     // the counters' fonts and its background colour, which becomes the
     // list's selection.
     void TakeAppearance(const Appearance& mainWindow, const TileSheet& tileSheet);
 
-    // The choosers, replaceable for tests.
-    void SetPictureChooser(std::function<QString(QWidget*)> chooser) { choosePicture_ = std::move(chooser); }
-    void SetFontChooser(std::function<std::optional<ChosenFont>(QWidget*, const QFont&, const QColor&)> chooser) {
-        chooseFont_ = std::move(chooser);
-    }
+    // The choosers, replaceable for tests. Each opens its window and
+    // returns; what is chosen comes to the callback it is given.
+    using PictureChooser = std::function<void(QWidget*, std::function<void(const QString&)>)>;
+    using FontChooser =
+        std::function<void(QWidget*, const QFont&, const QColor&, std::function<void(const ChosenFont&)>)>;
+    void SetPictureChooser(PictureChooser chooser) { choosePicture_ = std::move(chooser); }
+    void SetFontChooser(FontChooser chooser) { chooseFont_ = std::move(chooser); }
 
     ColourValue SelectedColour() const;
+    // The counters' font and colour the options hold, which the font
+    // chooser opens on: Arial 21 px bold in lime while they hold none.
+    QFont FontInUse() const;
+    QColor ColourInUse() const;
 
 protected:
     void showEvent(QShowEvent* event) override;  // FormShow
 
 private:
-    storage::OptionsBlock& options_;
+    GameOptions& stored_;
+    storage::OptionsBlock& options_;  // stored_'s value, edited in place
     ClickableText* stopwatchSample_ = nullptr;  // sttm
     ClickableText* counterSample_ = nullptr;    // stg
     ImageControl* samples_[5] = {};      // left, right, down, up, imsq by slot
     QComboBox* colourList_ = nullptr;    // ColorBox1
     QLineEdit* backgroundPath_ = nullptr;  // ed1
-    // The font chooser starts where it was left.
-    QFont chooserFont_;
-    QColor chooserColour_;
-    std::function<QString(QWidget*)> choosePicture_ = &ChoosePictureFile;
-    std::function<std::optional<ChosenFont>(QWidget*, const QFont&, const QColor&)> chooseFont_ = &ChooseFont;
+    PictureChooser choosePicture_ = [](QWidget* parent, std::function<void(const QString&)> chosen) {
+        ChoosePictureFile(parent, std::move(chosen));
+    };
+    FontChooser chooseFont_ = [](QWidget* parent, const QFont& font, const QColor& colour,
+                                 std::function<void(const ChosenFont&)> chosen) {
+        ChooseFont(parent, font, colour, std::move(chosen));
+    };
 
     void createControls();
     void selectColour(ColourValue value);
@@ -73,6 +81,9 @@ private:
     void onPictureClicked(int slot);          // upClick
     void onBackgroundPathEdited(const QString& text);  // ed1Change
     void onSampleFontClicked();               // sttmClick
+    // The chosen font, against the font in use the chooser was opened on.
+    void takeFont(const ChosenFont& chosen, const QFont& inUse, const QColor& colourInUse);
+    void takePicture(int slot, const QString& path);
     void onColourPicked(int index);           // ColorBox1Change
     void onOkClicked();                       // BitBtn1Click
     void onDefaultsClicked();                 // BitBtn3Click

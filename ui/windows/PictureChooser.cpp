@@ -1,33 +1,44 @@
 #include "PictureChooser.h"
 
-#include <QColorDialog>
 #include <QCoreApplication>
+#include <QColorDialog>
 #include <QFileDialog>
 #include <QFontDialog>
 #include <QGridLayout>
 #include <QLabel>
 
 #include <exception>
+#include <utility>
 
+#include "Boxes.h"
 #include "PictureFiles.h"
 
 namespace ui {
 
-QString ChoosePictureFile(QWidget* parent) {
-    static QString lastFolder;
-    QFileDialog dialog(parent, QCoreApplication::translate("ui::PictureChooser", "Открыть рисунок"), lastFolder, PictureFilter());
-    dialog.setFileMode(QFileDialog::ExistingFile);
+namespace {
+
+QString& LastFolder() {
+    static QString folder;
+    return folder;
+}
+
+}  // namespace
+
+QFileDialog* ChoosePictureFile(QWidget* parent, std::function<void(const QString&)> chosen) {
+    auto* dialog = new QFileDialog(parent, QCoreApplication::translate("ui::PictureChooser", "Открыть рисунок"), LastFolder(), PictureFilter());
+    dialog->setFileMode(QFileDialog::ExistingFile);
     // Our own dialog, so the preview can sit beside the file list. Read-only:
     // choosing a picture must not rename or delete anything on the way.
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setOption(QFileDialog::ReadOnly);
-    auto* preview = new QLabel(&dialog);
+    dialog->setOption(QFileDialog::DontUseNativeDialog);
+    dialog->setOption(QFileDialog::ReadOnly);
+    auto* preview = new QLabel(dialog);
     preview->setObjectName(QStringLiteral("preview"));
     preview->setFixedSize(160, 160);
     preview->setAlignment(Qt::AlignCenter);
     preview->setFrameShape(QFrame::StyledPanel);
-    if (auto* grid = qobject_cast<QGridLayout*>(dialog.layout())) grid->addWidget(preview, 1, grid->columnCount(), 2, 1);
-    QObject::connect(&dialog, &QFileDialog::currentChanged, preview, [preview](const QString& path) {
+    if (auto* grid = qobject_cast<QGridLayout*>(dialog->layout()))
+        grid->addWidget(preview, 1, grid->columnCount(), 2, 1);
+    QObject::connect(dialog, &QFileDialog::currentChanged, preview, [preview](const QString& path) {
         // Through the game's own picture loader: a pipe or a device under the
         // cursor is not opened, and what the game would refuse shows nothing.
         QImage image;
@@ -45,17 +56,48 @@ QString ChoosePictureFile(QWidget* parent) {
                                : pixmap);
         preview->setToolTip(QStringLiteral("%1 x %2").arg(image.width()).arg(image.height()));
     });
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
-    lastFolder = dialog.directory().absolutePath();
-    return dialog.selectedFiles().first();
+    QObject::connect(dialog, &QDialog::finished, dialog, [dialog, chosen = std::move(chosen)](int result) {
+        if (result != QDialog::Accepted || dialog->selectedFiles().isEmpty()) return;
+        LastFolder() = dialog->directory().absolutePath();
+        chosen(dialog->selectedFiles().first());
+    });
+    ShowModalOnce(dialog);
+    return dialog;
 }
 
-std::optional<ChosenFont> ChooseFont(QWidget* parent, const QFont& font, const QColor& colour) {
-    bool confirmed = false;
-    const QFont chosen = QFontDialog::getFont(&confirmed, font, parent, QCoreApplication::translate("ui::PictureChooser", "Шрифт"));
-    if (!confirmed) return std::nullopt;
-    const QColor picked = QColorDialog::getColor(colour, parent, QCoreApplication::translate("ui::PictureChooser", "Цвет шрифта"));
-    return ChosenFont{chosen, picked.isValid() ? picked : colour};
+QFont FontForChooser(const QFont& font) {
+    // The chooser lists the installed faces by name and sizes in points: a
+    // face asked for by a name it does not list (Arial, stood in for) and a
+    // size in pixels are given as the face and size the text is drawn in.
+    const QFontInfo drawn(font);
+    QFont shown = font;
+    shown.setFamily(drawn.family());
+    shown.setPointSize(drawn.pointSize());
+    return shown;
+}
+
+QFontDialog* ChooseFont(QWidget* parent, const QFont& font, const QColor& colour,
+                        std::function<void(const ChosenFont&)> chosen) {
+    auto* fontDialog = new QFontDialog(FontForChooser(font), parent);
+    fontDialog->setWindowTitle(QCoreApplication::translate("ui::PictureChooser", "Шрифт"));
+    QObject::connect(fontDialog, &QDialog::finished, fontDialog,
+                     [fontDialog, parent, colour, chosen = std::move(chosen)](int result) {
+                         if (result != QDialog::Accepted) return;
+                         // Then the colour, which this font dialog does not offer.
+                         auto* colourDialog = new QColorDialog(colour, parent);
+                         colourDialog->setWindowTitle(QCoreApplication::translate("ui::PictureChooser", "Цвет шрифта"));
+                         const QFont picked = fontDialog->selectedFont();
+                         QObject::connect(colourDialog, &QDialog::finished, colourDialog,
+                                          [colourDialog, picked, colour, chosen](int answer) {
+                                              const QColor shade = colourDialog->selectedColor();
+                                              chosen(ChosenFont{picked, answer == QDialog::Accepted && shade.isValid()
+                                                                            ? shade
+                                                                            : colour});
+                                          });
+                         ShowModalOnce(colourDialog);
+                     });
+    ShowModalOnce(fontDialog);
+    return fontDialog;
 }
 
 }  // namespace ui

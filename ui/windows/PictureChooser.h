@@ -7,23 +7,32 @@
 #include <QFont>
 #include <QString>
 
-#include <optional>
+#include <functional>
 
+class QFileDialog;
+class QFontDialog;
 class QWidget;
 
 namespace ui {
 
-// The full name of the chosen picture file, or an empty string when cancelled.
-// The process's working directory does not change, and the dialog is
-// read-only: no folder or file can be made, renamed or deleted in it.
-QString ChoosePictureFile(QWidget* parent);
+// Opens the file chooser modally and returns it; `chosen` gets the full name
+// of the picture file once one is chosen, and is not called on Cancel. The
+// process's working directory does not change, and the dialog is read-only:
+// no folder or file can be made, renamed or deleted in it.
+QFileDialog* ChoosePictureFile(QWidget* parent, std::function<void(const QString&)> chosen);
 
 struct ChosenFont {
     QFont font;
     QColor colour;
 };
-// Starts from `font` and `colour`; nothing when the font was not confirmed.
-// Cancelling only the colour keeps `colour`.
-std::optional<ChosenFont> ChooseFont(QWidget* parent, const QFont& font, const QColor& colour);
+// `font` as the font chooser shows it: the installed face the text is drawn
+// in, its size in points.
+QFont FontForChooser(const QFont& font);
+
+// Opens the font chooser on `font` and returns it; once a font is confirmed,
+// the colour chooser follows on `colour`, and `chosen` gets both (cancelling
+// only the colour keeps `colour`). Nothing is called when the font is cancelled.
+QFontDialog* ChooseFont(QWidget* parent, const QFont& font, const QColor& colour,
+                        std::function<void(const ChosenFont&)> chosen);
 
 }  // namespace ui

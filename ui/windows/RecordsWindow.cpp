@@ -9,6 +9,7 @@
 #include <QPolygon>
 #include <QTime>
 
+#include "Boxes.h"
 #include "Clickable.h"
 #include "Controls.h"
 #include "DealCode.h"
@@ -69,9 +70,9 @@ Label* RowLabel(Label* label, const QString& name, QPoint at) {
 
 }  // namespace
 
-RecordsWindow::RecordsWindow(std::function<bool(int, QWidget*)> startChallenge, QWidget* parent)
+RecordsWindow::RecordsWindow(std::function<void(int, QWidget*)> offerChallenge, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
-      startChallenge_(std::move(startChallenge)) {
+      offerChallenge_(std::move(offerChallenge)) {
     setObjectName(QStringLiteral("fmrec"));
     rowMenu_ = new QMenu(this);
     rowMenu_->setObjectName(QStringLiteral("recordMenu"));
@@ -162,8 +163,7 @@ void RecordsWindow::ShowModal(const storage::RecordsTable& table, int pendingRow
     pendingRow_ = pendingRow;
     for (int i = 0; i < storage::RecordSlots; ++i)
         names_[static_cast<std::size_t>(i)]->setCursor(i == pendingRow ? Qt::ArrowCursor : Qt::PointingHandCursor);
-    exec();
-    pendingRow_ = -1;
+    ui::ShowModal(this);
 }
 
 QString RecordsWindow::LongTimeFormat(const QLocale& locale) {
@@ -225,7 +225,7 @@ void RecordsWindow::onNameReleased(int row) { sinkName(row, false); }
 
 void RecordsWindow::onNameClicked(int row) {
     if (names_[static_cast<std::size_t>(row)]->text().isEmpty() || row == pendingRow_) return;
-    if (startChallenge_ && startChallenge_(row, this)) accept();
+    if (offerChallenge_) offerChallenge_(row, this);
 }
 
 }  // namespace ui

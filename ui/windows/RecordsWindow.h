@@ -1,7 +1,7 @@
 #pragma once
 // The records window (`fmrec`): the ten slots of the records table as rows of
 // name, move count, time and difficulty. Clicking a name offers to challenge
-// that record; when the challenge starts, the window closes. A name
+// that record; when the challenge starts, the owner closes the window. A name
 // (`lbr0`..`lbr9`) lights its row under the pointer and sinks while pressed. Created at first
 // use and kept; filled again at every showing.
 
@@ -28,14 +28,15 @@ public:
     static constexpr int ClientWidth = 540;
     static constexpr int ClientHeight = 354;
 
-    // `startChallenge(slot, box parent)` asks for confirmation and starts the
-    // challenge; it answers whether it did.
-    RecordsWindow(std::function<bool(int, QWidget*)> startChallenge, QWidget* parent = nullptr);
+    // `offerChallenge(slot, box parent)` asks for confirmation of a challenge
+    // of that slot; the owner closes the window when the challenge starts.
+    RecordsWindow(std::function<void(int, QWidget*)> offerChallenge, QWidget* parent = nullptr);
 
     // Writes the rows from the table: a record's four texts, or four blanks
     // for a free slot.
     void Fill(const storage::RecordsTable& table);
-    // sbrecordClick's part here: fills the rows and shows the window modally.
+    // sbrecordClick's part here: fills the rows and shows the window modally;
+    // returns at once.
     // The row `pendingRow` (none: -1) holds a game whose name is not yet
     // given: it is shown but offers no challenge.
     void ShowModal(const storage::RecordsTable& table, int pendingRow = -1);
@@ -59,7 +60,7 @@ private:
     QMenu* rowMenu_ = nullptr;
     int menuRow_ = -1;
     int pendingRow_ = -1;
-    std::function<bool(int, QWidget*)> startChallenge_;
+    std::function<void(int, QWidget*)> offerChallenge_;
     ImageControl* marker_ = nullptr;  // imp
     std::array<ClickableText*, storage::RecordSlots> names_{};
     std::array<QLabel*, storage::RecordSlots> moves_{};

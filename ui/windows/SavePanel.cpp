@@ -21,6 +21,8 @@ SavePanel::SavePanel(const engine::GameSession& session, SaveFolderSource folder
     BuildSavedGamePanel(this, QStringLiteral("Shape1"), QStringLiteral("Label5"), tr("Сохранение игры"));
 
     list_ = MakeSavedGameList(this, QStringLiteral("ListFile"));
+    list_->setAccessibleName(tr("Сохраненные игры"));
+    list_->setAccessibleDescription(tr("Выбранное имя переходит в поле имени"));
     // A pick with the mouse or the keyboard; a click on the picked item again counts too.
     connect(list_, &QListWidget::itemSelectionChanged, this, &SavePanel::onNamePicked);
     connect(list_, &QListWidget::itemClicked, this, &SavePanel::onNamePicked);
@@ -32,6 +34,8 @@ SavePanel::SavePanel(const engine::GameSession& session, SaveFolderSource folder
     nameField_->setGeometry(9, 187, 164, 20);
     nameField_->setFrame(false);
     nameField_->setMaxLength(255);
+    nameField_->setAccessibleName(tr("Имя сохраняемой игры"));
+    nameField_->setAccessibleDescription(tr("Игра сохраняется под этим именем"));
     nameField_->setFont(WindowFont(QStringLiteral("Arial"), 16, Bold));
     nameField_->setStyleSheet(QStringLiteral("QLineEdit { background: black; color: white; border: none; }"));
 
@@ -39,6 +43,8 @@ SavePanel::SavePanel(const engine::GameSession& session, SaveFolderSource folder
     saveButton_->setObjectName(QStringLiteral("sbsave"));
     saveButton_->setGeometry(177, 187, 23, 22);
     saveButton_->SetGlyph(PanelGlyph(QStringLiteral("pn_save")));
+    saveButton_->setAccessibleName(tr("Сохранить"));
+    saveButton_->setAccessibleDescription(tr("Сохраняет игру под введенным именем"));
     connect(saveButton_, &SpeedButton::clicked, this, [this] {
         if (!guard_ || guard_->Permits(Input::SaveChosen)) onSaveClicked();
     });
@@ -47,6 +53,8 @@ SavePanel::SavePanel(const engine::GameSession& session, SaveFolderSource folder
     cancelButton_->setObjectName(QStringLiteral("sbsaveno"));
     cancelButton_->setGeometry(200, 187, 23, 22);
     cancelButton_->SetGlyph(PanelGlyph(QStringLiteral("pn_cancel")));
+    cancelButton_->setAccessibleName(tr("Отмена"));
+    cancelButton_->setAccessibleDescription(tr("Закрывает панель сохранения"));
     connect(cancelButton_, &SpeedButton::clicked, this, &QWidget::hide);  // sbsavenoClick
 
     hide();

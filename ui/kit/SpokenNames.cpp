@@ -1,0 +1,125 @@
+#include "SpokenNames.h"
+
+#include <array>
+
+namespace ui {
+
+namespace {
+
+// By colour index, as the built-in tiles show them; short words, so a
+// screen reader says a cell quickly.
+constexpr std::array<const char*, 9> ColourWords{
+    QT_TRANSLATE_NOOP("ui::SpokenNames", "красный"),   QT_TRANSLATE_NOOP("ui::SpokenNames", "сиреневый"),
+    QT_TRANSLATE_NOOP("ui::SpokenNames", "зеленый"),   QT_TRANSLATE_NOOP("ui::SpokenNames", "голубой"),
+    QT_TRANSLATE_NOOP("ui::SpokenNames", "оранжевый"), QT_TRANSLATE_NOOP("ui::SpokenNames", "темно-зеленый"),
+    QT_TRANSLATE_NOOP("ui::SpokenNames", "бирюзовый"), QT_TRANSLATE_NOOP("ui::SpokenNames", "коричневый"),
+    QT_TRANSLATE_NOOP("ui::SpokenNames", "персиковый"),
+};
+
+// The symbol tile sheet's symbols, by colour index.
+constexpr std::array<const char*, 9> SymbolWords{
+    QT_TRANSLATE_NOOP("ui::SpokenNames", "круг"),   QT_TRANSLATE_NOOP("ui::SpokenNames", "квадрат"),
+    QT_TRANSLATE_NOOP("ui::SpokenNames", "треугольник"), QT_TRANSLATE_NOOP("ui::SpokenNames", "ромб"),
+    QT_TRANSLATE_NOOP("ui::SpokenNames", "плюс"),   QT_TRANSLATE_NOOP("ui::SpokenNames", "крест"),
+    QT_TRANSLATE_NOOP("ui::SpokenNames", "звезда"), QT_TRANSLATE_NOOP("ui::SpokenNames", "кольцо"),
+    QT_TRANSLATE_NOOP("ui::SpokenNames", "полосы"),
+};
+
+struct ToolWords {
+    const char* name;
+    const char* description;
+};
+
+// By ToolButton, left to right.
+constexpr std::array<ToolWords, 11> ToolTexts{{
+    {QT_TRANSLATE_NOOP("ui::SpokenNames", "Новая игра"),
+     QT_TRANSLATE_NOOP("ui::SpokenNames",
+                       "Новая игра - щелкните левой кнопкой. Начать заново - щелкните правой кнопкой.")},
+    {QT_TRANSLATE_NOOP("ui::SpokenNames", "Загрузка игры"),
+     QT_TRANSLATE_NOOP("ui::SpokenNames", "Открывает список сохраненных игр")},
+    {QT_TRANSLATE_NOOP("ui::SpokenNames", "Сохранение игры"),
+     QT_TRANSLATE_NOOP("ui::SpokenNames", "Сохраняет игру под именем, которое вы введете")},
+    {QT_TRANSLATE_NOOP("ui::SpokenNames", "Отменить ход"),
+     QT_TRANSLATE_NOOP("ui::SpokenNames", "Возвращает позицию до последнего хода")},
+    {QT_TRANSLATE_NOOP("ui::SpokenNames", "Повторить ход"),
+     QT_TRANSLATE_NOOP("ui::SpokenNames", "Снова делает отмененный ход")},
+    {QT_TRANSLATE_NOOP("ui::SpokenNames", "Сложность"),
+     QT_TRANSLATE_NOOP("ui::SpokenNames", "Выбор уровня сложности")},
+    {QT_TRANSLATE_NOOP("ui::SpokenNames", "Посмотреть игру"),
+     QT_TRANSLATE_NOOP("ui::SpokenNames", "Просмотр рекордных и сохраненных игр ход за ходом")},
+    {QT_TRANSLATE_NOOP("ui::SpokenNames", "Настройки"),
+     QT_TRANSLATE_NOOP("ui::SpokenNames", "Шрифт, цвета и картинки игры")},
+    {QT_TRANSLATE_NOOP("ui::SpokenNames", "Лучшие игроки"),
+     QT_TRANSLATE_NOOP("ui::SpokenNames", "Таблица рекордов")},
+    {QT_TRANSLATE_NOOP("ui::SpokenNames", "Как играть"),
+     QT_TRANSLATE_NOOP("ui::SpokenNames", "Правила игры")},
+    {QT_TRANSLATE_NOOP("ui::SpokenNames", "О игре"),
+     QT_TRANSLATE_NOOP("ui::SpokenNames", "Сведения об игре и ее авторах")},
+}};
+
+}  // namespace
+
+QString SpokenNames::Colour(engine::ColourIndex colour) {
+    if (colour < ColourWords.size()) return tr(ColourWords[colour]);
+    return tr("цвет %1").arg(int(colour) + 1);
+}
+
+QString SpokenNames::Symbol(engine::ColourIndex colour) {
+    return colour < SymbolWords.size() ? tr(SymbolWords[colour]) : QString();
+}
+
+QString SpokenNames::Cell(int col, int row, engine::ColourIndex colour, bool withSymbol) {
+    if (withSymbol && colour < SymbolWords.size())
+        return tr("Ряд %1, столбец %2: %3, %4").arg(row + 1).arg(col + 1).arg(Colour(colour), Symbol(colour));
+    return tr("Ряд %1, столбец %2: %3").arg(row + 1).arg(col + 1).arg(Colour(colour));
+}
+
+QString SpokenNames::Row(int row) { return tr("Ряд %1").arg(row + 1); }
+
+QString SpokenNames::Column(int col) { return tr("Столбец %1").arg(col + 1); }
+
+QString SpokenNames::Shift(engine::Move shift) {
+    switch (shift.kind) {
+        case engine::MoveKind::ShiftRowRight: return tr("Сдвинуть ряд %1 вправо").arg(shift.row + 1);
+        case engine::MoveKind::ShiftRowLeft: return tr("Сдвинуть ряд %1 влево").arg(shift.row + 1);
+        case engine::MoveKind::ShiftColumnDown: return tr("Сдвинуть столбец %1 вниз").arg(shift.col + 1);
+        case engine::MoveKind::ShiftColumnUp: return tr("Сдвинуть столбец %1 вверх").arg(shift.col + 1);
+        default: return {};
+    }
+}
+
+QString SpokenNames::ShiftDescription(engine::Move shift) {
+    switch (shift.kind) {
+        case engine::MoveKind::ShiftRowRight: return tr("Ряд сдвигается по кругу на три клетки вправо");
+        case engine::MoveKind::ShiftRowLeft: return tr("Ряд сдвигается по кругу на три клетки влево");
+        case engine::MoveKind::ShiftColumnDown: return tr("Столбец сдвигается по кругу на три клетки вниз");
+        case engine::MoveKind::ShiftColumnUp: return tr("Столбец сдвигается по кругу на три клетки вверх");
+        default: return {};
+    }
+}
+
+QString SpokenNames::Turn(engine::Turn turn) {
+    return turn == engine::Turn::Clockwise ? tr("Повернуть блок по часовой стрелке")
+                                           : tr("Повернуть блок против часовой стрелки");
+}
+
+QString SpokenNames::TurnDescription() { return tr("Блок 3 × 3 вокруг клетки поворачивается на четверть оборота"); }
+
+QString SpokenNames::Tool(ToolButton tool) {
+    const auto index = static_cast<std::size_t>(tool);
+    return index < ToolTexts.size() ? tr(ToolTexts[index].name) : QString();
+}
+
+QString SpokenNames::ToolDescription(ToolButton tool) {
+    const auto index = static_cast<std::size_t>(tool);
+    return index < ToolTexts.size() ? tr(ToolTexts[index].description) : QString();
+}
+
+QString SpokenNames::Board() { return tr("Игровое поле"); }
+
+QString SpokenNames::BoardDescription(bool solved) {
+    return solved ? tr("Поле собрано: каждый столбец из трех одноцветных троек")
+                  : tr("Соберите каждый столбец из трех одноцветных троек по вертикали");
+}
+
+}  // namespace ui

@@ -22,7 +22,7 @@ start() {
   pid=$!
   local found
   found=$(timeout 30 xdotool search --sync --onlyvisible --name "^$2\$" | head -n 1) || {
-    echo "language: no window \"$2\" under LANG=$1"; cat "$work/out.log"; exit 1; }
+    echo "language: no window \"$2\" under LANG=$1" >&2; cat "$work/out.log" >&2; exit 1; }
   echo "$found"
 }
 stop() { kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; pid=; }

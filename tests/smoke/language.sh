@@ -14,6 +14,7 @@ pid=
 trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; rm -rf "$work"' EXIT
 cd "$work"
 export HOME="$work/home" XDG_CONFIG_HOME="$work/config"
+# The game reads its language from LANG alone; xdotool matches the titles in UTF-8.
 unset LC_ALL LC_MESSAGES LANGUAGE
 
 # start LANG TITLE: starts the game under LANG and waits for its window titled TITLE.
@@ -21,7 +22,7 @@ start() {
   LANG=$1 "$PROGRAM" > "$work/out.log" 2>&1 &
   pid=$!
   local found
-  found=$(timeout 30 xdotool search --sync --onlyvisible --name "^$2\$" | head -n 1) || {
+  found=$(LC_ALL=C.UTF-8 timeout 30 xdotool search --sync --onlyvisible --name "^$2\$" | head -n 1) || {
     echo "language: no window \"$2\" under LANG=$1" >&2; cat "$work/out.log" >&2; exit 1; }
   echo "$found"
 }

@@ -6,6 +6,7 @@
 #include <cstring>
 #include <ostream>
 
+#include "Localized.h"
 #include "SavedGameImage.h"
 #include "Solver.h"
 
@@ -25,8 +26,8 @@ std::string Text(const QString& text) { return text.toLocal8Bit().toStdString();
 bool ReadPosition(const char* path, engine::Board& board, std::string& problem) {
     const storage::SavedGameRead read = storage::ReadSavedGameFile(path);
     if (!read.game) {
-        problem = "«" + Text(QFile::decodeName(path)) + "» не читается как сохранённая игра: " +
-                  storage::DescribeSavedGameRead(read);
+        problem = engine::WithArgs(engine::Localized("app", "«%1» не читается как сохранённая игра: %2"),
+                                   {Text(QFile::decodeName(path)), storage::DescribeSavedGameRead(read)});
         return false;
     }
     board = read.game->GameHistory[static_cast<std::size_t>(read.game->LastIndex)].Board;
@@ -51,7 +52,7 @@ std::string MoveLine(engine::Move move) {
 std::optional<int> RunCommandLine(int argc, char* argv[], std::ostream& out, std::ostream& err) {
     if (argc < 2 || std::strcmp(argv[1], SolveOption) != 0) return std::nullopt;
     if (argc != 3) {
-        err << "использование: bimora --solve ФАЙЛ.svg2\n";
+        err << engine::Localized("app", "использование: bimora --solve ФАЙЛ.svg2") << '\n';
         return 1;
     }
     engine::Board board;
@@ -62,14 +63,17 @@ std::optional<int> RunCommandLine(int argc, char* argv[], std::ostream& out, std
     }
     const engine::SolveResult result = engine::Solve(board);
     if (result.status != engine::SolveStatus::Solved) {
-        err << "bimora: игру «" << argv[2]
-            << "» выиграть нельзя: число клеток какого-то цвета на её доске не делится на три\n";
+        err << "bimora: "
+            << engine::WithArgs(engine::Localized("app", "игру «%1» выиграть нельзя: число клеток какого-то цвета на "
+                                                         "её доске не делится на три"),
+                                {argv[2]})
+            << '\n';
         return 1;
     }
     for (const engine::Move& move : result.moves) out << MoveLine(move) << '\n';
     out.flush();
     if (!out) {
-        err << "bimora: решение не удалось вывести\n";
+        err << "bimora: " << engine::Localized("app", "решение не удалось вывести") << '\n';
         return 1;
     }
     return 0;

@@ -6,6 +6,7 @@
 
 #include <iostream>
 
+#include "Language.h"
 #include "UserData.h"
 
 namespace app {
@@ -13,14 +14,14 @@ namespace app {
 QString EnterUserDataFolder() {
     const QString folder = storage::UserDataLocation();
     if (!folder.isEmpty() && QDir().mkpath(folder) && QDir::setCurrent(folder)) return {};
-    return QStringLiteral("Не удалось создать папку данных игрока «%1» или перейти в неё.\n"
-                          "Рекорды и настройки будут храниться в рабочей папке «%2».")
+    return QCoreApplication::translate("app", "Не удалось создать папку данных игрока «%1» или перейти в неё.\n"
+                                              "Рекорды и настройки будут храниться в рабочей папке «%2».")
         .arg(QDir::toNativeSeparators(folder), QDir::toNativeSeparators(QDir::currentPath()));
 }
 
 void TellFolderProblem(QWidget* window, const QString& problem) {
     std::cerr << "bimora: " << problem.toLocal8Bit().constData() << std::endl;
-    auto* box = new QMessageBox(QMessageBox::Warning, QApplication::applicationName(), problem, QMessageBox::Ok, window);
+    auto* box = new QMessageBox(QMessageBox::Warning, ui::GameName(), problem, QMessageBox::Ok, window);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();
 }

@@ -9,17 +9,23 @@
 
 #include "CommandLine.h"
 #include "Fonts.h"
+#include "Language.h"
 #include "MainWindow.h"
 #include "UserDataFolder.h"
 
 int main(int argc, char* argv[]) {
+    // The player's language, for the command line's refusals too.
+    ui::UseLanguage(ui::PreferredLanguage());
     // Before any application object: the commands must run without a display.
     const app::CommandLine commandLine = app::ReadCommandLine(argc, argv, std::cout, std::cerr);
     if (commandLine.exitStatus) return *commandLine.exitStatus;
 
     ui::FontConfigurationWarmUp fonts;
     QApplication application(argc, argv);
+    // The name of the user's data folder (~/.local/share/Бимора) in every
+    // language; the windows' titles say the game's name in the player's.
     QApplication::setApplicationName(QStringLiteral("Бимора"));
+    ui::UseLanguage(ui::CurrentLanguage());
     // No display name: Qt would append it to every window and message box
     // title ("Лидеры — Бимора"), and the titles are to stay as they are.
     // The desktop entry is named after the AppStream id.

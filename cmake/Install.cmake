@@ -75,20 +75,21 @@ string(JOIN "\n" CPACK_PACKAGE_DESCRIPTION
   "Eight difficulty levels, the ten best games with challenges on their deals,"
   "saved games, a viewer that replays a game move by move, a hint, keyboard"
   "play, a tile set with symbols for colour-blind players and appearance"
-  "options. The windows and messages are in Russian.")
+  "options. The windows and messages are in Russian or English.")
 set(CPACK_PACKAGE_CONTACT "Bimora developers <zorin@bimora.test>")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "http://www.bimora.test")
 # The libraries come from dpkg-shlibdeps where it is installed (dpkg-dev);
-# the Qt platform plugins and the fonts the windows are laid out for are
-# not linked, so they are named here.
+# the Qt platform plugins, Qt's own translations (the standard dialogs in
+# Russian) and the fonts the windows are laid out for are not linked, so
+# they are named here.
 find_program(BIMORA_DPKG_SHLIBDEPS dpkg-shlibdeps)
 if(BIMORA_DPKG_SHLIBDEPS)
   set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-  set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins")
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, qt6-translations-l10n")
 else()
-  set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6widgets6, libqt6gui6, libqt6core6, qt6-qpa-plugins")
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6widgets6, libqt6gui6, libqt6core6, qt6-qpa-plugins, qt6-translations-l10n")
 endif()
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "fonts-liberation, fonts-comfortaa")
 set(CPACK_STRIP_FILES ON)

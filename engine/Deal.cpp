@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "Localized.h"
+
 namespace engine {
 
 int ClampLevel(int level) { return std::clamp(level, MinLevel, MaxLevel); }
@@ -20,7 +22,7 @@ void DealBoard(Board& board, int level, RandomSource& random, const DrawTileFn& 
         for (int row = 0; row < BoardSide; ++row) {
             int c = -1;
             for (int draws = 0;; ++draws) {
-                if (draws == MaxDrawsPerCell) throw DealError("Генератор случайных чисел не дает допустимых значений");
+                if (draws == MaxDrawsPerCell) throw DealError(Localized("engine", "Генератор случайных чисел не дает допустимых значений"));
                 c = random.Uniform(level);
                 if (c < 0 || c >= level) continue;  // a broken source must not corrupt the board
                 if (counters[c] < 9 || (c == level - 1 && counters[c] < lastQuota)) break;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Deal.h"
+#include "Localized.h"
 
 namespace engine {
 
@@ -50,24 +51,24 @@ bool IsDealAtLevel(int level, const Board& board) {
     return true;
 }
 
-const char* DealCodeProblemText(DealCodeProblem problem) {
+std::string DealCodeProblemText(DealCodeProblem problem) {
     switch (problem) {
-        case DealCodeProblem::None: return "";
+        case DealCodeProblem::None: return {};
         case DealCodeProblem::BadCharacter:
-            return "В коде расклада есть знаки, которых в кодах не бывает.";
+            return Localized("engine", "В коде расклада есть знаки, которых в кодах не бывает.");
         case DealCodeProblem::BadLength:
-            return "Код расклада должен состоять из 58 знаков (не считая пробелов и черточек).";
+            return Localized("engine", "Код расклада должен состоять из 58 знаков (не считая пробелов и черточек).");
         case DealCodeProblem::BadVersion:
-            return "Это код расклада другой версии игры.";
+            return Localized("engine", "Это код расклада другой версии игры.");
         case DealCodeProblem::BadLevel:
-            return "В коде расклада указана сложность, которой в игре нет.";
+            return Localized("engine", "В коде расклада указана сложность, которой в игре нет.");
         case DealCodeProblem::BadCheck:
-            return "Код расклада не сходится с контрольными знаками: вероятно, в нем опечатка.";
+            return Localized("engine", "Код расклада не сходится с контрольными знаками: вероятно, в нем опечатка.");
         case DealCodeProblem::BadCell:
         case DealCodeProblem::NotADeal:
-            return "Код расклада описывает доску, которая не может быть раскладом.";
+            return Localized("engine", "Код расклада описывает доску, которая не может быть раскладом.");
     }
-    return "Это не код расклада.";
+    return Localized("engine", "Это не код расклада.");
 }
 
 std::optional<int> DealLevelOf(const Board& board) {

@@ -43,7 +43,7 @@ struct DealCodeReading {
 
 DealCodeReading DecodeDealCode(std::string_view text);
 // Why a text is not a code, in the player's words (UTF-8); empty for None.
-const char* DealCodeProblemText(DealCodeProblem problem);
+std::string DealCodeProblemText(DealCodeProblem problem);
 
 // Whether the 81 cells hold exactly the colours a deal at `level` holds:
 // nine of each colour 0..level-2, the rest of colour level-1.

@@ -1,5 +1,6 @@
 #include "FileLock.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
@@ -19,17 +20,17 @@ FileLock::FileLock(const QString& path, int waitMs) : lock_(std::make_unique<QLo
     const QString folder = QFileInfo(path).absolutePath();
     if (!QFileInfo(folder).isDir()) {
         // The file went with its folder: say so, not that a lock failed.
-        problem_ = QStringLiteral("папки «%1» больше нет").arg(QDir::toNativeSeparators(folder));
+        problem_ = QCoreApplication::translate("storage", "папки «%1» больше нет").arg(QDir::toNativeSeparators(folder));
         return;
     }
     switch (lock_->error()) {
         case QLockFile::LockFailedError:
-            problem_ = QStringLiteral("файл занят другим окном игры дольше %1 с (замок «%2»)").arg(waitMs / 1000).arg(name);
+            problem_ = QCoreApplication::translate("storage", "файл занят другим окном игры дольше %1 с (замок «%2»)").arg(waitMs / 1000).arg(name);
             break;
         case QLockFile::PermissionError:
-            problem_ = QStringLiteral("нет прав создать замок «%1» в папке файла").arg(name);
+            problem_ = QCoreApplication::translate("storage", "нет прав создать замок «%1» в папке файла").arg(name);
             break;
-        default: problem_ = QStringLiteral("замок «%1» не удалось создать").arg(name); break;
+        default: problem_ = QCoreApplication::translate("storage", "замок «%1» не удалось создать").arg(name); break;
     }
 }
 

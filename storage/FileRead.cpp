@@ -10,6 +10,8 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include "Localized.h"
 #endif
 
 namespace storage {
@@ -20,42 +22,42 @@ std::string SystemErrorText(int error) {
 #ifdef EDQUOT
         case EDQUOT:
 #endif
-            return "на диске нет места";
-        case EFBIG: return "файл превысил наибольший допустимый размер";
+            return engine::Localized("storage", "на диске нет места");
+        case EFBIG: return engine::Localized("storage", "файл превысил наибольший допустимый размер");
         case EACCES:
-        case EPERM: return "нет прав доступа";
-        case EROFS: return "диск доступен только для чтения";
-        case ENOENT: return "файл или папка не найдены";
-        case ENOTDIR: return "часть пути не является папкой";
-        case EISDIR: return "это папка, а не файл";
-        case EIO: return "ошибка ввода-вывода: диск неисправен или отключён";
-        case ENAMETOOLONG: return "слишком длинное имя файла";
+        case EPERM: return engine::Localized("storage", "нет прав доступа");
+        case EROFS: return engine::Localized("storage", "диск доступен только для чтения");
+        case ENOENT: return engine::Localized("storage", "файл или папка не найдены");
+        case ENOTDIR: return engine::Localized("storage", "часть пути не является папкой");
+        case EISDIR: return engine::Localized("storage", "это папка, а не файл");
+        case EIO: return engine::Localized("storage", "ошибка ввода-вывода: диск неисправен или отключён");
+        case ENAMETOOLONG: return engine::Localized("storage", "слишком длинное имя файла");
 #ifdef ELOOP
-        case ELOOP: return "символические ссылки замкнуты в круг";
+        case ELOOP: return engine::Localized("storage", "символические ссылки замкнуты в круг");
 #endif
         case EMFILE:
-        case ENFILE: return "открыто слишком много файлов";
-        case EBUSY: return "файл занят";
-        case ENOMEM: return "не хватает памяти";
-        case EEXIST: return "файл с таким именем уже есть";
+        case ENFILE: return engine::Localized("storage", "открыто слишком много файлов");
+        case EBUSY: return engine::Localized("storage", "файл занят");
+        case ENOMEM: return engine::Localized("storage", "не хватает памяти");
+        case EEXIST: return engine::Localized("storage", "файл с таким именем уже есть");
         case EAGAIN:
 #if defined(EWOULDBLOCK) && EWOULDBLOCK != EAGAIN
         case EWOULDBLOCK:
 #endif
-            return "файл не отдаёт данные сразу: это не обычный файл на диске";
-        case EXDEV: return "файлы лежат на разных дисках";
-        default: return "системная ошибка " + std::to_string(error);
+            return engine::Localized("storage", "файл не отдаёт данные сразу: это не обычный файл на диске");
+        case EXDEV: return engine::Localized("storage", "файлы лежат на разных дисках");
+        default: return engine::WithArgs(engine::Localized("storage", "системная ошибка %1"), {std::to_string(error)});
     }
 }
 
 std::string DescribeFileProblem(const FileProblem& problem) {
     switch (problem.kind) {
         case FileProblem::None: return {};
-        case FileProblem::Missing: return "файл не найден";
-        case FileProblem::Folder: return "это папка, а не файл";
-        case FileProblem::Special: return "это не обычный файл, а канал, устройство или сокет";
-        case FileProblem::CannotOpen: return "файл не удалось открыть: " + SystemErrorText(problem.error);
-        case FileProblem::CannotRead: return "файл не удалось прочитать: " + SystemErrorText(problem.error);
+        case FileProblem::Missing: return engine::Localized("storage", "файл не найден");
+        case FileProblem::Folder: return engine::Localized("storage", "это папка, а не файл");
+        case FileProblem::Special: return engine::Localized("storage", "это не обычный файл, а канал, устройство или сокет");
+        case FileProblem::CannotOpen: return engine::Localized("storage", "файл не удалось открыть: ") + SystemErrorText(problem.error);
+        case FileProblem::CannotRead: return engine::Localized("storage", "файл не удалось прочитать: ") + SystemErrorText(problem.error);
     }
     return {};
 }

@@ -1,5 +1,6 @@
 #include "FileWrite.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -40,10 +41,10 @@ QByteArray Native(const QString& path) { return NativeFromName(path); }
 
 // What stands under a name that is not a regular file, for the refusal.
 QString NotAFile(mode_t mode, bool link) {
-    if (S_ISDIR(mode)) return link ? QStringLiteral("это ссылка на папку, а не на файл")
-                                   : QStringLiteral("на месте файла стоит папка");
-    return link ? QStringLiteral("это ссылка на канал, устройство или сокет, а не на обычный файл")
-                : QStringLiteral("на месте файла стоит канал, устройство или сокет");
+    if (S_ISDIR(mode)) return link ? QCoreApplication::translate("storage", "это ссылка на папку, а не на файл")
+                                   : QCoreApplication::translate("storage", "на месте файла стоит папка");
+    return link ? QCoreApplication::translate("storage", "это ссылка на канал, устройство или сокет, а не на обычный файл")
+                : QCoreApplication::translate("storage", "на месте файла стоит канал, устройство или сокет");
 }
 
 // The file a write of `path` replaces: `path` itself, or for a link the
@@ -65,7 +66,7 @@ Target FindTarget(const QString& path) {
     }
     if (S_ISLNK(info.st_mode)) {
         if (::stat(Native(path).constData(), &info) != 0) {
-            target.refusal = errno == ENOENT ? QStringLiteral("это ссылка на файл, которого нет")
+            target.refusal = errno == ENOENT ? QCoreApplication::translate("storage", "это ссылка на файл, которого нет")
                                              : Text(SystemErrorText(errno));
             return target;
         }
@@ -113,7 +114,7 @@ QString TemporaryName(const QString& path) {
 QString CreationProblem(const QString& path, int error) {
     const QString folder = QFileInfo(path).absolutePath();
     if (error == ENOENT && !QFileInfo(folder).isDir())
-        return QStringLiteral("папки «%1» больше нет").arg(FileName(folder));
+        return QCoreApplication::translate("storage", "папки «%1» больше нет").arg(FileName(folder));
     return Text(SystemErrorText(error));
 }
 
@@ -201,7 +202,7 @@ Backup RenameToFreeBackupName(const QString& from, const QString& path) {
 #endif
         return backup;
     }
-    backup.reason = QStringLiteral("заняты все имена копий до «%1»").arg(BackupName(path, MostBackups - 1));
+    backup.reason = QCoreApplication::translate("storage", "заняты все имена копий до «%1»").arg(BackupName(path, MostBackups - 1));
     return backup;
 }
 
@@ -247,7 +248,7 @@ Backup WriteBackup(const QString& path, const void* data, std::size_t size) {
 // Without POSIX calls: Qt's own all-or-nothing write.
 QString RefusalToWrite(const QString& path) {
     const QFileInfo info(path);
-    if (info.exists() && !info.isFile()) return QStringLiteral("на месте файла стоит папка или устройство");
+    if (info.exists() && !info.isFile()) return QCoreApplication::translate("storage", "на месте файла стоит папка или устройство");
     return {};
 }
 
@@ -256,7 +257,7 @@ QString ReplaceFile(const QString& path, const void* data, std::size_t size) {
     QSaveFile file(path);
     const auto n = static_cast<qint64>(size);
     if (!file.open(QIODevice::WriteOnly) || file.write(static_cast<const char*>(data), n) != n || !file.commit())
-        return QStringLiteral("файл не удалось записать");
+        return QCoreApplication::translate("storage", "файл не удалось записать");
     return {};
 }
 
@@ -272,8 +273,8 @@ Backup WriteBackup(const QString& path, const void* data, std::size_t size) {
 
 QString KeptOrMissing(const QString& path) {
     if (QFileInfo::exists(path) || QFileInfo(path).isSymLink())
-        return QStringLiteral("Файл «%1» остался прежним.").arg(FileName(path));
-    return QStringLiteral("Файла «%1» нет.").arg(FileName(path));
+        return QCoreApplication::translate("storage", "Файл «%1» остался прежним.").arg(FileName(path));
+    return QCoreApplication::translate("storage", "Файла «%1» нет.").arg(FileName(path));
 }
 
 QString BackupName(const QString& path, int n) {

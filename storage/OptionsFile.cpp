@@ -1,5 +1,6 @@
 #include "OptionsFile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -14,7 +15,7 @@ bool OptionsFileExists(const QString& path) { return QFileInfo(path).isFile(); }
 void ReadOptions(OptionsBlock& block, const QString& path) {
     const OptionsRead read = ReadOptionsFile(QFile::encodeName(path).toStdString());
     if (!read.Ok())
-        throw std::runtime_error(QStringLiteral("Настройки не прочитаны из файла «%1»: %2.")
+        throw std::runtime_error(QCoreApplication::translate("storage", "Настройки не прочитаны из файла «%1»: %2.")
                                      .arg(path, QString::fromStdString(DescribeOptionsRead(read)))
                                      .toStdString());
     block = read.block;
@@ -33,7 +34,7 @@ void WriteOptions(const OptionsBlock& block, const QString& path) {
     const QString failed = ReplaceFile(path, &block, OptionsImageSize);
     if (!failed.isEmpty())
         throw std::runtime_error(
-            QStringLiteral("Настройки не сохранены: %1. %2").arg(failed, KeptOrMissing(path)).toStdString());
+            QCoreApplication::translate("storage", "Настройки не сохранены: %1. %2").arg(failed, KeptOrMissing(path)).toStdString());
 }
 
 void DeleteOptions(const QString& path) { QFile::remove(path); }

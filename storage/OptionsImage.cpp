@@ -1,6 +1,7 @@
 #include "OptionsImage.h"
 
 #include "ByteImage.h"
+#include "Localized.h"
 #include "Deal.h"
 
 #include <cstring>
@@ -32,8 +33,9 @@ OptionsRead ReadOptionsFile(const std::string& path) {
 std::string DescribeOptionsRead(const OptionsRead& read) {
     if (read.file) return DescribeFileProblem(read.file);
     if (read.size < OptionsImageSize)
-        return "в файле " + std::to_string(read.size) + " байт, а в файле настроек их " +
-               std::to_string(OptionsImageSize);
+        return engine::WithArgs(engine::Localized("storage", "в файле %n байт, а в файле настроек их %1", nullptr,
+                                                  int(read.size)),
+                                {std::to_string(OptionsImageSize)});
     return {};
 }
 

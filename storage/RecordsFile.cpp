@@ -1,5 +1,6 @@
 #include "RecordsFile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <stdexcept>
@@ -29,7 +30,7 @@ RecordsLoad LoadRecords(RecordsTable& table, const std::function<void()>& before
             const Backup aside = MoveAside(path);
             result.backup = aside.path;
             if (result.backup.isEmpty())
-                result.problem += QStringLiteral("; отложить его в сторону не удалось: %1").arg(aside.reason);
+                result.problem += QCoreApplication::translate("storage", "; отложить его в сторону не удалось: %1").arg(aside.reason);
             return result;
         }
         case RecordsRead::Converted: break;
@@ -40,7 +41,7 @@ RecordsLoad LoadRecords(RecordsTable& table, const std::function<void()>& before
     // The original's bytes are kept first, under a name no other backup has.
     const Backup backup = WriteBackup(path, read.original.data(), read.original.size());
     if (backup.path.isEmpty()) {
-        result.problem = QStringLiteral("Копию файла рекордов «%1» сохранить не удалось (%2), поэтому он оставлен "
+        result.problem = QCoreApplication::translate("storage", "Копию файла рекордов «%1» сохранить не удалось (%2), поэтому он оставлен "
                                         "в старом формате; рекорды доступны до выхода из игры.")
                              .arg(path, backup.reason);
         return result;
@@ -49,7 +50,7 @@ RecordsLoad LoadRecords(RecordsTable& table, const std::function<void()>& before
     if (!failed.isEmpty()) {
         // The original stands as it was, so the copy of it is not needed.
         QFile::remove(backup.path);
-        result.problem = QStringLiteral("Файл рекордов «%1» не удалось записать в новом формате (%2). Он оставлен "
+        result.problem = QCoreApplication::translate("storage", "Файл рекордов «%1» не удалось записать в новом формате (%2). Он оставлен "
                                         "как был; рекорды доступны до выхода из игры.")
                              .arg(path, failed);
         return result;
@@ -62,7 +63,7 @@ void SaveRecords(const RecordsTable& table, const QString& path) {
     const QString failed = ReplaceFile(path, &table, RecordsImageSize);
     if (!failed.isEmpty())
         throw std::runtime_error(
-            QStringLiteral("Рекорд не сохранён: %1. %2").arg(failed, KeptOrMissing(path)).toStdString());
+            QCoreApplication::translate("storage", "Рекорд не сохранён: %1. %2").arg(failed, KeptOrMissing(path)).toStdString());
 }
 
 }  // namespace storage

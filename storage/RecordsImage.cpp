@@ -1,6 +1,7 @@
 #include "RecordsImage.h"
 
 #include "ByteImage.h"
+#include "Localized.h"
 
 #include <algorithm>
 #include <array>
@@ -164,11 +165,15 @@ std::string DescribeRecordsRead(const RecordsRead& read) {
         case RecordsRead::Converted: return {};
         case RecordsRead::Unreadable: return DescribeFileProblem(read.file);
         case RecordsRead::Damaged:
-            if (read.size == 0) return "файл пуст";
+            if (read.size == 0) return engine::Localized("storage", "файл пуст");
             if (read.size < OldRecordsImageSize)
-                return "в файле " + std::to_string(read.size) + " байт: это меньше, чем в файле рекордов любой версии";
-            return "в файле " + std::to_string(read.size) + " байт вместо " + std::to_string(RecordsImageSize) +
-                   ", и это не записи старой версии: файл обрезан или испорчен";
+                return engine::Localized("storage", "в файле %n байт: это меньше, чем в файле рекордов любой версии",
+                                         nullptr, int(read.size));
+            return engine::WithArgs(engine::Localized("storage",
+                                                      "в файле %n байт вместо %1, и это не записи старой версии: "
+                                                      "файл обрезан или испорчен",
+                                                      nullptr, int(read.size)),
+                                    {std::to_string(RecordsImageSize)});
     }
     return {};
 }

@@ -1,5 +1,6 @@
 #include "RecordsStore.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 #include <cstring>
@@ -13,7 +14,7 @@ namespace storage {
 namespace {
 
 [[noreturn]] void NotSaved(const QString& why) {
-    throw std::runtime_error(QStringLiteral("Рекорд не сохранён: %1.").arg(why).toStdString());
+    throw std::runtime_error(QCoreApplication::translate("storage", "Рекорд не сохранён: %1.").arg(why).toStdString());
 }
 
 // The slot holding the challenged record now: its first slot when it still
@@ -64,7 +65,7 @@ RecordsStored StoreRecordsLocked(std::span<const NewRecord> records, RecordsTabl
     if (!lock.Problem().isEmpty()) NotSaved(lock.Problem());
     const QString refusal = RefusalToWrite(path);
     if (!refusal.isEmpty())
-        NotSaved(QStringLiteral("файл рекордов «%1» не перезаписан: %2").arg(path, refusal));
+        NotSaved(QCoreApplication::translate("storage", "файл рекордов «%1» не перезаписан: %2").arg(path, refusal));
 
     const auto disk = NewRecordsTable();
     const RecordsRead read = ReadRecordsFile(QFile::encodeName(path).toStdString(), *disk, TableContents::Zeros);
@@ -74,10 +75,10 @@ RecordsStored StoreRecordsLocked(std::span<const NewRecord> records, RecordsTabl
         case RecordsRead::Converted: {
             const Backup backup = WriteBackup(path, read.original.data(), read.original.size());
             if (backup.path.isEmpty())
-                NotSaved(QStringLiteral("копию файла рекордов старой версии «%1» сохранить не удалось (%2), а без неё "
+                NotSaved(QCoreApplication::translate("storage", "копию файла рекордов старой версии «%1» сохранить не удалось (%2), а без неё "
                                         "он не перезаписывается")
                              .arg(path, backup.reason));
-            stored.notice = QStringLiteral("Файл рекордов «%1» был в формате старой версии; его копия сохранена под "
+            stored.notice = QCoreApplication::translate("storage", "Файл рекордов «%1» был в формате старой версии; его копия сохранена под "
                                            "именем «%2».")
                                 .arg(path, backup.path);
             break;
@@ -86,13 +87,13 @@ RecordsStored StoreRecordsLocked(std::span<const NewRecord> records, RecordsTabl
         case RecordsRead::Unreadable: {
             const QString problem = QString::fromStdString(DescribeRecordsRead(read));
             if (!CanMoveAside(read))
-                NotSaved(QStringLiteral("файл рекордов «%1» не читается (%2) и не перезаписывается").arg(path, problem));
+                NotSaved(QCoreApplication::translate("storage", "файл рекордов «%1» не читается (%2) и не перезаписывается").arg(path, problem));
             const Backup aside = MoveAside(path);
             if (aside.path.isEmpty())
-                NotSaved(QStringLiteral("файл рекордов «%1» не читается (%2), а отложить его в сторону не удалось (%3); "
+                NotSaved(QCoreApplication::translate("storage", "файл рекордов «%1» не читается (%2), а отложить его в сторону не удалось (%3); "
                                         "поверх него рекорд не записывается")
                              .arg(path, problem, aside.reason));
-            stored.notice = QStringLiteral("Файл рекордов «%1» не читался (%2); он сохранён под именем «%3», а рекорд "
+            stored.notice = QCoreApplication::translate("storage", "Файл рекордов «%1» не читался (%2); он сохранён под именем «%3», а рекорд "
                                            "записан в новую таблицу.")
                                 .arg(path, problem, aside.path);
             break;
@@ -105,7 +106,7 @@ RecordsStored StoreRecordsLocked(std::span<const NewRecord> records, RecordsTabl
         missed = missed || stored.places.back() >= NoPlace;
     }
     if (missed)
-        stored.notice += QStringLiteral("%1Другое окно игры тем временем записало результаты лучше: для рекорда не "
+        stored.notice += QCoreApplication::translate("storage", "%1Другое окно игры тем временем записало результаты лучше: для рекорда не "
                                         "осталось места в таблице.")
                              .arg(stored.notice.isEmpty() ? QString() : QStringLiteral(" "));
     const QString failed = ReplaceFile(path, disk.get(), RecordsImageSize);

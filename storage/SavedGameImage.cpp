@@ -1,6 +1,7 @@
 #include "SavedGameImage.h"
 
 #include "ByteImage.h"
+#include "Localized.h"
 
 #include <optional>
 
@@ -65,17 +66,20 @@ std::string DescribeSavedGameRead(const SavedGameRead& read) {
         case SavedGameProblem::None: return {};
         case SavedGameProblem::Unreadable: return DescribeFileProblem(read.file);
         case SavedGameProblem::TooShort:
-            return "в файле " + std::to_string(read.size) + " байт, а в сохранённой игре их " +
-                   std::to_string(SavedGameImageSize);
+            return engine::WithArgs(engine::Localized("storage", "в файле %n байт, а в сохранённой игре их %1", nullptr,
+                                                      int(read.size)),
+                                    {std::to_string(SavedGameImageSize)});
         case SavedGameProblem::BadLastIndex:
-            return "номер позиции " + std::to_string(read.lastIndex) + " лежит вне 0..1000";
-        case SavedGameProblem::BadLevel: return "уровень " + std::to_string(read.level) + " лежит вне 2..9";
+            return engine::WithArgs(engine::Localized("storage", "номер позиции %1 лежит вне 0..1000"),
+                                    {std::to_string(read.lastIndex)});
+        case SavedGameProblem::BadLevel:
+            return engine::WithArgs(engine::Localized("storage", "уровень %1 лежит вне 2..9"), {std::to_string(read.level)});
         case SavedGameProblem::BadMoves:
-            return "в позиции " + std::to_string(read.snapshot) + " число ходов лежит вне 0..1000";
+            return engine::WithArgs(engine::Localized("storage", "в позиции %1 число ходов лежит вне 0..1000"), {std::to_string(read.snapshot)});
         case SavedGameProblem::BadColour:
-            return "в позиции " + std::to_string(read.snapshot) + " на доске есть цвет вне 0..8";
+            return engine::WithArgs(engine::Localized("storage", "в позиции %1 на доске есть цвет вне 0..8"), {std::to_string(read.snapshot)});
         case SavedGameProblem::NotADeal:
-            return "в позиции " + std::to_string(read.snapshot) + " цветов на доске не столько, сколько их в раскладе";
+            return engine::WithArgs(engine::Localized("storage", "в позиции %1 цветов на доске не столько, сколько их в раскладе"), {std::to_string(read.snapshot)});
     }
     return {};
 }

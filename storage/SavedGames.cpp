@@ -93,12 +93,12 @@ QStringList SavedGames::ListCreatingFolder() const {
     const QFileInfo info(folder_);
     if (!info.exists()) {
         if (!QDir().mkdir(folder_))
-            throw SavedGameError(QStringLiteral("Не удалось создать папку сохранённых игр «%1».")
+            throw SavedGameError(QCoreApplication::translate("storage", "Не удалось создать папку сохранённых игр «%1».")
                                      .arg(QDir::toNativeSeparators(folder_)));
         return {};
     }
     if (!info.isDir())
-        throw SavedGameError(QStringLiteral("«%1» не является папкой: сохранённые игры там храниться не могут.")
+        throw SavedGameError(QCoreApplication::translate("storage", "«%1» не является папкой: сохранённые игры там храниться не могут.")
                                  .arg(QDir::toNativeSeparators(folder_)));
     return List();
 }
@@ -115,7 +115,7 @@ QString SavedGames::PathFor(const QString& name) const {
     refused = refused || QFileInfo(path).absolutePath() != folder.absolutePath();
     if (refused)
         throw SavedGameError(
-            QStringLiteral("Имя «%1» не подходит для сохранённой игры: в нём не должно быть знаков «/» и «\\», "
+            QCoreApplication::translate("storage", "Имя «%1» не подходит для сохранённой игры: в нём не должно быть знаков «/» и «\\», "
                            "двух точек подряд и нулевого символа.")
                 .arg(QString(name).replace(QChar(u'\0'), QChar(u'\uFFFD'))));
     return path;
@@ -124,7 +124,7 @@ QString SavedGames::PathFor(const QString& name) const {
 void SavedGames::Save(const QString& name, const SavedGame& game) const {
     const QString path = PathFor(name);
     if (!QFileInfo(folder_).isDir() && !QDir().mkdir(folder_))
-        throw SavedGameError(QStringLiteral("Не удалось создать папку сохранённых игр «%1».")
+        throw SavedGameError(QCoreApplication::translate("storage", "Не удалось создать папку сохранённых игр «%1».")
                                  .arg(QDir::toNativeSeparators(folder_)));
     // Once a run for each folder, before its first save: what earlier
     // runs' interrupted saves left there.
@@ -135,7 +135,7 @@ void SavedGames::Save(const QString& name, const SavedGame& game) const {
     }
     const QString failed = ReplaceFile(path, &game, SavedGameImageSize);
     if (!failed.isEmpty())
-        throw SavedGameError(QStringLiteral("Игра не сохранена в файл «%1»: %2. Прежний файл с этим именем, если он "
+        throw SavedGameError(QCoreApplication::translate("storage", "Игра не сохранена в файл «%1»: %2. Прежний файл с этим именем, если он "
                                             "был, остался как есть.")
                                  .arg(QDir::toNativeSeparators(path), failed));
 }
@@ -144,7 +144,7 @@ std::unique_ptr<SavedGame> SavedGames::Load(const QString& name) const {
     const QString path = PathFor(name);
     SavedGameRead read = ReadSavedGameFile(NativeFromName(path).toStdString());
     if (!read.game)
-        throw SavedGameError(QStringLiteral("Не удалось прочитать сохранённую игру «%1»: %2.")
+        throw SavedGameError(QCoreApplication::translate("storage", "Не удалось прочитать сохранённую игру «%1»: %2.")
                                  .arg(QDir::toNativeSeparators(path), QString::fromStdString(DescribeSavedGameRead(read))));
     return std::move(read.game);
 }

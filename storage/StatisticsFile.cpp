@@ -1,5 +1,6 @@
 #include "StatisticsFile.h"
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QDir>
 #include <QFile>
@@ -42,14 +43,14 @@ struct Refusal {
 };
 
 [[noreturn]] void Refuse(const QString& field, const QString& should) {
-    throw Refusal{QStringLiteral("поле «%1» %2").arg(field, should)};
+    throw Refusal{QCoreApplication::translate("storage", "поле «%1» %2").arg(field, should)};
 }
 
 QString Join(const QString& path, const QString& key) { return path.isEmpty() ? key : path + QLatin1Char('.') + key; }
 
 QJsonObject ObjectField(const QJsonObject& object, const QString& path, const QString& key) {
     const QJsonValue value = object.value(key);
-    if (!value.isObject()) Refuse(Join(path, key), QStringLiteral("должно быть объектом"));
+    if (!value.isObject()) Refuse(Join(path, key), QCoreApplication::translate("storage", "должно быть объектом"));
     return value.toObject();
 }
 
@@ -57,7 +58,7 @@ std::int64_t WholeNumber(const QJsonValue& value, const QString& field, std::int
     const double number = value.toDouble(std::nan(""));
     if (!value.isDouble() || !(number >= static_cast<double>(low) && number <= static_cast<double>(high)) ||
         std::floor(number) != number)
-        Refuse(field, QStringLiteral("должно быть целым числом от %1 до %2").arg(low).arg(high));
+        Refuse(field, QCoreApplication::translate("storage", "должно быть целым числом от %1 до %2").arg(low).arg(high));
     return static_cast<std::int64_t>(number);
 }
 
@@ -69,7 +70,7 @@ int CountField(const QJsonObject& object, const QString& path, const QString& ke
 DayNumber DayField(const QJsonValue& value, const QString& field) {
     const QDate date = QDate::fromString(value.toString(), Qt::ISODate);
     if (!value.isString() || !date.isValid() || date.year() < 1 || date.toString(Qt::ISODate) != value.toString())
-        Refuse(field, QStringLiteral("должно быть датой вида «2026-12-15»"));
+        Refuse(field, QCoreApplication::translate("storage", "должно быть датой вида «2026-12-15»"));
     return static_cast<DayNumber>(date.toJulianDay() - JulianDayOf1970);
 }
 
@@ -80,8 +81,8 @@ Tally ReadTally(const QJsonObject& object, const QString& path) {
     tally.played = CountField(object, path, PlayedKey);
     tally.won = CountField(object, path, WonKey);
     tally.wonWithHint = CountField(object, path, HintKey);
-    if (tally.won > tally.played) Refuse(Join(path, WonKey), QStringLiteral("больше числа сыгранных партий"));
-    if (tally.wonWithHint > tally.won) Refuse(Join(path, HintKey), QStringLiteral("больше числа побед"));
+    if (tally.won > tally.played) Refuse(Join(path, WonKey), QCoreApplication::translate("storage", "больше числа сыгранных партий"));
+    if (tally.wonWithHint > tally.won) Refuse(Join(path, HintKey), QCoreApplication::translate("storage", "больше числа побед"));
 
     const QString movesPath = Join(path, MovesKey);
     const QJsonObject moves = ObjectField(object, path, MovesKey);
@@ -90,19 +91,19 @@ Tally ReadTally(const QJsonObject& object, const QString& path) {
         bool number = false;
         const int count = it.key().toInt(&number);
         if (!number || count < 1 || count > StatisticsMaxCount || QString::number(count) != it.key())
-            Refuse(Join(movesPath, it.key()), QStringLiteral("должно называться числом ходов от 1 до %1")
+            Refuse(Join(movesPath, it.key()), QCoreApplication::translate("storage", "должно называться числом ходов от 1 до %1")
                                                   .arg(StatisticsMaxCount));
         const auto times = static_cast<int>(WholeNumber(it.value(), Join(movesPath, it.key()), 1, StatisticsMaxCount));
         tally.movesToWin[count] = times;
         wins += times;
     }
     if (wins != tally.won - tally.wonWithHint)
-        Refuse(movesPath, QStringLiteral("должно насчитывать столько побед без подсказки, сколько их в «%1» и «%2»")
+        Refuse(movesPath, QCoreApplication::translate("storage", "должно насчитывать столько побед без подсказки, сколько их в «%1» и «%2»")
                               .arg(Join(path, WonKey), Join(path, HintKey)));
 
     const QJsonValue seconds = object.value(SecondsKey);
     if (seconds.isUndefined() != tally.movesToWin.empty())
-        Refuse(Join(path, SecondsKey), QStringLiteral("должно быть тогда и только тогда, когда есть победы без подсказки"));
+        Refuse(Join(path, SecondsKey), QCoreApplication::translate("storage", "должно быть тогда и только тогда, когда есть победы без подсказки"));
     if (!seconds.isUndefined()) tally.bestSeconds = WholeNumber(seconds, Join(path, SecondsKey), 0, StatisticsMaxSeconds);
     return tally;
 }
@@ -111,12 +112,12 @@ DailyRuns ReadRuns(const QJsonObject& object, const Tally& daily) {
     DailyRuns runs;
     runs.current = CountField(object, RunsKey, CurrentKey);
     runs.longest = CountField(object, RunsKey, LongestKey);
-    if (runs.current > runs.longest) Refuse(Join(RunsKey, CurrentKey), QStringLiteral("больше самой длинной серии"));
-    if (runs.longest > daily.won) Refuse(Join(RunsKey, LongestKey), QStringLiteral("больше числа побед в раскладах дня"));
+    if (runs.current > runs.longest) Refuse(Join(RunsKey, CurrentKey), QCoreApplication::translate("storage", "больше самой длинной серии"));
+    if (runs.longest > daily.won) Refuse(Join(RunsKey, LongestKey), QCoreApplication::translate("storage", "больше числа побед в раскладах дня"));
     const QJsonValue lastWon = object.value(LastWonKey);
     // A run begins with a win, so a day won and a current run come together.
     if (lastWon.isUndefined() != (runs.current == 0))
-        Refuse(Join(RunsKey, LastWonKey), QStringLiteral("должно быть тогда и только тогда, когда идёт серия"));
+        Refuse(Join(RunsKey, LastWonKey), QCoreApplication::translate("storage", "должно быть тогда и только тогда, когда идёт серия"));
     if (!lastWon.isUndefined()) runs.lastWon = DayField(lastWon, Join(RunsKey, LastWonKey));
     return runs;
 }
@@ -174,18 +175,18 @@ StatisticsRead ReadStatisticsFrom(ByteSource& source) {
     }
     read.kind = StatisticsRead::Damaged;
     if (static_cast<std::size_t>(bytes.size()) > StatisticsFileLimit) {
-        read.problem = QStringLiteral("файл больше %1 МиБ, статистика столько не занимает")
+        read.problem = QCoreApplication::translate("storage", "файл больше %1 МиБ, статистика столько не занимает")
                            .arg(StatisticsFileLimit / (1024 * 1024));
         return read;
     }
     QJsonParseError error{};
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError) {
-        read.problem = QStringLiteral("это не документ JSON (ошибка у байта %1)").arg(error.offset);
+        read.problem = QCoreApplication::translate("storage", "это не документ JSON (ошибка у байта %1)").arg(error.offset);
         return read;
     }
     if (!document.isObject()) {
-        read.problem = QStringLiteral("документ должен быть объектом JSON");
+        read.problem = QCoreApplication::translate("storage", "документ должен быть объектом JSON");
         return read;
     }
     try {
@@ -236,12 +237,12 @@ void SaveStatistics(const StoredStatistics& stored, const QString& path) {
     const QString folder = QFileInfo(path).absolutePath();
     QString failed;
     if (!QDir().mkpath(folder))
-        failed = QStringLiteral("папку «%1» не удалось создать").arg(FileName(folder));
+        failed = QCoreApplication::translate("storage", "папку «%1» не удалось создать").arg(FileName(folder));
     else
         failed = ReplaceFile(path, bytes.constData(), static_cast<std::size_t>(bytes.size()));
     if (!failed.isEmpty())
         throw std::runtime_error(
-            QStringLiteral("Статистика не сохранена: %1. %2").arg(failed, KeptOrMissing(path)).toStdString());
+            QCoreApplication::translate("storage", "Статистика не сохранена: %1. %2").arg(failed, KeptOrMissing(path)).toStdString());
 }
 
 StatisticsLoad LoadStatistics(const QString& path) {
@@ -251,21 +252,21 @@ StatisticsLoad LoadStatistics(const QString& path) {
         load.stored = std::move(read.stored);
         return load;
     }
-    const QString what = read.kind == StatisticsRead::Damaged ? QStringLiteral("повреждён")
-                                                              : QStringLiteral("не удалось прочитать");
-    load.message = QStringLiteral("Файл статистики «%1» %2: %3.").arg(FileName(path), what, read.problem);
+    const QString what = read.kind == StatisticsRead::Damaged ? QCoreApplication::translate("storage", "повреждён")
+                                                              : QCoreApplication::translate("storage", "не удалось прочитать");
+    load.message = QCoreApplication::translate("storage", "Файл статистики «%1» %2: %3.").arg(FileName(path), what, read.problem);
     const Backup aside = MoveAside(path);
     load.aside = aside.path;
     if (aside.path.isEmpty()) {
         // The file stays where it is and is not written over.
         load.writable = false;
-        load.message += QStringLiteral(" Отложить его в сторону не удалось (%1), поэтому статистика этого сеанса не "
+        load.message += QCoreApplication::translate("storage", " Отложить его в сторону не удалось (%1), поэтому статистика этого сеанса не "
                                        "будет сохранена.")
                             .arg(aside.reason);
     } else {
-        load.message += QStringLiteral(" Он сохранён под именем «%1».").arg(FileName(aside.path));
+        load.message += QCoreApplication::translate("storage", " Он сохранён под именем «%1».").arg(FileName(aside.path));
     }
-    load.message += QStringLiteral(" Статистика начинается заново.");
+    load.message += QCoreApplication::translate("storage", " Статистика начинается заново.");
     return load;
 }
 

@@ -35,6 +35,16 @@ QByteArray ToCp1251(const QString& text) {
     return bytes;
 }
 
+std::optional<QString> FirstOutsideCp1251(const QString& text) {
+    for (qsizetype i = 0; i < text.size();) {
+        const qsizetype width = text.at(i).isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
+        const QString one = text.mid(i, width);
+        if (one != QLatin1String("?") && ToCp1251(one) == "?") return one;
+        i += width;
+    }
+    return std::nullopt;
+}
+
 QString FromCp1251(const QByteArray& bytes) {
     QStringDecoder decoder("windows-1251", QStringConverter::Flag::Stateless);
     if (!decoder.isValid()) return QString::fromLatin1(bytes);

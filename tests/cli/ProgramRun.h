@@ -10,6 +10,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <utility>
+
 namespace clitest {
 
 struct ProgramRun {
@@ -18,9 +20,12 @@ struct ProgramRun {
     QString err;
 };
 
-inline ProgramRun RunWithoutDisplay(const QStringList& arguments) {
+// `environment` is set on top of the test's own.
+inline ProgramRun RunWithoutDisplayIn(const QList<std::pair<QString, QString>>& environment,
+                                      const QStringList& arguments) {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const auto& [name, value] : environment) env.insert(name, value);
     env.remove(QStringLiteral("DISPLAY"));
     env.remove(QStringLiteral("WAYLAND_DISPLAY"));
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
@@ -35,5 +40,7 @@ inline ProgramRun RunWithoutDisplay(const QStringList& arguments) {
     run.err = QString::fromLocal8Bit(process.readAllStandardError());
     return run;
 }
+
+inline ProgramRun RunWithoutDisplay(const QStringList& arguments) { return RunWithoutDisplayIn({}, arguments); }
 
 }  // namespace clitest

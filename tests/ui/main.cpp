@@ -7,6 +7,8 @@
 
 #include <cstdlib>
 
+#include "Language.h"
+
 int main(int argc, char** argv) {
     // Test discovery runs without the test environment: never try to reach a display then.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM") && !qEnvironmentVariableIsSet("DISPLAY"))
@@ -17,5 +19,7 @@ int main(int argc, char** argv) {
     // The user's data folder (statistics, the saved-games fallback) is a
     // test folder, never the player's own.
     QStandardPaths::setTestModeEnabled(true);
+    // The tests read the Russian texts, whatever the machine's locale.
+    ui::UseLanguage(ui::Language::Russian);
     return RUN_ALL_TESTS();
 }

@@ -2,6 +2,7 @@
 // The generic error report: a failing step ends the handler that ran it, the
 // failure's own text is shown in a message box, and the program goes on.
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <exception>
@@ -32,7 +33,7 @@ bool Guarded(QWidget* parent, Body&& body) {
     } catch (const std::exception& failure) {
         ReportFailure(parent, QString::fromUtf8(failure.what()));
     } catch (...) {
-        ReportFailure(parent, QStringLiteral("Неизвестная ошибка"));
+        ReportFailure(parent, QCoreApplication::translate("ui::ErrorReport", "Неизвестная ошибка"));
     }
     return false;
 }

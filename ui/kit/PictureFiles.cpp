@@ -1,5 +1,6 @@
 #include "PictureFiles.h"
 
+#include <QCoreApplication>
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
@@ -75,12 +76,12 @@ bool WholeIcon(const QByteArray& bytes) {
 QByteArray ReadPictureBytes(const QString& path) {
     storage::RegularFile file(QFile::encodeName(path).toStdString());
     if (file.Problem().kind == storage::FileProblem::Missing)
-        Fail(QStringLiteral("Файл \"%1\" не найден.").arg(path));
+        Fail(QCoreApplication::translate("ui::PictureFiles", "Файл \"%1\" не найден.").arg(path));
     if (file.Problem())
-        Fail(QStringLiteral("Рисунок \"%1\" не прочитан: %2.")
+        Fail(QCoreApplication::translate("ui::PictureFiles", "Рисунок \"%1\" не прочитан: %2.")
                  .arg(path, QString::fromStdString(storage::DescribeFileProblem(file.Problem()))));
     const auto tooLarge = [&] {
-        Fail(QStringLiteral("Рисунок \"%1\" не прочитан: файл больше %2 МБ.").arg(path).arg(LargestPictureFile >> 20));
+        Fail(QCoreApplication::translate("ui::PictureFiles", "Рисунок \"%1\" не прочитан: файл больше %2 МБ.").arg(path).arg(LargestPictureFile >> 20));
     };
     // Refused before a byte is read; the loop below still stops a file that
     // grows while it is read.
@@ -92,7 +93,7 @@ QByteArray ReadPictureBytes(const QString& path) {
         bytes.resize(at + Chunk);
         std::size_t got = 0;
         if (!storage::ReadUpTo(file, reinterpret_cast<std::uint8_t*>(bytes.data() + at), Chunk, got))
-            Fail(QStringLiteral("Рисунок \"%1\" не прочитан: %2.")
+            Fail(QCoreApplication::translate("ui::PictureFiles", "Рисунок \"%1\" не прочитан: %2.")
                      .arg(path, QString::fromStdString(storage::DescribeFileProblem(
                                     {storage::FileProblem::CannotRead, file.error}))));
         bytes.resize(at + static_cast<qsizetype>(got));
@@ -105,7 +106,7 @@ QImage Read(const QString& path, const char* format, const QString& kind) {
     QByteArray bytes = ReadPictureBytes(path);
     // One text for every picture that does not decode whole, cut short included.
     const auto unreadable = [&] {
-        Fail(QStringLiteral("Файл \"%1\" не удалось прочитать как %2: рисунок повреждён или обрезан.").arg(path, kind));
+        Fail(QCoreApplication::translate("ui::PictureFiles", "Файл \"%1\" не удалось прочитать как %2: рисунок повреждён или обрезан.").arg(path, kind));
     };
     const bool bitmap = qstrcmp(format, "bmp") == 0;
     if (!(bitmap ? WholeBitmap(bytes) : WholeIcon(bytes))) unreadable();
@@ -123,16 +124,16 @@ QImage Read(const QString& path, const char* format, const QString& kind) {
 
 LoadedPicture LoadPictureFile(const QString& path) {
     const QString suffix = QFileInfo(path).suffix().toLower();
-    if (suffix == QLatin1String("bmp")) return {Read(path, "bmp", QStringLiteral("рисунок BMP")), PictureKind::Bitmap};
-    if (suffix == QLatin1String("ico")) return {Read(path, "ico", QStringLiteral("значок ICO")), PictureKind::Icon};
+    if (suffix == QLatin1String("bmp")) return {Read(path, "bmp", QCoreApplication::translate("ui::PictureFiles", "рисунок BMP")), PictureKind::Bitmap};
+    if (suffix == QLatin1String("ico")) return {Read(path, "ico", QCoreApplication::translate("ui::PictureFiles", "значок ICO")), PictureKind::Icon};
     if (suffix == QLatin1String("emf") || suffix == QLatin1String("wmf"))
-        Fail(QStringLiteral("Метафайлы (.emf, .wmf) программа показать не может: \"%1\". "
+        Fail(QCoreApplication::translate("ui::PictureFiles", "Метафайлы (.emf, .wmf) программа показать не может: \"%1\". "
                             "Выберите рисунок .bmp или значок .ico.")
                  .arg(path));
-    Fail(QStringLiteral("Неизвестный тип рисунка: \"%1\". Подходят рисунки .bmp и значки .ico.").arg(path));
+    Fail(QCoreApplication::translate("ui::PictureFiles", "Неизвестный тип рисунка: \"%1\". Подходят рисунки .bmp и значки .ico.").arg(path));
 }
 
-QImage LoadBitmapFile(const QString& path) { return Read(path, "bmp", QStringLiteral("рисунок BMP")); }
+QImage LoadBitmapFile(const QString& path) { return Read(path, "bmp", QCoreApplication::translate("ui::PictureFiles", "рисунок BMP")); }
 
 QString PictureFilter() {
     return QStringLiteral("All (*.bmp *.ico);;Bitmaps (*.bmp);;Icons (*.ico)");

@@ -1,5 +1,7 @@
 #include "DealTransfer.h"
 
+#include <QCoreApplication>
+
 #include "DailyDeal.h"
 #include "GameSession.h"
 
@@ -17,7 +19,7 @@ std::optional<QString> CurrentDealCode(const engine::GameSession& session) {
 
 QString PlayDealCode(engine::GameSession& session, const QString& text) {
     const QString trimmed = text.trimmed();
-    if (trimmed.isEmpty()) return QStringLiteral("В буфере обмена нет кода расклада.");
+    if (trimmed.isEmpty()) return QCoreApplication::translate("ui::DealTransfer", "В буфере обмена нет кода расклада.");
     // Anything far longer than a code is some other text; it is not read.
     constexpr int Longest = 200;
     if (trimmed.size() > Longest) return QString::fromUtf8(engine::DealCodeProblemText(engine::DealCodeProblem::BadLength));

@@ -14,6 +14,7 @@
 #include <array>
 
 #include "InputGate.h"
+#include "Language.h"
 
 class QAction;
 class QMenu;
@@ -45,6 +46,8 @@ public:
     // Does what the toolbar's button or the key for `input` does; the menu
     // has asked the gate.
     virtual void Carry(Input input) = 0;
+    // The player's choice of language, which replaces the system's.
+    virtual void ChooseLanguage(Language language) = 0;
 
 protected:
     ~ExtrasCommands() = default;
@@ -74,6 +77,10 @@ public:
     // The menu is made at its first use: the window's start does not wait for it.
     QMenu& Menu();
     QAction* Action(Entry entry);
+    // The language submenu's entry for `language`.
+    QAction* LanguageAction(Language language);
+    // Makes the menu anew at its next use, in the language now chosen.
+    void Forget();
 
 private:
     QWidget& window_;
@@ -81,6 +88,9 @@ private:
     const InputGuard& guard_;
     QMenu* menu_ = nullptr;
     std::array<QAction*, EntryCount> actions_{};
+    std::array<QAction*, 2> languageActions_{};
+
+    void AddLanguageMenu();
 
     bool Enabled(Entry entry, const ExtrasCommands::State& state) const;
     void Refresh();

@@ -22,7 +22,7 @@ engine::SolveResult SolveWithGameSolver(const engine::Board& board, std::stop_to
 }
 
 void ShowNoticeBox(QWidget* parent, const QString& text) {
-    OpenBox(parent, QMessageBox::Information, QStringLiteral("Бимора"), text);
+    OpenBox(parent, QMessageBox::Information, HintController::tr("Бимора"), text);
 }
 
 }  // namespace
@@ -65,7 +65,7 @@ void HintController::SetSolveFunctions(SolveFunction quick, SolveFunction full) 
 }
 
 QString HintController::AssistedWinText() {
-    return QStringLiteral("Игра решена с подсказкой и не попадает в таблицу рекордов.");
+    return tr("Игра решена с подсказкой и не попадает в таблицу рекордов.");
 }
 
 void HintController::Request() {

@@ -57,8 +57,8 @@ void HintController::PlaceTurnMark(engine::Move move) {
         buttonLabel_->setStyleSheet(QStringLiteral(
             "QLabel { background: #ffffe1; color: black; border: 1px solid black; padding: 1px 3px; }"));
     }
-    buttonLabel_->setText(move.kind == engine::MoveKind::RotateClockwise ? QStringLiteral("Левой кнопкой")
-                                                                         : QStringLiteral("Правой кнопкой"));
+    buttonLabel_->setText(move.kind == engine::MoveKind::RotateClockwise ? tr("Левой кнопкой")
+                                                                         : tr("Правой кнопкой"));
     buttonLabel_->adjustSize();
     // Clear of the ring the turn moves, so the player still sees its cells:
     // over the board row above the ring, or under the ring where the ring

@@ -1,5 +1,7 @@
 #include "KeyBindings.h"
 
+#include <QCoreApplication>
+
 #include <array>
 
 namespace ui {
@@ -22,35 +24,35 @@ constexpr K CtrlShift(Qt::Key key) { return K(Qt::ControlModifier | Qt::ShiftMod
 
 // In the order the Keys window shows them.
 const Binding Bindings[] = {
-    {"← → ↑ ↓", "курсор на соседнюю клетку", Input::CursorKey, {K(Qt::Key_Left), K(Qt::Key_Right), K(Qt::Key_Up), K(Qt::Key_Down)}},
-    {"Enter, Пробел", "повернуть блок вокруг курсора по часовой стрелке", Input::MoveKey,
+    {"← → ↑ ↓", QT_TRANSLATE_NOOP("ui::KeysWindow", "курсор на соседнюю клетку"), Input::CursorKey, {K(Qt::Key_Left), K(Qt::Key_Right), K(Qt::Key_Up), K(Qt::Key_Down)}},
+    {QT_TRANSLATE_NOOP("ui::KeysWindow", "Enter, Пробел"), QT_TRANSLATE_NOOP("ui::KeysWindow", "повернуть блок вокруг курсора по часовой стрелке"), Input::MoveKey,
      {K(Qt::Key_Return), K(Qt::Key_Enter), K(Qt::Key_Space), None}},
-    {"Shift+Enter, Shift+Пробел", "повернуть блок против часовой стрелки", Input::MoveKey,
+    {QT_TRANSLATE_NOOP("ui::KeysWindow", "Shift+Enter, Shift+Пробел"), QT_TRANSLATE_NOOP("ui::KeysWindow", "повернуть блок против часовой стрелки"), Input::MoveKey,
      {Shift(Qt::Key_Return), Shift(Qt::Key_Enter), Shift(Qt::Key_Space), None}},
-    {"Ctrl+← / Ctrl+→", "сдвинуть строку курсора влево / вправо", Input::MoveKey,
+    {"Ctrl+← / Ctrl+→", QT_TRANSLATE_NOOP("ui::KeysWindow", "сдвинуть строку курсора влево / вправо"), Input::MoveKey,
      {Ctrl(Qt::Key_Left), Ctrl(Qt::Key_Right), None, None}},
-    {"Ctrl+↑ / Ctrl+↓", "сдвинуть столбец курсора вверх / вниз", Input::MoveKey,
+    {"Ctrl+↑ / Ctrl+↓", QT_TRANSLATE_NOOP("ui::KeysWindow", "сдвинуть столбец курсора вверх / вниз"), Input::MoveKey,
      {Ctrl(Qt::Key_Up), Ctrl(Qt::Key_Down), None, None}},
-    {"Ctrl+Z", "отменить ход", Input::Undo, {Ctrl(Qt::Key_Z), None, None, None}},
-    {"Ctrl+Y, Ctrl+Shift+Z", "вернуть ход", Input::Redo, {Ctrl(Qt::Key_Y), CtrlShift(Qt::Key_Z), None, None}},
-    {"F2, Ctrl+N", "новая игра", Input::NewDeal, {K(Qt::Key_F2), Ctrl(Qt::Key_N), None, None}},
-    {"Shift+F2, Ctrl+R, F5", "начать расклад заново", Input::RestartDeal,
+    {"Ctrl+Z", QT_TRANSLATE_NOOP("ui::KeysWindow", "отменить ход"), Input::Undo, {Ctrl(Qt::Key_Z), None, None, None}},
+    {"Ctrl+Y, Ctrl+Shift+Z", QT_TRANSLATE_NOOP("ui::KeysWindow", "вернуть ход"), Input::Redo, {Ctrl(Qt::Key_Y), CtrlShift(Qt::Key_Z), None, None}},
+    {"F2, Ctrl+N", QT_TRANSLATE_NOOP("ui::KeysWindow", "новая игра"), Input::NewDeal, {K(Qt::Key_F2), Ctrl(Qt::Key_N), None, None}},
+    {"Shift+F2, Ctrl+R, F5", QT_TRANSLATE_NOOP("ui::KeysWindow", "начать расклад заново"), Input::RestartDeal,
      {Shift(Qt::Key_F2), Ctrl(Qt::Key_R), K(Qt::Key_F5), None}},
-    {"Ctrl+O", "загрузка игры", Input::OpenLoad, {Ctrl(Qt::Key_O), None, None, None}},
-    {"Ctrl+S", "сохранение игры", Input::OpenSave, {Ctrl(Qt::Key_S), None, None, None}},
-    {"Esc", "закрыть панель загрузки, сохранения или сложности", Input::ClosePanel,
+    {"Ctrl+O", QT_TRANSLATE_NOOP("ui::KeysWindow", "загрузка игры"), Input::OpenLoad, {Ctrl(Qt::Key_O), None, None, None}},
+    {"Ctrl+S", QT_TRANSLATE_NOOP("ui::KeysWindow", "сохранение игры"), Input::OpenSave, {Ctrl(Qt::Key_S), None, None, None}},
+    {"Esc", QT_TRANSLATE_NOOP("ui::KeysWindow", "закрыть панель загрузки, сохранения или сложности"), Input::ClosePanel,
      {K(Qt::Key_Escape), None, None, None}},
-    {"H", "подсказка", Input::Hint, {K(Qt::Key_H), None, None, None}},
-    {"Ctrl+C", "копировать код расклада", Input::CopyDealCode, {Ctrl(Qt::Key_C), None, None, None}},
-    {"Ctrl+V", "играть расклад из буфера обмена", Input::PasteDealCode, {Ctrl(Qt::Key_V), None, None, None}},
-    {"F3", "расклад дня", Input::DailyDeal, {K(Qt::Key_F3), None, None, None}},
-    {"Ctrl+H", "лучшие игроки", Input::OpenRecords, {Ctrl(Qt::Key_H), None, None, None}},
-    {"F4", "статистика", Input::OpenStatistics, {K(Qt::Key_F4), None, None, None}},
-    {"F1", "справка", Input::OpenHelp, {K(Qt::Key_F1), None, None, None}},
-    {"P, Pause", "пауза и продолжение игры", Input::Pause, {K(Qt::Key_P), K(Qt::Key_Pause), None, None}},
-    {"Menu, Shift+F10", "меню всех действий с их клавишами", Input::OpenExtrasMenu,
+    {"H", QT_TRANSLATE_NOOP("ui::KeysWindow", "подсказка"), Input::Hint, {K(Qt::Key_H), None, None, None}},
+    {"Ctrl+C", QT_TRANSLATE_NOOP("ui::KeysWindow", "копировать код расклада"), Input::CopyDealCode, {Ctrl(Qt::Key_C), None, None, None}},
+    {"Ctrl+V", QT_TRANSLATE_NOOP("ui::KeysWindow", "играть расклад из буфера обмена"), Input::PasteDealCode, {Ctrl(Qt::Key_V), None, None, None}},
+    {"F3", QT_TRANSLATE_NOOP("ui::KeysWindow", "расклад дня"), Input::DailyDeal, {K(Qt::Key_F3), None, None, None}},
+    {"Ctrl+H", QT_TRANSLATE_NOOP("ui::KeysWindow", "лучшие игроки"), Input::OpenRecords, {Ctrl(Qt::Key_H), None, None, None}},
+    {"F4", QT_TRANSLATE_NOOP("ui::KeysWindow", "статистика"), Input::OpenStatistics, {K(Qt::Key_F4), None, None, None}},
+    {"F1", QT_TRANSLATE_NOOP("ui::KeysWindow", "справка"), Input::OpenHelp, {K(Qt::Key_F1), None, None, None}},
+    {"P, Pause", QT_TRANSLATE_NOOP("ui::KeysWindow", "пауза и продолжение игры"), Input::Pause, {K(Qt::Key_P), K(Qt::Key_Pause), None, None}},
+    {"Menu, Shift+F10", QT_TRANSLATE_NOOP("ui::KeysWindow", "меню всех действий с их клавишами"), Input::OpenExtrasMenu,
      {K(Qt::Key_Menu), Shift(Qt::Key_F10), None, None}},
-    {"Ctrl+Q", "выход из игры", Input::Quit, {Ctrl(Qt::Key_Q), None, None, None}},
+    {"Ctrl+Q", QT_TRANSLATE_NOOP("ui::KeysWindow", "выход из игры"), Input::Quit, {Ctrl(Qt::Key_Q), None, None, None}},
 };
 
 const Binding* BindingFor(QKeyCombination key) {
@@ -60,6 +62,9 @@ const Binding* BindingFor(QKeyCombination key) {
     return nullptr;
 }
 
+
+// The Keys window's words in the player's language.
+QString Translated(const char* text) { return QCoreApplication::translate("ui::KeysWindow", text); }
 }  // namespace
 
 std::optional<KeyRequest> RequestForKey(QKeyCombination key, QPoint cursor) {
@@ -89,9 +94,10 @@ QList<QKeySequence> KeysFor(Input input) {
 std::vector<std::pair<QString, QString>> KeyRows() {
     std::vector<std::pair<QString, QString>> rows;
     for (const Binding& binding : Bindings)
-        rows.emplace_back(QString::fromUtf8(binding.keysText), QString::fromUtf8(binding.meaning));
-    rows.emplace_back(QStringLiteral("Enter в поле имени"), QStringLiteral("записать рекорд под этим именем"));
-    rows.emplace_back(QStringLiteral("Esc"), QStringLiteral("закрыть окно"));
+        rows.emplace_back(Translated(binding.keysText), Translated(binding.meaning));
+    rows.emplace_back(Translated(QT_TRANSLATE_NOOP("ui::KeysWindow", "Enter в поле имени")),
+                      Translated(QT_TRANSLATE_NOOP("ui::KeysWindow", "записать рекорд под этим именем")));
+    rows.emplace_back(QStringLiteral("Esc"), Translated(QT_TRANSLATE_NOOP("ui::KeysWindow", "закрыть окно")));
     return rows;
 }
 

@@ -13,7 +13,7 @@ void LoseOverlay::Make() {
     QWidget* window = window_;
     frame_ = MakeShape(window, QStringLiteral("oversh"), QRect(29, 152, 259, 113), colours::Blue);
     caption_ = new ReleaseLabel(window);
-    MakeLabel(window, QStringLiteral("overlb"), QStringLiteral("Вы проиграли"), QRect(62, 186, 193, 32),
+    MakeLabel(window, QStringLiteral("overlb"), tr("Вы проиграли"), QRect(62, 186, 193, 32),
               WindowFont(QStringLiteral("Arial"), 27, Bold | Italic | Underline), colours::Red,
               Qt::AlignLeft | Qt::AlignTop, caption_);
     // overshMouseUp: any button released over either part.

@@ -62,7 +62,7 @@ MainWindow::MainWindow(engine::Clock* clock, engine::RandomSource* random, QWidg
 
     InstallFontSubstitutes();
     KeyRepeatMarker::InstallOnApplication();
-    setWindowTitle(QStringLiteral("Бимора"));
+    setWindowTitle(tr("Бимора"));
     setWindowIcon(ApplicationIcon());
     FixedSize::Keep(*this, QSize(ClientWidth, ClientHeight));
     setFont(WindowFont(QStringLiteral("MS Sans Serif"), 11));

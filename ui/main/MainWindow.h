@@ -272,6 +272,7 @@ private:
     void ShowKeys() override;
     void ShowHelp() override;
     void Carry(Input input) override;
+    void ChooseLanguage(Language language) override;  // MainWindowLanguage.cpp
     bool eventFilter(QObject* watched, QEvent* event) override;
     // A message over the window, named for tests, that nothing waits for.
     void tellProblem(const QString& name, const QString& text);

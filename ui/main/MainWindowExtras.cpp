@@ -80,7 +80,7 @@ void MainWindow::showPendingProblems() {
 
 void MainWindow::showProblemBox(const QString& name, const QString& text) {
     // Window-modal, not waited for: the game goes on once it is answered.
-    auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Бимора"), text, QMessageBox::Ok, this);
+    auto* box = new QMessageBox(QMessageBox::Warning, tr("Бимора"), text, QMessageBox::Ok, this);
     box->setObjectName(name);
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->open();

@@ -1,6 +1,7 @@
 // Builds the main window's controls at their places, with their looks, in
 // their stacking order.
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QTimer>
@@ -144,25 +145,25 @@ void MainWindow::createToolbar() {
         ToolButton tool;
     };
     const ToolbarButton buttons[] = {
-        {"sbnewgame", 0, "tb_newgame", "Новая игра - щелкните левой кнопкой.\nНачать заново - щелкните правой кнопкой.",
+        {"sbnewgame", 0, "tb_newgame", QT_TRANSLATE_NOOP("ui::MainWindow", "Новая игра - щелкните левой кнопкой.\nНачать заново - щелкните правой кнопкой."),
          ToolButton::NewGame},
-        {"sbopengame", 29, "tb_open", "Загрузка игры", ToolButton::Open},
-        {"sbsavegame", 58, "tb_save", "Сохранение игры", ToolButton::Save},
-        {"sbback", 87, "tb_back", "Отменить ход", ToolButton::Undo},
-        {"sbfor", 116, "tb_forward", "Повторить ход", ToolButton::Redo},
-        {"sbcloh", 145, "tb_difficulty", "Сложность", ToolButton::Difficulty},
-        {"SpeedButton1", 174, "tb_viewer", "Посмотреть игру", ToolButton::Viewer},
-        {"sbinter", 202, "tb_options", "Настройки", ToolButton::Options},
-        {"sbrecord", 230, "tb_records", "Лучшие игроки", ToolButton::Records},
-        {"sbhelp", 259, "tb_help", "Как играть", ToolButton::Help},
-        {"sbinfo", 288, "tb_about", "О игре", ToolButton::About},
+        {"sbopengame", 29, "tb_open", QT_TRANSLATE_NOOP("ui::MainWindow", "Загрузка игры"), ToolButton::Open},
+        {"sbsavegame", 58, "tb_save", QT_TRANSLATE_NOOP("ui::MainWindow", "Сохранение игры"), ToolButton::Save},
+        {"sbback", 87, "tb_back", QT_TRANSLATE_NOOP("ui::MainWindow", "Отменить ход"), ToolButton::Undo},
+        {"sbfor", 116, "tb_forward", QT_TRANSLATE_NOOP("ui::MainWindow", "Повторить ход"), ToolButton::Redo},
+        {"sbcloh", 145, "tb_difficulty", QT_TRANSLATE_NOOP("ui::MainWindow", "Сложность"), ToolButton::Difficulty},
+        {"SpeedButton1", 174, "tb_viewer", QT_TRANSLATE_NOOP("ui::MainWindow", "Посмотреть игру"), ToolButton::Viewer},
+        {"sbinter", 202, "tb_options", QT_TRANSLATE_NOOP("ui::MainWindow", "Настройки"), ToolButton::Options},
+        {"sbrecord", 230, "tb_records", QT_TRANSLATE_NOOP("ui::MainWindow", "Лучшие игроки"), ToolButton::Records},
+        {"sbhelp", 259, "tb_help", QT_TRANSLATE_NOOP("ui::MainWindow", "Как играть"), ToolButton::Help},
+        {"sbinfo", 288, "tb_about", QT_TRANSLATE_NOOP("ui::MainWindow", "О игре"), ToolButton::About},
     };
     for (const ToolbarButton& b : buttons) {
         auto* button = new SpeedButton(this);
         toolButtons_[static_cast<std::size_t>(b.tool)] = button;
         button->setObjectName(QString::fromLatin1(b.name));
         button->setGeometry(b.left, 0, 30, 30);
-        button->setToolTip(QString::fromUtf8(b.hint));
+        button->setToolTip(tr(b.hint));
         button->SetGlyph(BuiltInPicture(QString::fromLatin1(b.picture)));
         button->setAccessibleName(SpokenNames::Tool(b.tool));
         button->setAccessibleDescription(SpokenNames::ToolDescription(b.tool));
@@ -187,7 +188,7 @@ void MainWindow::createCounters() {
     recordLabel_ = MakeLabel(this, QStringLiteral("strec"), QStringLiteral("0"), QRect(32, 39, 89, 22),
                              DigitsFont(Bold), colours::Yellow, Qt::AlignHCenter | Qt::AlignTop, new CounterLabel(this),
                              TextFit::AsGiven);
-    recordLabel_->setToolTip(QStringLiteral("Рекорд"));
+    recordLabel_->setToolTip(tr("Рекорд"));
     SpeakAs(recordLabel_, tr("Рекорд: %1"), tr("Число ходов рекорда"));
 
     moveCounterLabel_ = MakeLabel(this, QStringLiteral("stg"), QStringLiteral("0"), QRect(187, 40, 129, 22),
@@ -345,9 +346,9 @@ void MainWindow::createBanner() {
 
     bannerLit_ = MakeImage(this, QStringLiteral("imkorvell"), QPoint(152, 350), QStringLiteral("banner_white"), true);
     bannerLit_->setCursor(Qt::PointingHandCursor);
-    bannerLit_->setToolTip(QString::fromUtf8(settings::SponsorSlogan) + QLatin1Char('\n') +
+    bannerLit_->setToolTip(QCoreApplication::translate("settings", settings::SponsorSlogan) + QLatin1Char('\n') +
                            QString::fromUtf8(settings::SponsorUrl));
-    bannerLit_->setAccessibleName(QString::fromUtf8(settings::SponsorSlogan));
+    bannerLit_->setAccessibleName(QCoreApplication::translate("settings", settings::SponsorSlogan));
     bannerLit_->setAccessibleDescription(QString::fromUtf8(settings::SponsorUrl));
     bannerLit_->hide();
     connect(bannerLit_, &ImageControl::clicked, this, &MainWindow::onBannerClicked);

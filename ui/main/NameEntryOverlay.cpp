@@ -3,11 +3,13 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QToolTip>
 
 #include <QLineEdit>
 #include "ControlFactory.h"
 #include "Controls.h"
 #include "Fonts.h"
+#include "TextCodec.h"
 
 namespace ui {
 
@@ -24,9 +26,9 @@ void NameEntryOverlay::Make() {
     QWidget* window = window_;
     const QString arial = QStringLiteral("Arial");
     frame_ = MakeShape(window, QStringLiteral("namesh"), QRect(29, 152, 259, 113), colours::Blue);
-    wonCaption_ = MakeLabel(window, QStringLiteral("namelb"), QStringLiteral("Вы выйграли!"), QRect(86, 155, 135, 22),
+    wonCaption_ = MakeLabel(window, QStringLiteral("namelb"), tr("Вы выйграли!"), QRect(86, 155, 135, 22),
                             WindowFont(arial, 19, Bold | Underline), colours::Lime, Qt::AlignLeft | Qt::AlignTop);
-    prompt_ = MakeLabel(window, QStringLiteral("namelb1"), QStringLiteral("Введите имя:"), QRect(43, 187, 136, 23),
+    prompt_ = MakeLabel(window, QStringLiteral("namelb1"), tr("Введите имя:"), QRect(43, 187, 136, 23),
                         WindowFont(arial, 19, Bold | Italic), colours::Blue, Qt::AlignLeft | Qt::AlignTop);
     fieldFrame_ = MakeShape(window, QStringLiteral("namesh1"), QRect(41, 224, 230, 25), colours::Blue);
 
@@ -69,6 +71,19 @@ bool NameEntryOverlay::IsShown() const { return IsMade() && nameField_->isVisibl
 
 QString NameEntryOverlay::Text() const { return IsMade() ? nameField_->text() : QString(); }
 
+bool NameEntryOverlay::Refuse() {
+    // The name is kept in code page 1251: a character it lacks would be
+    // written as "?", so the name is refused, saying which character.
+    refusal_.clear();
+    const std::optional<QString> outside = storage::FirstOutsideCp1251(nameField_->text());
+    if (!outside) return false;
+    refusal_ = tr("Имя записывается в файлы рекордов и игр буквами кириллицы и латиницы: знака «%1» в нём быть "
+                  "не может.")
+                   .arg(*outside);
+    QToolTip::showText(nameField_->mapToGlobal(QPoint(0, nameField_->height())), refusal_, nameField_);
+    return true;
+}
+
 bool NameEntryOverlay::eventFilter(QObject* watched, QEvent* event) {
     // namemeKeyUp: the entry ends when Enter comes up, not when it goes down.
     const bool key = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
@@ -80,6 +95,7 @@ bool NameEntryOverlay::eventFilter(QObject* watched, QEvent* event) {
         enterDown_ = true;
     } else if (enterDown_) {
         enterDown_ = false;
+        if (Refuse()) return true;
         Hide();
         emit entered();
     }

@@ -42,6 +42,8 @@ public:
     // The six controls (null before Make()), as the window stacks them:
     // frame, caption, prompt, field frame, rosette, field.
     std::array<QWidget*, 6> Controls() const;
+    // Why the last Enter was refused (a character code page 1251 lacks); empty once a name is taken.
+    const QString& Refusal() const { return refusal_; }
 
 signals:
     // Enter (either key) went down and came up in the name field while it was
@@ -62,6 +64,10 @@ private:
     ShapeControl* fieldFrame_ = nullptr;  // namesh1
     ImageControl* rosette_ = nullptr;     // nameic
     bool enterDown_ = false;              // Enter went down in the field since it was shown
+    QString refusal_;
+
+    // Refuses a name the game files cannot keep, telling why beside the field.
+    bool Refuse();
 };
 
 }  // namespace ui

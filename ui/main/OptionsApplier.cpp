@@ -1,5 +1,6 @@
 #include "OptionsApplier.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QLabel>
 #include <QPainter>
@@ -95,7 +96,7 @@ void ApplyOptions(GameOptions& stored, const Appearance& parts, TileSheet& tileS
     QString notice;
     const storage::ShortString255& sheetPath = options.PicturePaths[storage::TileSheetSlot];
     if (!sheetPath.Empty() && !ApplyTileSheet(tileSheet, storage::TextOf(sheetPath)))
-        notice = QStringLiteral("Рисунок плиток \"%1\" меньше %2 x %3 точек, поэтому плитки остались прежними.")
+        notice = QCoreApplication::translate("ui::OptionsApplier", "Рисунок плиток \"%1\" меньше %2 x %3 точек, поэтому плитки остались прежними.")
                      .arg(storage::TextOf(sheetPath))
                      .arg(TileSheet::Width)
                      .arg(TileSheet::Height);

@@ -6,7 +6,7 @@
 namespace ui {
 
 PauseLabel::PauseLabel(QWidget* window) : QLabel(window) {
-    MakeLabel(window, QStringLiteral("lbpause"), QStringLiteral("ПАУЗА"), QRect(22, 70, 283, 276),
+    MakeLabel(window, QStringLiteral("lbpause"), tr("ПАУЗА"), QRect(22, 70, 283, 276),
               WindowFont(QStringLiteral("Comic Sans MS"), 64, Bold), colours::Red, Qt::AlignHCenter | Qt::AlignTop,
               this);
     setAutoFillBackground(true);

@@ -58,8 +58,8 @@ void RecordKeeper::LoadAtStart() {
     const storage::RecordsLoad load = storage::LoadRecords(
         *table_,
         [this, &notice] {
-            notice = OpenBox(window_, QMessageBox::Information, QStringLiteral("Информация"),
-                             QStringLiteral("Обнаружен файл рекордов старой версии!\n"
+            notice = OpenBox(window_, QMessageBox::Information, tr("Информация"),
+                             tr("Обнаружен файл рекордов старой версии!\n"
                                             "Сейчас будет произведено конвертирование в новый формат."));
         },
         storage::RecordsFileName, contents);
@@ -72,20 +72,20 @@ void RecordKeeper::LoadAtStart() {
         QWidget* parent = window_;
         connect(notice, &QDialog::finished, this, [parent, text] { ReportFailure(parent, text); });
     };
-    const QString emptyTable = QStringLiteral("Игра начинается с пустой таблицей рекордов.");
+    const QString emptyTable = tr("Игра начинается с пустой таблицей рекордов.");
     switch (load.kind) {
         case storage::RecordsLoad::Damaged:
         case storage::RecordsLoad::Unreadable: {
             // Only a backup that exists is named; a file left in place is
             // never written over, so the records it may hold stay.
             QString text = (load.kind == storage::RecordsLoad::Damaged
-                                ? QStringLiteral("Файл рекордов «%1» повреждён: %2.")
-                                : QStringLiteral("Файл рекордов «%1» не удалось прочитать: %2."))
+                                ? tr("Файл рекордов «%1» повреждён: %2.")
+                                : tr("Файл рекордов «%1» не удалось прочитать: %2."))
                                .arg(storage::RecordsFileName, load.problem);
             if (!load.backup.isEmpty())
-                text += QStringLiteral(" Он сохранён под именем «%1».").arg(load.backup);
+                text += tr(" Он сохранён под именем «%1».").arg(load.backup);
             else
-                text += QStringLiteral(" Он оставлен как есть, и новые рекорды не будут записаны поверх него, пока его "
+                text += tr(" Он оставлен как есть, и новые рекорды не будут записаны поверх него, пока его "
                                        "не удастся прочитать.");
             report(text + QLatin1Char(' ') + emptyTable);
             break;
@@ -97,6 +97,12 @@ void RecordKeeper::LoadAtStart() {
         case storage::RecordsLoad::Current: break;
     }
     if (showRecord_) showRecord_(storage::RecordMoves(table_->Entries[0]));
+}
+
+void RecordKeeper::ForgetRecordsWindow() {
+    if (!recordsWindow_ || recordsWindow_->isVisible()) return;
+    recordsWindow_->deleteLater();
+    recordsWindow_ = nullptr;
 }
 
 void RecordKeeper::ShowRecordsWindow() {
@@ -132,14 +138,14 @@ QMessageBox* RecordKeeper::StartChallenge(int slot, QWidget* boxParent) {
     const storage::RecordEntry& entry = table_->Entries[static_cast<std::size_t>(slot)];
     if (storage::IsFree(entry)) return nullptr;
     const QString text =
-        QStringList{QStringLiteral("Вы хотите обыграть игрока занимающего %1 место?").arg(slot + 1),
-                    QStringLiteral("Вам будет предложен тот же расклад."),
-                    QStringLiteral("Если Вы потратите меньше ходов, то сотрете его из списка лучших,"),
-                    QStringLiteral("если больше, то, наоборот, Ваш результат не будет защитан...")}
+        QStringList{tr("Вы хотите обыграть игрока занимающего %1 место?").arg(slot + 1),
+                    tr("Вам будет предложен тот же расклад."),
+                    tr("Если Вы потратите меньше ходов, то сотрете его из списка лучших,"),
+                    tr("если больше, то, наоборот, Ваш результат не будет защитан...")}
             .join(QLatin1Char('\n'));
     // While the box is open the gate refuses every input that could change
     // the slot or the state, so the answer acts on what was asked about.
-    QMessageBox* box = NewBox(boxParent ? boxParent : window_, QMessageBox::NoIcon, QStringLiteral("Внимание!"), text,
+    QMessageBox* box = NewBox(boxParent ? boxParent : window_, QMessageBox::NoIcon, tr("Внимание!"), text,
                               QMessageBox::Ok | QMessageBox::Cancel);
     box->setObjectName(QStringLiteral("challengeBox"));
     box->setEscapeButton(QMessageBox::Cancel);

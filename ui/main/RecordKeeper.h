@@ -56,6 +56,8 @@ public:
     // filled and shown modally. While a name is awaited it shows the table
     // as it will be stored, the awaited game's row marked and not clickable.
     void ShowRecordsWindow();
+    // The records window is made anew at its next opening (a new language), unless it is open.
+    void ForgetRecordsWindow();
 
     // Opens "Внимание!" (OK/Cancel) and returns it; once OK is pressed, the
     // record's count shows on the record label, its deal is replayed and

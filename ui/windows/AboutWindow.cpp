@@ -1,5 +1,6 @@
 #include "AboutWindow.h"
 
+#include <QCoreApplication>
 #include <QBitmap>
 #include <QDesktopServices>
 #include <QGuiApplication>
@@ -26,7 +27,8 @@ namespace {
 constexpr int WebTag = 0;
 constexpr int MailTag = 1;
 
-QString Utf8(const char* text) { return QString::fromUtf8(text); }
+// A setting's text in the player's language (names and addresses have none).
+QString Utf8(const char* text) { return QCoreApplication::translate("settings", text); }
 
 // The outline: a rounded rectangle over the whole window with corner
 // ellipses of CornerDiameter, drawn without smoothing so every pixel is
@@ -46,37 +48,37 @@ QRegion RoundedOutline(int width, int height, int corner) {
 
 QStringList AboutWindow::CreditLines() {
     return {
-        QStringLiteral("БИМОРА версия 4.0"),
+        tr("БИМОРА версия 4.0"),
         QString(),
         QString(),
-        QStringLiteral("* АВТОР ПРОГРАММЫ И ИДЕИ *"),
+        tr("* АВТОР ПРОГРАММЫ И ИДЕИ *"),
         Utf8(settings::AuthorSurname) + QLatin1Char(' ') + Utf8(settings::AuthorGivenName) + QLatin1Char(' ') +
             Utf8(settings::AuthorPatronymic),
         QString(),
-        QStringLiteral("электронная почта"),
+        tr("электронная почта"),
         Utf8(settings::AuthorMail),
         QString(),
-        QStringLiteral("адрес в интернете"),
+        tr("адрес в интернете"),
         Utf8(settings::AuthorSiteUrl),
         Utf8(settings::SponsorGamePageUrl),
         QString(),
-        QStringLiteral("* ПРИЗЫ ПРЕДОСТАВЛЯЕТ *"),
-        QStringLiteral("компания ") + Utf8(settings::SponsorName).toUpper(),
+        tr("* ПРИЗЫ ПРЕДОСТАВЛЯЕТ *"),
+        tr("компания ") + Utf8(settings::SponsorName).toUpper(),
         QString(),
-        QStringLiteral("электронная почта"),
+        tr("электронная почта"),
         Utf8(settings::SponsorMail),
         QString(),
-        QStringLiteral("адрес в интернете"),
+        tr("адрес в интернете"),
         Utf8(settings::SponsorUrl),
         QString(),
-        QStringLiteral("В новой версии добавлены возможности:"),
-        QStringLiteral("повторить ход"),
-        QStringLiteral("отменить  последние ходы"),
-        QStringLiteral("новый интерфейс"),
-        QStringLiteral("просмотреть игру"),
-        QStringLiteral("исправлены ошибки"),
-        QStringLiteral("8 уровней сложности"),
-        QStringLiteral("ВЫИГРАТЬ ПРИЗ"),
+        tr("В новой версии добавлены возможности:"),
+        tr("повторить ход"),
+        tr("отменить  последние ходы"),
+        tr("новый интерфейс"),
+        tr("просмотреть игру"),
+        tr("исправлены ошибки"),
+        tr("8 уровней сложности"),
+        tr("ВЫИГРАТЬ ПРИЗ"),
     };
 }
 
@@ -84,7 +86,7 @@ AboutWindow::AboutWindow(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Fra
     InstallFontSubstitutes();
     LoadBuiltInPictures();
     setObjectName(QStringLiteral("fmabout"));
-    setWindowTitle(QStringLiteral("О игре"));
+    setWindowTitle(tr("О игре"));
     setModal(true);
     setFixedSize(ClientWidth, ClientHeight);
     setFocusPolicy(Qt::StrongFocus);

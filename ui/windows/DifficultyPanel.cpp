@@ -26,18 +26,17 @@ void SetTextColour(QWidget* widget, QColor colour) {
 
 }  // namespace
 
-const QStringList& DifficultyPanel::Choices() {
-    static const QStringList choices{
-        QStringLiteral("Нормальная"),
-        QStringLiteral("Простая (степень 1)"),
-        QStringLiteral("Очень простая (степень 2)"),
-        QStringLiteral("Очень простая (степень 3)"),
-        QStringLiteral("Очень простая (степень 4)"),
-        QStringLiteral("Очень простая (степень 5)"),
-        QStringLiteral("Очень простая (степень 6)"),
-        QStringLiteral("Очень простая (степень 7)"),
+QStringList DifficultyPanel::Choices() {
+    return {
+        tr("Нормальная"),
+        tr("Простая (степень 1)"),
+        tr("Очень простая (степень 2)"),
+        tr("Очень простая (степень 3)"),
+        tr("Очень простая (степень 4)"),
+        tr("Очень простая (степень 5)"),
+        tr("Очень простая (степень 6)"),
+        tr("Очень простая (степень 7)"),
     };
-    return choices;
 }
 
 DifficultyPanel::DifficultyPanel(engine::GameSession& session, GameOptions& options, QWidget* parent)
@@ -48,7 +47,7 @@ DifficultyPanel::DifficultyPanel(engine::GameSession& session, GameOptions& opti
 
     MakeShape(this, QStringLiteral("Shape3"), QRect(0, 0, 225, 225), colours::Blue);
 
-    auto* title = MakeLabel(this, QStringLiteral("Label3"), QStringLiteral("Уровень сложности"), QRect(11, 2, 200, 22),
+    auto* title = MakeLabel(this, QStringLiteral("Label3"), tr("Уровень сложности"), QRect(11, 2, 200, 22),
                             WindowFont(Arial, 19, Bold | Italic | Underline), colours::Blue, Qt::AlignLeft | Qt::AlignTop);
     title->adjustSize();
 
@@ -73,7 +72,7 @@ DifficultyPanel::DifficultyPanel(engine::GameSession& session, GameOptions& opti
         if (!guard_ || guard_->Permits(Input::LevelChosen)) onOkClicked();
     });
 
-    auto* note = MakeLabel(this, QStringLiteral("Label4"), QStringLiteral("Установка вступит в силу в новой игре"),
+    auto* note = MakeLabel(this, QStringLiteral("Label4"), tr("Установка вступит в силу в новой игре"),
                            QRect(13, 200, 205, 14), WindowFont(QStringLiteral("MS Sans Serif"), 11), colours::Red,
                            Qt::AlignLeft | Qt::AlignTop);
     note->adjustSize();

@@ -28,7 +28,7 @@ public:
     void SetInputGuard(const InputGuard* guard) { guard_ = guard; }
 
     // The list's texts, item i giving Level 9 - i.
-    static const QStringList& Choices();
+    static QStringList Choices();
 
     // sbclohClick: shows the panel; the list stays open or closed as it was left.
     void Open();

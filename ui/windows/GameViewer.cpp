@@ -68,7 +68,7 @@ GameViewer::GameViewer(ViewedGame& viewed, const TileSheet& tiles, const storage
       records_(records),
       folder_(std::move(folder)) {
     setObjectName(QStringLiteral("fmvw"));
-    setWindowTitle(QStringLiteral("Просмотр игры"));
+    setWindowTitle(tr("Просмотр игры"));
     QIcon icon;  // a screen with a green wave, drawn for each size window managers ask for
     for (const char* size : {"16", "32", "48"})
         icon.addPixmap(BuiltInPicture(QStringLiteral("viewer_") + QLatin1String(size)));
@@ -87,9 +87,9 @@ GameViewer::GameViewer(ViewedGame& viewed, const TileSheet& tiles, const storage
     MakeShape(this, QStringLiteral("Shape1"), QRect(0, 0, 225, ClientHeight), colours::Blue);
 
     const QFont sourceFont = WindowFont(Arial, 16, Bold | Italic | Underline);
-    recordsLabel_ = MakeText(this, QStringLiteral("Label1"), QStringLiteral("Рекорды"), {11, 10}, sourceFont, Aqua,
+    recordsLabel_ = MakeText(this, QStringLiteral("Label1"), tr("Рекорды"), {11, 10}, sourceFont, Aqua,
                              new ClickableText(this));
-    savedGamesLabel_ = MakeText(this, QStringLiteral("Label2"), QStringLiteral("Сохраненные игры"), {11, 34},
+    savedGamesLabel_ = MakeText(this, QStringLiteral("Label2"), tr("Сохраненные игры"), {11, 34},
                                 sourceFont, Aqua, new ClickableText(this));
     for (ClickableText* label : {recordsLabel_, savedGamesLabel_}) label->setCursor(Qt::PointingHandCursor);
     connect(recordsLabel_, &ClickableText::clicked, this, &GameViewer::ShowRecords);
@@ -99,13 +99,13 @@ GameViewer::GameViewer(ViewedGame& viewed, const TileSheet& tiles, const storage
     list_->setGeometry(8, 56, 209, 233);
     list_->installEventFilter(this);
 
-    auto* load = MakeTextButton(this, QStringLiteral("SpeedButton1"), QStringLiteral("Загрузить"), {24, 296, 177, 22}, 0);
+    auto* load = MakeTextButton(this, QStringLiteral("SpeedButton1"), tr("Загрузить"), {24, 296, 177, 22}, 0);
     connect(load, &QToolButton::clicked, this, &GameViewer::onLoadClicked);
 
     const QFont textFont = WindowFont(Arial, 16, Bold);
-    MakeText(this, QStringLiteral("Label3"), QStringLiteral("Количество ходов:"), {232, 8}, textFont, Qt::white);
+    MakeText(this, QStringLiteral("Label3"), tr("Количество ходов:"), {232, 8}, textFont, Qt::white);
     positionLabel_ = MakeText(this, QStringLiteral("Label4"), QStringLiteral("0"), {392, 8}, textFont, Qt::white);
-    MakeText(this, QStringLiteral("Label5"), QStringLiteral("Время:"), {232, 32}, textFont, Qt::white);
+    MakeText(this, QStringLiteral("Label5"), tr("Время:"), {232, 32}, textFont, Qt::white);
     timesLabel_ = MakeText(this, QStringLiteral("Label6"), QStringLiteral("0"), {296, 32}, textFont, Qt::white);
 
     // The same board drawing as the main window's, from its tile sheet.
@@ -116,9 +116,9 @@ GameViewer::GameViewer(ViewedGame& viewed, const TileSheet& tiles, const storage
     board_->PaintAll(viewed_.board);
 
     auto* previous =
-        MakeTextButton(this, QStringLiteral("SpeedButton2"), QStringLiteral("Предыдущий ход"), {232, 296, 121, 22}, 0);
+        MakeTextButton(this, QStringLiteral("SpeedButton2"), tr("Предыдущий ход"), {232, 296, 121, 22}, 0);
     auto* next =
-        MakeTextButton(this, QStringLiteral("SpeedButton3"), QStringLiteral("Следующий ход"), {352, 296, 113, 22}, 1);
+        MakeTextButton(this, QStringLiteral("SpeedButton3"), tr("Следующий ход"), {352, 296, 113, 22}, 1);
     connect(previous, &QToolButton::clicked, this, [this] { Step(false); });
     connect(next, &QToolButton::clicked, this, [this] { Step(true); });
 
@@ -154,7 +154,7 @@ void GameViewer::LoadSelected() {
     } else {
         QString name;
         if (!SelectedName(list_, name))
-            throw storage::SavedGameError(QStringLiteral("Не выбрана сохранённая игра."));
+            throw storage::SavedGameError(tr("Не выбрана сохранённая игра."));
         // The one reader of saved games: a damaged, short or strange file is
         // refused with its reason, and the viewed game stays as it was.
         *viewed_.game = *storage::SavedGames(folder_()).Load(name);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QLabel>
 #include <QPainter>
@@ -24,7 +25,8 @@ namespace {
 constexpr int AuthorMailTag = 0;
 constexpr int GamePageTag = 1;
 
-QString Utf8(const char* text) { return QString::fromUtf8(text); }
+// A setting's text in the player's language (names and addresses have none).
+QString Utf8(const char* text) { return QCoreApplication::translate("settings", text); }
 QString Hyphens(int count) { return QString(count, QLatin1Char('-')); }
 
 // The colours of the two example boards, row band by row band (rows 0-2,
@@ -59,29 +61,29 @@ QStringList HelpWindow::MemoLines() {
     const QString mail = Utf8(settings::AuthorMail);
     const QString page = WithoutScheme(settings::SponsorGamePageUrl);
     return {
-        Hyphens(52) + QStringLiteral("Цель игры") + Hyphens(52),
+        Hyphens(52) + tr("Цель игры") + Hyphens(52),
         QString(),
-        QStringLiteral("Затратив как можно меньше ходов собрать кубики в 9 групп,"),
-        QStringLiteral("высота столбца должна быть кратна 3 кубикам (см. рисунок 1 и 2)."),
-        Hyphens(51) + QStringLiteral("Управление") + Hyphens(51),
+        tr("Затратив как можно меньше ходов собрать кубики в 9 групп,"),
+        tr("высота столбца должна быть кратна 3 кубикам (см. рисунок 1 и 2)."),
+        Hyphens(51) + tr("Управление") + Hyphens(51),
         QString(),
-        QStringLiteral("Стрелки - перемещение рядов и колонок кратно трем кубикам."),
-        QStringLiteral("Левый курок мышки - вращение соседних кубиков по часовой "),
-        QStringLiteral("стрелке."),
-        QStringLiteral("Правый курок мышки - вращение соседних кубиков против часовой "),
-        QStringLiteral("стрелки."),
-        QStringLiteral("Pause - пауза."),
-        Hyphens(47) + QStringLiteral("Рекорды и призы") + Hyphens(45),
+        tr("Стрелки - перемещение рядов и колонок кратно трем кубикам."),
+        tr("Левый курок мышки - вращение соседних кубиков по часовой "),
+        tr("стрелке."),
+        tr("Правый курок мышки - вращение соседних кубиков против часовой "),
+        tr("стрелки."),
+        tr("Pause - пауза."),
+        Hyphens(47) + tr("Рекорды и призы") + Hyphens(45),
         QString(),
-        QStringLiteral("Если установите рекорд, программа запомнит расположение кубиков "),
-        QStringLiteral("в игре.Докажите, что Вы умнее других - пришлите Result.ini на мой "),
-        QStringLiteral("email (") + mail + QStringLiteral(") для публикации на сайте "),
-        page + QStringLiteral(" Ваших достижений."),
+        tr("Если установите рекорд, программа запомнит расположение кубиков "),
+        tr("в игре.Докажите, что Вы умнее других - пришлите Result.ini на мой "),
+        QStringLiteral("email (") + mail + tr(") для публикации на сайте "),
+        page + tr(" Ваших достижений."),
         QString(),
-        QStringLiteral("На сайте ") + page + QStringLiteral(" Вы также найдете алгоритмы "),
-        QStringLiteral("прохождения."),
-        QStringLiteral("Если придумаете новый способ прохождения, отправьте мне на email "),
-        QStringLiteral("(") + mail + QStringLiteral(") Ваш алгоритм."),
+        tr("На сайте ") + page + tr(" Вы также найдете алгоритмы "),
+        tr("прохождения."),
+        tr("Если придумаете новый способ прохождения, отправьте мне на email "),
+        QStringLiteral("(") + mail + tr(") Ваш алгоритм."),
     };
 }
 
@@ -108,7 +110,7 @@ HelpWindow::HelpWindow(const TileSheet& tiles, QWidget* parent)
       tiles_(tiles) {
     InstallFontSubstitutes();
     setObjectName(QStringLiteral("fmhelp"));
-    setWindowTitle(QStringLiteral("Помощь"));
+    setWindowTitle(tr("Помощь"));
     setModal(true);
     setFixedSize(ClientWidth, ClientHeight);
     const QFont windowFont = WindowFont(QStringLiteral("MS Sans Serif"), 11);
@@ -145,17 +147,17 @@ HelpWindow::HelpWindow(const TileSheet& tiles, QWidget* parent)
     example1_ = new QLabel(this);
     example1_->setObjectName(QStringLiteral("Image1"));
     example1_->setGeometry(8, 32, ExampleShown, ExampleShown);
-    example1_->setToolTip(QStringLiteral("Рисунок 1"));
+    example1_->setToolTip(tr("Рисунок 1"));
     example2_ = new QLabel(this);
     example2_->setObjectName(QStringLiteral("Image2"));
     example2_->setGeometry(8, 168, ExampleShown, ExampleShown);
-    example2_->setToolTip(QStringLiteral("Рисунок 2"));
+    example2_->setToolTip(tr("Рисунок 2"));
     onTilesChanged();
     connect(&tiles_, &TileSheet::changed, this, &HelpWindow::onTilesChanged);
 
     const QString mail = Utf8(settings::AuthorMail);
     auto* invitation = new QLabel(
-        QStringLiteral("Нашли ошибку в программе или хотите предложить что-то полезное? Напишите автору: ") + mail,
+        tr("Нашли ошибку в программе или хотите предложить что-то полезное? Напишите автору: ") + mail,
         this);
     invitation->setObjectName(QStringLiteral("Label1"));
     invitation->setGeometry(8, 312, 481, 49);

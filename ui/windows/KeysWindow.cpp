@@ -10,7 +10,7 @@ namespace ui {
 KeysWindow::KeysWindow(std::vector<std::pair<QString, QString>> rows, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), rows_(std::move(rows)) {
     setObjectName(QStringLiteral("fmkeys"));
-    setWindowTitle(QStringLiteral("Клавиши"));
+    setWindowTitle(tr("Клавиши"));
     QPalette look = palette();
     look.setColor(QPalette::Window, Qt::black);
     look.setColor(QPalette::WindowText, Qt::white);

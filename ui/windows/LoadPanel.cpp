@@ -14,20 +14,14 @@
 
 namespace ui {
 
-const QString& LoadPanel::FailureCaption() {
-    static const QString caption = QStringLiteral("Ошибка");
-    return caption;
-}
+QString LoadPanel::FailureCaption() { return tr("Ошибка"); }
 
-const QString& LoadPanel::FailureText() {
-    static const QString text = QStringLiteral("Игра сохранена в старой версии, загрузка не возможна.");
-    return text;
-}
+QString LoadPanel::FailureText() { return tr("Игра сохранена в старой версии, загрузка не возможна."); }
 
 LoadPanel::LoadPanel(engine::GameSession& session, SaveFolderSource folder, QWidget* parent)
     : QWidget(parent), session_(session), folder_(std::move(folder)) {
     setObjectName(QStringLiteral("pnopen"));
-    BuildSavedGamePanel(this, QStringLiteral("Shape5"), QStringLiteral("Label1"), QStringLiteral("Загрузка игры"));
+    BuildSavedGamePanel(this, QStringLiteral("Shape5"), QStringLiteral("Label1"), tr("Загрузка игры"));
     list_ = MakeSavedGameList(this, QStringLiteral("listfileop"));
     list_->setAccessibleName(tr("Сохраненные игры"));
     list_->setAccessibleDescription(tr("Выберите игру для загрузки"));
@@ -70,7 +64,7 @@ bool LoadPanel::TryLoad() {
     try {
         QString name;
         if (!SelectedName(list_, name)) {
-            failure_ = QStringLiteral("Не выбрана сохранённая игра.");
+            failure_ = tr("Не выбрана сохранённая игра.");
             return false;
         }
         const auto game = storage::SavedGames(folder_()).Load(name);

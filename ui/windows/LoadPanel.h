@@ -26,8 +26,8 @@ public:
     // The main window's input gate, asked before the panel's button acts.
     void SetInputGuard(const InputGuard* guard) { guard_ = guard; }
 
-    static const QString& FailureCaption();  // "Ошибка"
-    static const QString& FailureText();
+    static QString FailureCaption();  // "Ошибка"
+    static QString FailureText();
 
     // opengameClick: lists the saved games (creating a missing folder) and
     // shows the panel; the focus stays where it is. Throws when the folder

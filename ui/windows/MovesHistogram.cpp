@@ -72,7 +72,7 @@ void MovesHistogram::paintEvent(QPaintEvent*) {
         painter.setPen(Qt::white);
         painter.setFont(WindowFont(Arial, 13, Bold));
         painter.drawText(area, Qt::AlignCenter | Qt::TextWordWrap,
-                         QStringLiteral("Побед без подсказки здесь пока нет: сыграйте и выиграйте партию — и здесь "
+                         tr("Побед без подсказки здесь пока нет: сыграйте и выиграйте партию — и здесь "
                                         "появится, за сколько ходов."));
         return;
     }
@@ -118,7 +118,7 @@ void MovesHistogram::paintEvent(QPaintEvent*) {
     }
     painter.setPen(colours::Lime);
     painter.drawText(QRect(area.left(), height() - metrics.height() - 2, area.width(), metrics.height()),
-                     Qt::AlignHCenter | Qt::AlignBottom, QStringLiteral("ходов до победы"));
+                     Qt::AlignHCenter | Qt::AlignBottom, tr("ходов до победы"));
 }
 
 }  // namespace ui

@@ -1,5 +1,6 @@
 #include "OptionsDialog.h"
 
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -50,7 +51,7 @@ OptionsDialog::OptionsDialog(GameOptions& options, QWidget* parent)
       stored_(options),
       options_(options.Edit()) {
     setObjectName(QStringLiteral("fmopt"));
-    setWindowTitle(QStringLiteral("Настройки"));
+    setWindowTitle(tr("Настройки"));
     setFixedSize(390, 207);
     setFont(WindowFont(QStringLiteral("MS Sans Serif"), 11));
     setAutoFillBackground(true);
@@ -73,12 +74,12 @@ void OptionsDialog::createControls() {
         label->setBoxFrame(true);
         label->setCounterPainting(true);
         label->setCursor(Qt::PointingHandCursor);
-        label->setToolTip(QString::fromUtf8(hint));
+        label->setToolTip(tr(hint));
         connect(label, &ClickableText::clicked, this, [this] { onSampleFontClicked(); });
         return label;
     };
-    stopwatchSample_ = sample("sttm", QStringLiteral("0:00:00"), QRect(81, 8, 91, 27), 19, "Время игры");
-    counterSample_ = sample("stg", QStringLiteral("0"), QRect(169, 8, 105, 27), 21, "Количество ходов");
+    stopwatchSample_ = sample("sttm", QStringLiteral("0:00:00"), QRect(81, 8, 91, 27), 19, QT_TR_NOOP("Время игры"));
+    counterSample_ = sample("stg", QStringLiteral("0"), QRect(169, 8, 105, 27), 21, QT_TR_NOOP("Количество ходов"));
 
     auto group = [this](const char* name, const QString& title, QRect geometry) {
         auto* box = new QGroupBox(title, this);
@@ -87,8 +88,8 @@ void OptionsDialog::createControls() {
         SetColour(box, QPalette::WindowText, Qt::white);
         return box;
     };
-    QGroupBox* arrows = group("GroupBox1", QStringLiteral("Стрелки"), QRect(8, 48, 145, 57));
-    QGroupBox* background = group("GroupBox2", QStringLiteral("Фон"), QRect(8, 104, 209, 97));
+    QGroupBox* arrows = group("GroupBox1", tr("Стрелки"), QRect(8, 48, 145, 57));
+    QGroupBox* background = group("GroupBox2", tr("Фон"), QRect(8, 104, 209, 97));
 
     auto picture = [this](QWidget* parent, const char* name, int slot, QRect geometry, const QString& hint) {
         auto* image = new ImageControl(parent);
@@ -100,12 +101,12 @@ void OptionsDialog::createControls() {
         connect(image, &ImageControl::clicked, this, [this, slot] { onPictureClicked(slot); });
         samples_[slot] = image;
     };
-    picture(arrows, "left", storage::LeftStripSlot, QRect(8, 24, 25, 25), QStringLiteral("Левая"));
-    picture(arrows, "right", storage::RightStripSlot, QRect(40, 24, 25, 25), QStringLiteral("Правая"));
-    picture(arrows, "down", storage::BottomStripSlot, QRect(72, 24, 25, 25), QStringLiteral("Нижняя"));
-    picture(arrows, "up", storage::TopStripSlot, QRect(104, 24, 25, 25), QStringLiteral("Верхняя "));
+    picture(arrows, "left", storage::LeftStripSlot, QRect(8, 24, 25, 25), tr("Левая"));
+    picture(arrows, "right", storage::RightStripSlot, QRect(40, 24, 25, 25), tr("Правая"));
+    picture(arrows, "down", storage::BottomStripSlot, QRect(72, 24, 25, 25), tr("Нижняя"));
+    picture(arrows, "up", storage::TopStripSlot, QRect(104, 24, 25, 25), tr("Верхняя "));
     picture(this, "imsq", storage::TileSheetSlot, QRect(160, 49, 225, 50),
-            QStringLiteral("Плитки: девять цветов, вверху обычные, внизу подсвеченные (225 x 50)"));
+            tr("Плитки: девять цветов, вверху обычные, внизу подсвеченные (225 x 50)"));
 
     colourList_ = new QComboBox(background);
     colourList_->setObjectName(QStringLiteral("ColorBox1"));
@@ -117,7 +118,7 @@ void OptionsDialog::createControls() {
         colourList_->addItem(Swatch(ToQColor(entry.value)), entry.name, QVariant::fromValue(entry.value));
     connect(colourList_, &QComboBox::activated, this, &OptionsDialog::onColourPicked);
 
-    auto* pictureLabel = MakeLabel(background, QStringLiteral("Label1"), QStringLiteral("Изображение (bmp)"),
+    auto* pictureLabel = MakeLabel(background, QStringLiteral("Label1"), tr("Изображение (bmp)"),
                                    QRect(8, 48, 120, 13), font(), Qt::white, Qt::AlignLeft | Qt::AlignTop);
     pictureLabel->adjustSize();
     backgroundPath_ = new QLineEdit(background);
@@ -147,10 +148,10 @@ void OptionsDialog::createControls() {
     QPushButton* ok = button("BitBtn1", QStringLiteral("OK"), QStyle::SP_DialogOkButton, 104);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &OptionsDialog::onOkClicked);
-    QPushButton* cancel = button("BitBtn2", QStringLiteral("Cancel"), QStyle::SP_DialogCancelButton, 136);
+    QPushButton* cancel = button("BitBtn2", QCoreApplication::translate("QPlatformTheme", "Cancel"), QStyle::SP_DialogCancelButton, 136);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
-    QPushButton* defaults = button("BitBtn3", QStringLiteral("По умолчанию"), QStyle::SP_DialogResetButton, 168);
-    defaults->setToolTip(QStringLiteral("Если вручную, то нужно удалить файл \"op.txt\""));
+    QPushButton* defaults = button("BitBtn3", tr("По умолчанию"), QStyle::SP_DialogResetButton, 168);
+    defaults->setToolTip(tr("Если вручную, то нужно удалить файл \"op.txt\""));
     connect(defaults, &QPushButton::clicked, this, &OptionsDialog::onDefaultsClicked);
 }
 

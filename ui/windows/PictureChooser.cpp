@@ -1,5 +1,6 @@
 #include "PictureChooser.h"
 
+#include <QCoreApplication>
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFontDialog>
@@ -24,7 +25,7 @@ QString& LastFolder() {
 }  // namespace
 
 QFileDialog* ChoosePictureFile(QWidget* parent, std::function<void(const QString&)> chosen) {
-    auto* dialog = new QFileDialog(parent, QStringLiteral("Открыть рисунок"), LastFolder(), PictureFilter());
+    auto* dialog = new QFileDialog(parent, QCoreApplication::translate("ui::PictureChooser", "Открыть рисунок"), LastFolder(), PictureFilter());
     dialog->setFileMode(QFileDialog::ExistingFile);
     // Our own dialog, so the preview can sit beside the file list. Read-only:
     // choosing a picture must not rename or delete anything on the way.
@@ -78,13 +79,13 @@ QFont FontForChooser(const QFont& font) {
 QFontDialog* ChooseFont(QWidget* parent, const QFont& font, const QColor& colour,
                         std::function<void(const ChosenFont&)> chosen) {
     auto* fontDialog = new QFontDialog(FontForChooser(font), parent);
-    fontDialog->setWindowTitle(QStringLiteral("Шрифт"));
+    fontDialog->setWindowTitle(QCoreApplication::translate("ui::PictureChooser", "Шрифт"));
     QObject::connect(fontDialog, &QDialog::finished, fontDialog,
                      [fontDialog, parent, colour, chosen = std::move(chosen)](int result) {
                          if (result != QDialog::Accepted) return;
                          // Then the colour, which this font dialog does not offer.
                          auto* colourDialog = new QColorDialog(colour, parent);
-                         colourDialog->setWindowTitle(QStringLiteral("Цвет шрифта"));
+                         colourDialog->setWindowTitle(QCoreApplication::translate("ui::PictureChooser", "Цвет шрифта"));
                          const QFont picked = fontDialog->selectedFont();
                          QObject::connect(colourDialog, &QDialog::finished, colourDialog,
                                           [colourDialog, picked, colour, chosen](int answer) {

@@ -76,10 +76,10 @@ RecordsWindow::RecordsWindow(std::function<void(int, QWidget*)> offerChallenge, 
     setObjectName(QStringLiteral("fmrec"));
     rowMenu_ = new QMenu(this);
     rowMenu_->setObjectName(QStringLiteral("recordMenu"));
-    connect(rowMenu_->addAction(QStringLiteral("Копировать код расклада")), &QAction::triggered, this, [this] {
+    connect(rowMenu_->addAction(tr("Копировать код расклада")), &QAction::triggered, this, [this] {
         if (menuRow_ >= 0 && !DealCode(menuRow_).isEmpty()) QGuiApplication::clipboard()->setText(DealCode(menuRow_));
     });
-    setWindowTitle(QStringLiteral("Лидеры"));
+    setWindowTitle(tr("Лидеры"));
     setWindowIcon(RosetteIcon());
     setFixedSize(ClientWidth, ClientHeight);
     setAutoFillBackground(true);
@@ -94,9 +94,9 @@ RecordsWindow::RecordsWindow(std::function<void(int, QWidget*)> offerChallenge, 
     headerPalette.setColor(QPalette::WindowText, White);
     header->setPalette(headerPalette);
     header->move(40, 8);
-    const QString headerText = QStringLiteral("Игрок") + QString(34, QLatin1Char(' ')) + QStringLiteral("Ходы") +
-                               QString(17, QLatin1Char(' ')) + QStringLiteral("Время") + QString(13, QLatin1Char(' ')) +
-                               QStringLiteral("Сложность");
+    const QString headerText = tr("Игрок") + QString(34, QLatin1Char(' ')) + tr("Ходы") +
+                               QString(17, QLatin1Char(' ')) + tr("Время") + QString(13, QLatin1Char(' ')) +
+                               tr("Сложность");
     // The stand-in face runs wider than the original: the last title would
     // be cut at the window's edge.
     header->setFont(FittedFont(header->font(), headerText, ClientWidth - 40 - 4));

@@ -18,7 +18,7 @@ namespace ui {
 SavePanel::SavePanel(const engine::GameSession& session, SaveFolderSource folder, QWidget* parent)
     : QWidget(parent), session_(session), folder_(std::move(folder)) {
     setObjectName(QStringLiteral("pnsave"));
-    BuildSavedGamePanel(this, QStringLiteral("Shape1"), QStringLiteral("Label5"), QStringLiteral("Сохранение игры"));
+    BuildSavedGamePanel(this, QStringLiteral("Shape1"), QStringLiteral("Label5"), tr("Сохранение игры"));
 
     list_ = MakeSavedGameList(this, QStringLiteral("ListFile"));
     list_->setAccessibleName(tr("Сохраненные игры"));

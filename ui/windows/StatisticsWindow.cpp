@@ -31,7 +31,7 @@ QString Counted(int value) { return QString::number(value); }
 StatisticsWindow::StatisticsWindow(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("statistics"));
-    setWindowTitle(QStringLiteral("Статистика"));
+    setWindowTitle(tr("Статистика"));
     setFixedSize(ClientWidth, ClientHeight);
     setAutoFillBackground(true);
     QPalette palette = this->palette();
@@ -61,23 +61,23 @@ StatisticsWindow::StatisticsWindow(QWidget* parent)
     header->setFixedHeight(HeaderHeight);
     header->setSectionsClickable(false);
     header->setHighlightSections(false);
-    table_->setHorizontalHeaderLabels({QStringLiteral("Уровень"), QStringLiteral("Сыграно"), QStringLiteral("Побед"),
-                                       QStringLiteral("Побед с\nподсказкой"), QStringLiteral("Лучший\nрезультат"),
-                                       QStringLiteral("Медиана\nходов"), QStringLiteral("Лучшее\nвремя"),
-                                       QStringLiteral("Серия\nдней"), QStringLiteral("Лучшая\nсерия")});
+    table_->setHorizontalHeaderLabels({tr("Уровень"), tr("Сыграно"), tr("Побед"),
+                                       tr("Побед с\nподсказкой"), tr("Лучший\nрезультат"),
+                                       tr("Медиана\nходов"), tr("Лучшее\nвремя"),
+                                       tr("Серия\nдней"), tr("Лучшая\nсерия")});
     const char* const explanations[ColumnCount] = {
-        "Число цветов в раскладе или расклад дня",
-        "Партии, в которых сделан хотя бы один ход",
-        "Выигранные партии, с подсказкой и без",
-        "Партии, выигранные после подсказки",
-        "Наименьшее число ходов в победе без подсказки",
-        "Середина ряда чисел ходов побед без подсказки",
-        "Самая быстрая победа без подсказки",
-        "Дней подряд с выигранным раскладом дня, до сегодня",
-        "Самая длинная серия дней подряд",
+        QT_TR_NOOP("Число цветов в раскладе или расклад дня"),
+        QT_TR_NOOP("Партии, в которых сделан хотя бы один ход"),
+        QT_TR_NOOP("Выигранные партии, с подсказкой и без"),
+        QT_TR_NOOP("Партии, выигранные после подсказки"),
+        QT_TR_NOOP("Наименьшее число ходов в победе без подсказки"),
+        QT_TR_NOOP("Середина ряда чисел ходов побед без подсказки"),
+        QT_TR_NOOP("Самая быстрая победа без подсказки"),
+        QT_TR_NOOP("Дней подряд с выигранным раскладом дня, до сегодня"),
+        QT_TR_NOOP("Самая длинная серия дней подряд"),
     };
     for (int column = 0; column < ColumnCount; ++column)
-        table_->horizontalHeaderItem(column)->setToolTip(QString::fromUtf8(explanations[column]));
+        table_->horizontalHeaderItem(column)->setToolTip(tr(explanations[column]));
     header->setSectionResizeMode(QHeaderView::Fixed);
     const int tableWidth = ClientWidth - 2 * Margin;
     const int nameWidth = 120;
@@ -107,7 +107,7 @@ StatisticsWindow::StatisticsWindow(QWidget* parent)
     histogram_->setGeometry(Margin, histogramTop, tableWidth, ClientHeight - histogramTop - Margin);
 
     emptyState_ = MakeLabel(this, QStringLiteral("statisticsEmpty"),
-                            QStringLiteral("Пока нет ни одной сыгранной партии.\n\nСделайте хотя бы один ход в любой "
+                            tr("Пока нет ни одной сыгранной партии.\n\nСделайте хотя бы один ход в любой "
                                            "игре — и здесь появятся ваши успехи: сколько партий сыграно и выиграно, "
                                            "лучшие результаты и серии побед в раскладах дня."),
                             QRect(Margin * 4, 0, ClientWidth - Margin * 8, ClientHeight),
@@ -117,9 +117,9 @@ StatisticsWindow::StatisticsWindow(QWidget* parent)
 }
 
 QString StatisticsWindow::RowName(int row) {
-    if (row == DailyRow) return QStringLiteral("Расклад дня");
+    if (row == DailyRow) return tr("Расклад дня");
     const int level = storage::Statistics::FirstLevel + row;
-    return QStringLiteral("%1 %2").arg(level).arg(level <= 4 ? QStringLiteral("цвета") : QStringLiteral("цветов"));
+    return tr("%n цветов", "the row of a level in the statistics", level);
 }
 
 const storage::Tally& StatisticsWindow::TallyOf(const storage::Statistics& statistics, int row) {
@@ -190,7 +190,7 @@ bool StatisticsWindow::ShowsEmptyState() const { return !emptyState_->isHidden()
 void StatisticsWindow::showHistogram(int row) {
     if (row < 0 || row >= RowCount) return;
     histogram_->SetWins(TallyOf(shown_, row).movesToWin,
-                        QStringLiteral("Ходов до победы без подсказки: %1").arg(RowName(row).toLower()));
+                        tr("Ходов до победы без подсказки: %1").arg(RowName(row).toLower()));
 }
 
 }  // namespace ui

@@ -1,0 +1,1732 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US" sourcelanguage="ru_RU">
+<context>
+    <name>QPlatformTheme</name>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>app</name>
+    <message>
+        <source>«%1» не читается как сохранённая игра: %2</source>
+        <translation>“%1” cannot be read as a saved game: %2</translation>
+    </message>
+    <message>
+        <source>использование: bimora --solve ФАЙЛ.svg2</source>
+        <translation>usage: bimora --solve FILE.svg2</translation>
+    </message>
+    <message>
+        <source>игру «%1» выиграть нельзя: число клеток какого-то цвета на её доске не делится на три</source>
+        <translation>the game “%1” cannot be won: the number of cells of some colour on its board is not a multiple of three</translation>
+    </message>
+    <message>
+        <source>решение не удалось вывести</source>
+        <translation>the solution could not be written</translation>
+    </message>
+    <message>
+        <source>Не удалось создать папку данных игрока «%1» или перейти в неё.
+Рекорды и настройки будут храниться в рабочей папке «%2».</source>
+        <translation>The player data folder “%1” could not be created or entered.
+Records and options will be kept in the working folder “%2”.</translation>
+    </message>
+</context>
+<context>
+    <name>engine</name>
+    <message>
+        <source>Генератор случайных чисел не дает допустимых значений</source>
+        <translation>The random number generator gives no usable values</translation>
+    </message>
+    <message>
+        <source>В коде расклада есть знаки, которых в кодах не бывает.</source>
+        <translation>The deal code has characters that deal codes never have.</translation>
+    </message>
+    <message>
+        <source>Код расклада должен состоять из 58 знаков (не считая пробелов и черточек).</source>
+        <translation>A deal code has 58 characters (not counting spaces and dashes).</translation>
+    </message>
+    <message>
+        <source>Это код расклада другой версии игры.</source>
+        <translation>This is a deal code of another version of the game.</translation>
+    </message>
+    <message>
+        <source>В коде расклада указана сложность, которой в игре нет.</source>
+        <translation>The deal code names a difficulty the game does not have.</translation>
+    </message>
+    <message>
+        <source>Код расклада не сходится с контрольными знаками: вероятно, в нем опечатка.</source>
+        <translation>The deal code does not match its check characters: probably a typo.</translation>
+    </message>
+    <message>
+        <source>Код расклада описывает доску, которая не может быть раскладом.</source>
+        <translation>The deal code describes a board that cannot be a deal.</translation>
+    </message>
+    <message>
+        <source>Это не код расклада.</source>
+        <translation>This is not a deal code.</translation>
+    </message>
+</context>
+<context>
+    <name>settings</name>
+    <message>
+        <source>Зорин</source>
+        <translation>Zorin</translation>
+    </message>
+    <message>
+        <source>Платон</source>
+        <translation>Platon</translation>
+    </message>
+    <message>
+        <source>Ильич</source>
+        <translation>Ilyich</translation>
+    </message>
+    <message>
+        <source>KUBIKON — игры, которые тренируют ум</source>
+        <translation>KUBIKON — games that train the mind</translation>
+    </message>
+</context>
+<context>
+    <name>storage</name>
+    <message>
+        <source>папки «%1» больше нет</source>
+        <translation>the folder “%1” is gone</translation>
+    </message>
+    <message>
+        <source>файл занят другим окном игры дольше %1 с (замок «%2»)</source>
+        <translation>another window of the game has held the file for more than %1 s (lock “%2”)</translation>
+    </message>
+    <message>
+        <source>нет прав создать замок «%1» в папке файла</source>
+        <translation>no permission to create the lock “%1” in the file’s folder</translation>
+    </message>
+    <message>
+        <source>замок «%1» не удалось создать</source>
+        <translation>the lock “%1” could not be created</translation>
+    </message>
+    <message>
+        <source>на диске нет места</source>
+        <translation>the disk is full</translation>
+    </message>
+    <message>
+        <source>файл превысил наибольший допустимый размер</source>
+        <translation>the file exceeded the largest size allowed</translation>
+    </message>
+    <message>
+        <source>нет прав доступа</source>
+        <translation>permission denied</translation>
+    </message>
+    <message>
+        <source>диск доступен только для чтения</source>
+        <translation>the disk is read-only</translation>
+    </message>
+    <message>
+        <source>файл или папка не найдены</source>
+        <translation>file or folder not found</translation>
+    </message>
+    <message>
+        <source>часть пути не является папкой</source>
+        <translation>a part of the path is not a folder</translation>
+    </message>
+    <message>
+        <source>это папка, а не файл</source>
+        <translation>this is a folder, not a file</translation>
+    </message>
+    <message>
+        <source>ошибка ввода-вывода: диск неисправен или отключён</source>
+        <translation>input/output error: the disk is faulty or disconnected</translation>
+    </message>
+    <message>
+        <source>слишком длинное имя файла</source>
+        <translation>the file name is too long</translation>
+    </message>
+    <message>
+        <source>символические ссылки замкнуты в круг</source>
+        <translation>the symbolic links form a loop</translation>
+    </message>
+    <message>
+        <source>открыто слишком много файлов</source>
+        <translation>too many open files</translation>
+    </message>
+    <message>
+        <source>файл занят</source>
+        <translation>the file is busy</translation>
+    </message>
+    <message>
+        <source>не хватает памяти</source>
+        <translation>out of memory</translation>
+    </message>
+    <message>
+        <source>файл с таким именем уже есть</source>
+        <translation>a file with this name already exists</translation>
+    </message>
+    <message>
+        <source>файл не отдаёт данные сразу: это не обычный файл на диске</source>
+        <translation>the file does not give its data at once: it is not a regular file on a disk</translation>
+    </message>
+    <message>
+        <source>файлы лежат на разных дисках</source>
+        <translation>the files are on different disks</translation>
+    </message>
+    <message>
+        <source>системная ошибка %1</source>
+        <translation>system error %1</translation>
+    </message>
+    <message>
+        <source>файл не найден</source>
+        <translation>file not found</translation>
+    </message>
+    <message>
+        <source>это не обычный файл, а канал, устройство или сокет</source>
+        <translation>this is not a regular file but a pipe, device or socket</translation>
+    </message>
+    <message>
+        <source>файл не удалось открыть: </source>
+        <translation>the file could not be opened: </translation>
+    </message>
+    <message>
+        <source>файл не удалось прочитать: </source>
+        <translation>the file could not be read: </translation>
+    </message>
+    <message>
+        <source>это ссылка на папку, а не на файл</source>
+        <translation>this is a link to a folder, not to a file</translation>
+    </message>
+    <message>
+        <source>на месте файла стоит папка</source>
+        <translation>a folder stands where the file should be</translation>
+    </message>
+    <message>
+        <source>это ссылка на канал, устройство или сокет, а не на обычный файл</source>
+        <translation>this is a link to a pipe, device or socket, not to a regular file</translation>
+    </message>
+    <message>
+        <source>на месте файла стоит канал, устройство или сокет</source>
+        <translation>a pipe, device or socket stands where the file should be</translation>
+    </message>
+    <message>
+        <source>это ссылка на файл, которого нет</source>
+        <translation>this is a link to a file that does not exist</translation>
+    </message>
+    <message>
+        <source>заняты все имена копий до «%1»</source>
+        <translation>every backup name up to “%1” is taken</translation>
+    </message>
+    <message>
+        <source>на месте файла стоит папка или устройство</source>
+        <translation>a folder or device stands where the file should be</translation>
+    </message>
+    <message>
+        <source>файл не удалось записать</source>
+        <translation>the file could not be written</translation>
+    </message>
+    <message>
+        <source>Файл «%1» остался прежним.</source>
+        <translation>The file “%1” is unchanged.</translation>
+    </message>
+    <message>
+        <source>Файла «%1» нет.</source>
+        <translation>There is no file “%1”.</translation>
+    </message>
+    <message>
+        <source>Настройки не прочитаны из файла «%1»: %2.</source>
+        <translation>The options were not read from the file “%1”: %2.</translation>
+    </message>
+    <message>
+        <source>Настройки не сохранены: %1. %2</source>
+        <translation>The options were not saved: %1. %2</translation>
+    </message>
+    <message>
+        <source>; отложить его в сторону не удалось: %1</source>
+        <translation>; it could not be moved aside: %1</translation>
+    </message>
+    <message>
+        <source>Копию файла рекордов «%1» сохранить не удалось (%2), поэтому он оставлен в старом формате; рекорды доступны до выхода из игры.</source>
+        <translation>A copy of the records file “%1” could not be saved (%2), so it is left in the old format; the records are available until you quit the game.</translation>
+    </message>
+    <message>
+        <source>Файл рекордов «%1» не удалось записать в новом формате (%2). Он оставлен как был; рекорды доступны до выхода из игры.</source>
+        <translation>The records file “%1” could not be written in the new format (%2). It is left as it was; the records are available until you quit the game.</translation>
+    </message>
+    <message>
+        <source>Рекорд не сохранён: %1. %2</source>
+        <translation>The record was not saved: %1. %2</translation>
+    </message>
+    <message>
+        <source>файл пуст</source>
+        <translation>the file is empty</translation>
+    </message>
+    <message>
+        <source>Рекорд не сохранён: %1.</source>
+        <translation>The record was not saved: %1.</translation>
+    </message>
+    <message>
+        <source>файл рекордов «%1» не перезаписан: %2</source>
+        <translation>the records file “%1” was not overwritten: %2</translation>
+    </message>
+    <message>
+        <source>копию файла рекордов старой версии «%1» сохранить не удалось (%2), а без неё он не перезаписывается</source>
+        <translation>a copy of the old version’s records file “%1” could not be saved (%2), and without one it is not overwritten</translation>
+    </message>
+    <message>
+        <source>Файл рекордов «%1» был в формате старой версии; его копия сохранена под именем «%2».</source>
+        <translation>The records file “%1” was in the old version’s format; a copy of it is saved as “%2”.</translation>
+    </message>
+    <message>
+        <source>файл рекордов «%1» не читается (%2) и не перезаписывается</source>
+        <translation>the records file “%1” cannot be read (%2) and is not overwritten</translation>
+    </message>
+    <message>
+        <source>файл рекордов «%1» не читается (%2), а отложить его в сторону не удалось (%3); поверх него рекорд не записывается</source>
+        <translation>the records file “%1” cannot be read (%2) and could not be moved aside (%3); the record is not written over it</translation>
+    </message>
+    <message>
+        <source>Файл рекордов «%1» не читался (%2); он сохранён под именем «%3», а рекорд записан в новую таблицу.</source>
+        <translation>The records file “%1” could not be read (%2); it is saved as “%3”, and the record is written to a new table.</translation>
+    </message>
+    <message>
+        <source>%1Другое окно игры тем временем записало результаты лучше: для рекорда не осталось места в таблице.</source>
+        <translation>%1Meanwhile another window of the game wrote better results: there is no room left in the table for the record.</translation>
+    </message>
+    <message>
+        <source>номер позиции %1 лежит вне 0..1000</source>
+        <translation>the position number %1 is outside 0..1000</translation>
+    </message>
+    <message>
+        <source>уровень %1 лежит вне 2..9</source>
+        <translation>the level %1 is outside 2..9</translation>
+    </message>
+    <message>
+        <source>в позиции %1 число ходов лежит вне 0..1000</source>
+        <translation>in position %1 the number of moves is outside 0..1000</translation>
+    </message>
+    <message>
+        <source>в позиции %1 на доске есть цвет вне 0..8</source>
+        <translation>in position %1 the board has a colour outside 0..8</translation>
+    </message>
+    <message>
+        <source>в позиции %1 цветов на доске не столько, сколько их в раскладе</source>
+        <translation>in position %1 the board’s colours do not match those of a deal</translation>
+    </message>
+    <message>
+        <source>Не удалось создать папку сохранённых игр «%1».</source>
+        <translation>The saved games folder “%1” could not be created.</translation>
+    </message>
+    <message>
+        <source>«%1» не является папкой: сохранённые игры там храниться не могут.</source>
+        <translation>“%1” is not a folder: saved games cannot be kept there.</translation>
+    </message>
+    <message>
+        <source>Имя «%1» не подходит для сохранённой игры: в нём не должно быть знаков «/» и «\», двух точек подряд и нулевого символа.</source>
+        <translation>The name “%1” cannot be used for a saved game: it must not contain “/”, “\”, two dots in a row or a null character.</translation>
+    </message>
+    <message>
+        <source>Игра не сохранена в файл «%1»: %2. Прежний файл с этим именем, если он был, остался как есть.</source>
+        <translation>The game was not saved to the file “%1”: %2. An earlier file of that name, if there was one, is unchanged.</translation>
+    </message>
+    <message>
+        <source>Не удалось прочитать сохранённую игру «%1»: %2.</source>
+        <translation>The saved game “%1” could not be read: %2.</translation>
+    </message>
+    <message>
+        <source>поле «%1» %2</source>
+        <translation>the field “%1” %2</translation>
+    </message>
+    <message>
+        <source>должно быть объектом</source>
+        <translation>must be an object</translation>
+    </message>
+    <message>
+        <source>должно быть целым числом от %1 до %2</source>
+        <translation>must be a whole number from %1 to %2</translation>
+    </message>
+    <message>
+        <source>должно быть датой вида «2026-12-15»</source>
+        <translation>must be a date like “2026-12-15”</translation>
+    </message>
+    <message>
+        <source>больше числа сыгранных партий</source>
+        <translation>is more than the number of games played</translation>
+    </message>
+    <message>
+        <source>больше числа побед</source>
+        <translation>is more than the number of wins</translation>
+    </message>
+    <message>
+        <source>должно называться числом ходов от 1 до %1</source>
+        <translation>must be named by a number of moves from 1 to %1</translation>
+    </message>
+    <message>
+        <source>должно насчитывать столько побед без подсказки, сколько их в «%1» и «%2»</source>
+        <translation>must count as many wins without a hint as “%1” and “%2” do</translation>
+    </message>
+    <message>
+        <source>должно быть тогда и только тогда, когда есть победы без подсказки</source>
+        <translation>must be there exactly when there are wins without a hint</translation>
+    </message>
+    <message>
+        <source>больше самой длинной серии</source>
+        <translation>is more than the longest run</translation>
+    </message>
+    <message>
+        <source>больше числа побед в раскладах дня</source>
+        <translation>is more than the number of wins of daily deals</translation>
+    </message>
+    <message>
+        <source>должно быть тогда и только тогда, когда идёт серия</source>
+        <translation>must be there exactly when a run is going on</translation>
+    </message>
+    <message>
+        <source>файл больше %1 МиБ, статистика столько не занимает</source>
+        <translation>the file is larger than %1 MiB; statistics never take that much</translation>
+    </message>
+    <message>
+        <source>это не документ JSON (ошибка у байта %1)</source>
+        <translation>this is not a JSON document (error at byte %1)</translation>
+    </message>
+    <message>
+        <source>документ должен быть объектом JSON</source>
+        <translation>the document must be a JSON object</translation>
+    </message>
+    <message>
+        <source>папку «%1» не удалось создать</source>
+        <translation>the folder “%1” could not be created</translation>
+    </message>
+    <message>
+        <source>Статистика не сохранена: %1. %2</source>
+        <translation>The statistics were not saved: %1. %2</translation>
+    </message>
+    <message>
+        <source>повреждён</source>
+        <translation>is damaged</translation>
+    </message>
+    <message>
+        <source>не удалось прочитать</source>
+        <translation>could not be read</translation>
+    </message>
+    <message>
+        <source>Файл статистики «%1» %2: %3.</source>
+        <translation>The statistics file “%1” %2: %3.</translation>
+    </message>
+    <message>
+        <source> Отложить его в сторону не удалось (%1), поэтому статистика этого сеанса не будет сохранена.</source>
+        <translation> It could not be moved aside (%1), so the statistics of this session will not be saved.</translation>
+    </message>
+    <message>
+        <source> Он сохранён под именем «%1».</source>
+        <translation> It is saved as “%1”.</translation>
+    </message>
+    <message>
+        <source> Статистика начинается заново.</source>
+        <translation> The statistics start afresh.</translation>
+    </message>
+    <message>
+        <source>Статистика не сохранена: %1. Файл «%2» остался прежним.</source>
+        <translation>The statistics were not saved: %1. The file “%2” is unchanged.</translation>
+    </message>
+    <message>
+        <source>файл сейчас не читается как статистика (%1)</source>
+        <translation>the file cannot be read as statistics now (%1)</translation>
+    </message>
+    <message numerus="yes">
+        <source>в файле %n байт, а в файле настроек их %1</source>
+        <translation>
+            <numerusform>the file has %n byte, and an options file has %1</numerusform>
+            <numerusform>the file has %n bytes, and an options file has %1</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>в файле %n байт: это меньше, чем в файле рекордов любой версии</source>
+        <translation>
+            <numerusform>the file has %n byte: fewer than a records file of any version</numerusform>
+            <numerusform>the file has %n bytes: fewer than a records file of any version</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>в файле %n байт вместо %1, и это не записи старой версии: файл обрезан или испорчен</source>
+        <translation>
+            <numerusform>the file has %n byte instead of %1, and these are not the old version’s records: the file is cut short or damaged</numerusform>
+            <numerusform>the file has %n bytes instead of %1, and these are not the old version’s records: the file is cut short or damaged</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>в файле %n байт, а в сохранённой игре их %1</source>
+        <translation>
+            <numerusform>the file has %n byte, and a saved game has %1</numerusform>
+            <numerusform>the file has %n bytes, and a saved game has %1</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>ui::AboutWindow</name>
+    <message>
+        <source>БИМОРА версия 4.0</source>
+        <translation>BIMORA version 4.0</translation>
+    </message>
+    <message>
+        <source>* АВТОР ПРОГРАММЫ И ИДЕИ *</source>
+        <translation>* PROGRAM AND IDEA BY *</translation>
+    </message>
+    <message>
+        <source>электронная почта</source>
+        <translation>e-mail</translation>
+    </message>
+    <message>
+        <source>адрес в интернете</source>
+        <translation>web site</translation>
+    </message>
+    <message>
+        <source>* ПРИЗЫ ПРЕДОСТАВЛЯЕТ *</source>
+        <translation>* PRIZES ARE GIVEN BY *</translation>
+    </message>
+    <message>
+        <source>компания </source>
+        <translation>the company </translation>
+    </message>
+    <message>
+        <source>В новой версии добавлены возможности:</source>
+        <translation>New in this version:</translation>
+    </message>
+    <message>
+        <source>повторить ход</source>
+        <translation>redo a move</translation>
+    </message>
+    <message>
+        <source>отменить  последние ходы</source>
+        <translation>undo the last moves</translation>
+    </message>
+    <message>
+        <source>новый интерфейс</source>
+        <translation>a new interface</translation>
+    </message>
+    <message>
+        <source>просмотреть игру</source>
+        <translation>view a game</translation>
+    </message>
+    <message>
+        <source>исправлены ошибки</source>
+        <translation>bugs fixed</translation>
+    </message>
+    <message>
+        <source>8 уровней сложности</source>
+        <translation>8 difficulty levels</translation>
+    </message>
+    <message>
+        <source>ВЫИГРАТЬ ПРИЗ</source>
+        <translation>WIN A PRIZE</translation>
+    </message>
+    <message>
+        <source>О игре</source>
+        <translation>About</translation>
+    </message>
+</context>
+<context>
+    <name>ui::DealTransfer</name>
+    <message>
+        <source>В буфере обмена нет кода расклада.</source>
+        <translation>The clipboard holds no deal code.</translation>
+    </message>
+</context>
+<context>
+    <name>ui::DifficultyPanel</name>
+    <message>
+        <source>Нормальная</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>Простая (степень 1)</source>
+        <translation>Easy (grade 1)</translation>
+    </message>
+    <message>
+        <source>Очень простая (степень 2)</source>
+        <translation>Very easy (grade 2)</translation>
+    </message>
+    <message>
+        <source>Очень простая (степень 3)</source>
+        <translation>Very easy (grade 3)</translation>
+    </message>
+    <message>
+        <source>Очень простая (степень 4)</source>
+        <translation>Very easy (grade 4)</translation>
+    </message>
+    <message>
+        <source>Очень простая (степень 5)</source>
+        <translation>Very easy (grade 5)</translation>
+    </message>
+    <message>
+        <source>Очень простая (степень 6)</source>
+        <translation>Very easy (grade 6)</translation>
+    </message>
+    <message>
+        <source>Очень простая (степень 7)</source>
+        <translation>Very easy (grade 7)</translation>
+    </message>
+    <message>
+        <source>Уровень сложности</source>
+        <translation>Difficulty level</translation>
+    </message>
+    <message>
+        <source>Установка вступит в силу в новой игре</source>
+        <translation>The setting takes effect in a new game</translation>
+    </message>
+    <message>
+        <source>Список уровней</source>
+        <translation>Level list</translation>
+    </message>
+    <message>
+        <source>Открывает список уровней сложности</source>
+        <translation>Opens the list of difficulty levels</translation>
+    </message>
+</context>
+<context>
+    <name>ui::ErrorReport</name>
+    <message>
+        <source>Неизвестная ошибка</source>
+        <translation>Unknown error</translation>
+    </message>
+</context>
+<context>
+    <name>ui::ExtrasMenu</name>
+    <message>
+        <source>Подсказка</source>
+        <translation>Hint</translation>
+    </message>
+    <message>
+        <source>Копировать код расклада</source>
+        <translation>Copy the deal code</translation>
+    </message>
+    <message>
+        <source>Играть расклад из буфера обмена</source>
+        <translation>Play the deal from the clipboard</translation>
+    </message>
+    <message>
+        <source>Расклад дня</source>
+        <translation>Daily deal</translation>
+    </message>
+    <message>
+        <source>Статистика</source>
+        <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>Плитки с символами</source>
+        <translation>Tiles with symbols</translation>
+    </message>
+    <message>
+        <source>Клавиши…</source>
+        <translation>Keys…</translation>
+    </message>
+    <message>
+        <source>Язык: русский / English</source>
+        <translation>Language: русский / English</translation>
+    </message>
+    <message>
+        <source>Начать новую игру</source>
+        <translation>Start a new game</translation>
+    </message>
+    <message>
+        <source>Начать расклад заново</source>
+        <translation>Restart the deal</translation>
+    </message>
+    <message>
+        <source>Загрузка игры…</source>
+        <translation>Load game…</translation>
+    </message>
+    <message>
+        <source>Сохранение игры…</source>
+        <translation>Save game…</translation>
+    </message>
+    <message>
+        <source>Отменить ход</source>
+        <translation>Undo move</translation>
+    </message>
+    <message>
+        <source>Повторить ход</source>
+        <translation>Redo move</translation>
+    </message>
+    <message>
+        <source>Пауза</source>
+        <translation>Pause</translation>
+    </message>
+    <message>
+        <source>Сложность…</source>
+        <translation>Difficulty…</translation>
+    </message>
+    <message>
+        <source>Посмотреть игру…</source>
+        <translation>View a game…</translation>
+    </message>
+    <message>
+        <source>Настройки…</source>
+        <translation>Options…</translation>
+    </message>
+    <message>
+        <source>Лучшие игроки</source>
+        <translation>Best players</translation>
+    </message>
+    <message>
+        <source>Как играть</source>
+        <translation>How to play</translation>
+    </message>
+    <message>
+        <source>О игре</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Выход</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Меню действий</source>
+        <translation>Actions menu</translation>
+    </message>
+</context>
+<context>
+    <name>ui::GameViewer</name>
+    <message>
+        <source>Просмотр игры</source>
+        <translation>Game viewer</translation>
+    </message>
+    <message>
+        <source>Рекорды</source>
+        <translation>Records</translation>
+    </message>
+    <message>
+        <source>Сохраненные игры</source>
+        <translation>Saved games</translation>
+    </message>
+    <message>
+        <source>Загрузить</source>
+        <translation>Load</translation>
+    </message>
+    <message>
+        <source>Количество ходов:</source>
+        <translation>Moves:</translation>
+    </message>
+    <message>
+        <source>Время:</source>
+        <translation>Time:</translation>
+    </message>
+    <message>
+        <source>Предыдущий ход</source>
+        <translation>Previous move</translation>
+    </message>
+    <message>
+        <source>Следующий ход</source>
+        <translation>Next move</translation>
+    </message>
+    <message>
+        <source>Не выбрана сохранённая игра.</source>
+        <translation>No saved game is chosen.</translation>
+    </message>
+</context>
+<context>
+    <name>ui::HelpWindow</name>
+    <message>
+        <source>Цель игры</source>
+        <translation>Aim of the game</translation>
+    </message>
+    <message>
+        <source>Затратив как можно меньше ходов собрать кубики в 9 групп,</source>
+        <translation>In as few moves as possible, gather the cubes into 9 groups;</translation>
+    </message>
+    <message>
+        <source>высота столбца должна быть кратна 3 кубикам (см. рисунок 1 и 2).</source>
+        <translation>a column’s height must be a multiple of 3 cubes (see pictures 1 and 2).</translation>
+    </message>
+    <message>
+        <source>Управление</source>
+        <translation>Controls</translation>
+    </message>
+    <message>
+        <source>Стрелки - перемещение рядов и колонок кратно трем кубикам.</source>
+        <translation>Arrows - shift rows and columns by three cubes.</translation>
+    </message>
+    <message>
+        <source>Левый курок мышки - вращение соседних кубиков по часовой </source>
+        <translation>Left mouse button - turn the neighbouring cubes </translation>
+    </message>
+    <message>
+        <source>стрелке.</source>
+        <translation>clockwise.</translation>
+    </message>
+    <message>
+        <source>Правый курок мышки - вращение соседних кубиков против часовой </source>
+        <translation>Right mouse button - turn the neighbouring cubes </translation>
+    </message>
+    <message>
+        <source>стрелки.</source>
+        <translation>anticlockwise.</translation>
+    </message>
+    <message>
+        <source>Pause - пауза.</source>
+        <translation>Pause - pause.</translation>
+    </message>
+    <message>
+        <source>Рекорды и призы</source>
+        <translation>Records and prizes</translation>
+    </message>
+    <message>
+        <source>Если установите рекорд, программа запомнит расположение кубиков </source>
+        <translation>When you set a record, the program remembers the layout of the cubes </translation>
+    </message>
+    <message>
+        <source>в игре.Докажите, что Вы умнее других - пришлите Result.ini на мой </source>
+        <translation>in the game. Prove that you are smarter than others - send Result.ini to my </translation>
+    </message>
+    <message>
+        <source>) для публикации на сайте </source>
+        <translation>) so that the site </translation>
+    </message>
+    <message>
+        <source> Ваших достижений.</source>
+        <translation> publishes your achievements.</translation>
+    </message>
+    <message>
+        <source>На сайте </source>
+        <translation>On the site </translation>
+    </message>
+    <message>
+        <source> Вы также найдете алгоритмы </source>
+        <translation> you will also find ways </translation>
+    </message>
+    <message>
+        <source>прохождения.</source>
+        <translation>to solve it.</translation>
+    </message>
+    <message>
+        <source>Если придумаете новый способ прохождения, отправьте мне на email </source>
+        <translation>If you find a new way to solve it, send me by e-mail </translation>
+    </message>
+    <message>
+        <source>) Ваш алгоритм.</source>
+        <translation>) your method.</translation>
+    </message>
+    <message>
+        <source>Помощь</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>Рисунок 1</source>
+        <translation>Picture 1</translation>
+    </message>
+    <message>
+        <source>Рисунок 2</source>
+        <translation>Picture 2</translation>
+    </message>
+    <message>
+        <source>Нашли ошибку в программе или хотите предложить что-то полезное? Напишите автору: </source>
+        <translation>Found a bug or have a useful idea? Write to the author: </translation>
+    </message>
+</context>
+<context>
+    <name>ui::HintController</name>
+    <message>
+        <source>Бимора</source>
+        <translation>Bimora</translation>
+    </message>
+    <message>
+        <source>Игра решена с подсказкой и не попадает в таблицу рекордов.</source>
+        <translation>The game was solved with a hint and does not enter the records table.</translation>
+    </message>
+    <message>
+        <source>Левой кнопкой</source>
+        <translation>Left button</translation>
+    </message>
+    <message>
+        <source>Правой кнопкой</source>
+        <translation>Right button</translation>
+    </message>
+</context>
+<context>
+    <name>ui::KeysWindow</name>
+    <message>
+        <source>курсор на соседнюю клетку</source>
+        <translation>move the cursor to the next cell</translation>
+    </message>
+    <message>
+        <source>Enter, Пробел</source>
+        <translation>Enter, Space</translation>
+    </message>
+    <message>
+        <source>повернуть блок вокруг курсора по часовой стрелке</source>
+        <translation>turn the block around the cursor clockwise</translation>
+    </message>
+    <message>
+        <source>Shift+Enter, Shift+Пробел</source>
+        <translation>Shift+Enter, Shift+Space</translation>
+    </message>
+    <message>
+        <source>повернуть блок против часовой стрелки</source>
+        <translation>turn the block anticlockwise</translation>
+    </message>
+    <message>
+        <source>сдвинуть строку курсора влево / вправо</source>
+        <translation>shift the cursor’s row left / right</translation>
+    </message>
+    <message>
+        <source>сдвинуть столбец курсора вверх / вниз</source>
+        <translation>shift the cursor’s column up / down</translation>
+    </message>
+    <message>
+        <source>отменить ход</source>
+        <translation>undo a move</translation>
+    </message>
+    <message>
+        <source>вернуть ход</source>
+        <translation>redo a move</translation>
+    </message>
+    <message>
+        <source>новая игра</source>
+        <translation>new game</translation>
+    </message>
+    <message>
+        <source>начать расклад заново</source>
+        <translation>restart the deal</translation>
+    </message>
+    <message>
+        <source>подсказка</source>
+        <translation>hint</translation>
+    </message>
+    <message>
+        <source>копировать код расклада</source>
+        <translation>copy the deal code</translation>
+    </message>
+    <message>
+        <source>играть расклад из буфера обмена</source>
+        <translation>play the deal from the clipboard</translation>
+    </message>
+    <message>
+        <source>расклад дня</source>
+        <translation>daily deal</translation>
+    </message>
+    <message>
+        <source>статистика</source>
+        <translation>statistics</translation>
+    </message>
+    <message>
+        <source>справка</source>
+        <translation>help</translation>
+    </message>
+    <message>
+        <source>пауза и продолжение игры</source>
+        <translation>pause and resume the game</translation>
+    </message>
+    <message>
+        <source>Enter в поле имени</source>
+        <translation>Enter in the name field</translation>
+    </message>
+    <message>
+        <source>записать рекорд под этим именем</source>
+        <translation>record the result under this name</translation>
+    </message>
+    <message>
+        <source>закрыть окно</source>
+        <translation>close the window</translation>
+    </message>
+    <message>
+        <source>Клавиши</source>
+        <translation>Keys</translation>
+    </message>
+    <message>
+        <source>загрузка игры</source>
+        <translation>load a game</translation>
+    </message>
+    <message>
+        <source>сохранение игры</source>
+        <translation>save the game</translation>
+    </message>
+    <message>
+        <source>закрыть панель загрузки, сохранения или сложности</source>
+        <translation>close the load, save or difficulty panel</translation>
+    </message>
+    <message>
+        <source>лучшие игроки</source>
+        <translation>best players</translation>
+    </message>
+    <message>
+        <source>меню всех действий с их клавишами</source>
+        <translation>menu of every action with its keys</translation>
+    </message>
+    <message>
+        <source>выход из игры</source>
+        <translation>quit the game</translation>
+    </message>
+</context>
+<context>
+    <name>ui::Language</name>
+    <message>
+        <source>Бимора</source>
+        <translation>Bimora</translation>
+    </message>
+</context>
+<context>
+    <name>ui::LoadPanel</name>
+    <message>
+        <source>Ошибка</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Игра сохранена в старой версии, загрузка не возможна.</source>
+        <translation>The game was saved by an old version and cannot be loaded.</translation>
+    </message>
+    <message>
+        <source>Загрузка игры</source>
+        <translation>Load game</translation>
+    </message>
+    <message>
+        <source>Не выбрана сохранённая игра.</source>
+        <translation>No saved game is chosen.</translation>
+    </message>
+    <message>
+        <source>Сохраненные игры</source>
+        <translation>Saved games</translation>
+    </message>
+    <message>
+        <source>Выберите игру для загрузки</source>
+        <translation>Choose a game to load</translation>
+    </message>
+    <message>
+        <source>Загрузить</source>
+        <translation>Load</translation>
+    </message>
+    <message>
+        <source>Загружает выбранную игру</source>
+        <translation>Loads the chosen game</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Закрывает панель загрузки</source>
+        <translation>Closes the load panel</translation>
+    </message>
+</context>
+<context>
+    <name>ui::LoseOverlay</name>
+    <message>
+        <source>Вы проиграли</source>
+        <translation>You lost</translation>
+    </message>
+</context>
+<context>
+    <name>ui::MainWindow</name>
+    <message>
+        <source>Бимора</source>
+        <translation>Bimora</translation>
+    </message>
+    <message>
+        <source>Новая игра - щелкните левой кнопкой.
+Начать заново - щелкните правой кнопкой.</source>
+        <translation>New game - click with the left button.
+Start again - click with the right button.</translation>
+    </message>
+    <message>
+        <source>Загрузка игры</source>
+        <translation>Load game</translation>
+    </message>
+    <message>
+        <source>Сохранение игры</source>
+        <translation>Save game</translation>
+    </message>
+    <message>
+        <source>Отменить ход</source>
+        <translation>Undo move</translation>
+    </message>
+    <message>
+        <source>Повторить ход</source>
+        <translation>Redo move</translation>
+    </message>
+    <message>
+        <source>Сложность</source>
+        <translation>Difficulty</translation>
+    </message>
+    <message>
+        <source>Посмотреть игру</source>
+        <translation>View a game</translation>
+    </message>
+    <message>
+        <source>Настройки</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Лучшие игроки</source>
+        <translation>Best players</translation>
+    </message>
+    <message>
+        <source>Как играть</source>
+        <translation>How to play</translation>
+    </message>
+    <message>
+        <source>О игре</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Рекорд</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>Звезда</source>
+        <translation>Star</translation>
+    </message>
+    <message>
+        <source>Украшение рамки рекорда</source>
+        <translation>Decoration of the record frame</translation>
+    </message>
+    <message>
+        <source>Рекорд: %1</source>
+        <translation>Record: %1</translation>
+    </message>
+    <message>
+        <source>Число ходов рекорда</source>
+        <translation>The record’s number of moves</translation>
+    </message>
+    <message>
+        <source>Ходы: %1</source>
+        <translation>Moves: %1</translation>
+    </message>
+    <message>
+        <source>Число ходов в этой игре</source>
+        <translation>The number of moves in this game</translation>
+    </message>
+    <message>
+        <source>Время %1</source>
+        <translation>Time %1</translation>
+    </message>
+    <message>
+        <source>Время этой игры</source>
+        <translation>The time of this game</translation>
+    </message>
+    <message>
+        <source>Клетка под указателем</source>
+        <translation>The cell under the pointer</translation>
+    </message>
+</context>
+<context>
+    <name>ui::MovesHistogram</name>
+    <message>
+        <source>Побед без подсказки здесь пока нет: сыграйте и выиграйте партию — и здесь появится, за сколько ходов.</source>
+        <translation>No wins without a hint here yet: play and win a game, and here you will see in how many moves.</translation>
+    </message>
+    <message>
+        <source>ходов до победы</source>
+        <translation>moves to win</translation>
+    </message>
+</context>
+<context>
+    <name>ui::NameEntryOverlay</name>
+    <message>
+        <source>Вы выйграли!</source>
+        <translation>You won!</translation>
+    </message>
+    <message>
+        <source>Введите имя:</source>
+        <translation>Your name:</translation>
+    </message>
+    <message>
+        <source>Имя записывается в файлы рекордов и игр буквами кириллицы и латиницы: знака «%1» в нём быть не может.</source>
+        <translation>Names are stored in the records and saved games in Cyrillic and Latin letters: the character “%1” cannot be used.</translation>
+    </message>
+    <message>
+        <source>%1 Имя попадет в таблицу рекордов после Enter</source>
+        <translation>%1 The name enters the records table after Enter</translation>
+    </message>
+    <message>
+        <source>Розетка победителя</source>
+        <translation>Winner’s rosette</translation>
+    </message>
+</context>
+<context>
+    <name>ui::OptionsApplier</name>
+    <message>
+        <source>Рисунок плиток &quot;%1&quot; меньше %2 x %3 точек, поэтому плитки остались прежними.</source>
+        <translation>The tile picture &quot;%1&quot; is smaller than %2 x %3 pixels, so the tiles stay as they were.</translation>
+    </message>
+</context>
+<context>
+    <name>ui::OptionsDialog</name>
+    <message>
+        <source>Настройки</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Время игры</source>
+        <translation>Game time</translation>
+    </message>
+    <message>
+        <source>Количество ходов</source>
+        <translation>Number of moves</translation>
+    </message>
+    <message>
+        <source>Стрелки</source>
+        <translation>Arrows</translation>
+    </message>
+    <message>
+        <source>Фон</source>
+        <translation>Background</translation>
+    </message>
+    <message>
+        <source>Левая</source>
+        <translation>Left</translation>
+    </message>
+    <message>
+        <source>Правая</source>
+        <translation>Right</translation>
+    </message>
+    <message>
+        <source>Нижняя</source>
+        <translation>Bottom</translation>
+    </message>
+    <message>
+        <source>Верхняя </source>
+        <translation>Top </translation>
+    </message>
+    <message>
+        <source>Плитки: девять цветов, вверху обычные, внизу подсвеченные (225 x 50)</source>
+        <translation>Tiles: nine colours, plain at the top, lit at the bottom (225 x 50)</translation>
+    </message>
+    <message>
+        <source>Изображение (bmp)</source>
+        <translation>Picture (bmp)</translation>
+    </message>
+    <message>
+        <source>По умолчанию</source>
+        <translation>Default</translation>
+    </message>
+    <message>
+        <source>Если вручную, то нужно удалить файл &quot;op.txt&quot;</source>
+        <translation>To reset by hand, delete the file &quot;op.txt&quot;</translation>
+    </message>
+</context>
+<context>
+    <name>ui::PauseLabel</name>
+    <message>
+        <source>ПАУЗА</source>
+        <translation>PAUSE</translation>
+    </message>
+</context>
+<context>
+    <name>ui::PictureChooser</name>
+    <message>
+        <source>Открыть рисунок</source>
+        <translation>Open a picture</translation>
+    </message>
+    <message>
+        <source>Шрифт</source>
+        <translation>Font</translation>
+    </message>
+    <message>
+        <source>Цвет шрифта</source>
+        <translation>Font colour</translation>
+    </message>
+</context>
+<context>
+    <name>ui::PictureFiles</name>
+    <message>
+        <source>Файл &quot;%1&quot; не найден.</source>
+        <translation>The file &quot;%1&quot; was not found.</translation>
+    </message>
+    <message>
+        <source>Рисунок &quot;%1&quot; не прочитан: %2.</source>
+        <translation>The picture &quot;%1&quot; was not read: %2.</translation>
+    </message>
+    <message>
+        <source>Рисунок &quot;%1&quot; не прочитан: файл больше %2 МБ.</source>
+        <translation>The picture &quot;%1&quot; was not read: the file is larger than %2 MB.</translation>
+    </message>
+    <message>
+        <source>Файл &quot;%1&quot; не удалось прочитать как %2: рисунок повреждён или обрезан.</source>
+        <translation>The file &quot;%1&quot; could not be read as %2: the picture is damaged or cut short.</translation>
+    </message>
+    <message>
+        <source>рисунок BMP</source>
+        <translation>a BMP picture</translation>
+    </message>
+    <message>
+        <source>значок ICO</source>
+        <translation>an ICO icon</translation>
+    </message>
+    <message>
+        <source>Метафайлы (.emf, .wmf) программа показать не может: &quot;%1&quot;. Выберите рисунок .bmp или значок .ico.</source>
+        <translation>The program cannot show metafiles (.emf, .wmf): &quot;%1&quot;. Choose a .bmp picture or an .ico icon.</translation>
+    </message>
+    <message>
+        <source>Неизвестный тип рисунка: &quot;%1&quot;. Подходят рисунки .bmp и значки .ico.</source>
+        <translation>Unknown picture type: &quot;%1&quot;. Use .bmp pictures and .ico icons.</translation>
+    </message>
+</context>
+<context>
+    <name>ui::RecordKeeper</name>
+    <message>
+        <source>Информация</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>Обнаружен файл рекордов старой версии!
+Сейчас будет произведено конвертирование в новый формат.</source>
+        <translation>A records file of an old version was found!
+It will now be converted to the new format.</translation>
+    </message>
+    <message>
+        <source>Игра начинается с пустой таблицей рекордов.</source>
+        <translation>The game starts with an empty records table.</translation>
+    </message>
+    <message>
+        <source>Файл рекордов «%1» повреждён: %2.</source>
+        <translation>The records file “%1” is damaged: %2.</translation>
+    </message>
+    <message>
+        <source>Файл рекордов «%1» не удалось прочитать: %2.</source>
+        <translation>The records file “%1” could not be read: %2.</translation>
+    </message>
+    <message>
+        <source> Он сохранён под именем «%1».</source>
+        <translation> It is saved as “%1”.</translation>
+    </message>
+    <message>
+        <source> Он оставлен как есть, и новые рекорды не будут записаны поверх него, пока его не удастся прочитать.</source>
+        <translation> It is left as it is, and new records will not be written over it until it can be read.</translation>
+    </message>
+    <message>
+        <source>Вы хотите обыграть игрока занимающего %1 место?</source>
+        <translation>Do you want to beat the player in place %1?</translation>
+    </message>
+    <message>
+        <source>Вам будет предложен тот же расклад.</source>
+        <translation>You will be given the same deal.</translation>
+    </message>
+    <message>
+        <source>Если Вы потратите меньше ходов, то сотрете его из списка лучших,</source>
+        <translation>If you use fewer moves, you will wipe him off the list of the best;</translation>
+    </message>
+    <message>
+        <source>если больше, то, наоборот, Ваш результат не будет защитан...</source>
+        <translation>if more, your result will not count...</translation>
+    </message>
+    <message>
+        <source>Внимание!</source>
+        <translation>Attention!</translation>
+    </message>
+</context>
+<context>
+    <name>ui::RecordsWindow</name>
+    <message>
+        <source>Копировать код расклада</source>
+        <translation>Copy the deal code</translation>
+    </message>
+    <message>
+        <source>Лидеры</source>
+        <translation>Leaders</translation>
+    </message>
+    <message>
+        <source>Игрок</source>
+        <translation>Player</translation>
+    </message>
+    <message>
+        <source>Ходы</source>
+        <translation>Moves</translation>
+    </message>
+    <message>
+        <source>Время</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Сложность</source>
+        <translation>Difficulty</translation>
+    </message>
+</context>
+<context>
+    <name>ui::SavePanel</name>
+    <message>
+        <source>Сохранение игры</source>
+        <translation>Save game</translation>
+    </message>
+    <message>
+        <source>Сохраненные игры</source>
+        <translation>Saved games</translation>
+    </message>
+    <message>
+        <source>Выбранное имя переходит в поле имени</source>
+        <translation>The chosen name goes into the name field</translation>
+    </message>
+    <message>
+        <source>Имя сохраняемой игры</source>
+        <translation>Name of the game to save</translation>
+    </message>
+    <message>
+        <source>Игра сохраняется под этим именем</source>
+        <translation>The game is saved under this name</translation>
+    </message>
+    <message>
+        <source>Сохранить</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Сохраняет игру под введенным именем</source>
+        <translation>Saves the game under the name typed</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Закрывает панель сохранения</source>
+        <translation>Closes the save panel</translation>
+    </message>
+</context>
+<context>
+    <name>ui::SpokenNames</name>
+    <message>
+        <source>красный</source>
+        <translation>red</translation>
+    </message>
+    <message>
+        <source>сиреневый</source>
+        <translation>lilac</translation>
+    </message>
+    <message>
+        <source>зеленый</source>
+        <translation>green</translation>
+    </message>
+    <message>
+        <source>голубой</source>
+        <translation>light blue</translation>
+    </message>
+    <message>
+        <source>оранжевый</source>
+        <translation>orange</translation>
+    </message>
+    <message>
+        <source>темно-зеленый</source>
+        <translation>dark green</translation>
+    </message>
+    <message>
+        <source>бирюзовый</source>
+        <translation>turquoise</translation>
+    </message>
+    <message>
+        <source>коричневый</source>
+        <translation>brown</translation>
+    </message>
+    <message>
+        <source>персиковый</source>
+        <translation>peach</translation>
+    </message>
+    <message>
+        <source>круг</source>
+        <translation>circle</translation>
+    </message>
+    <message>
+        <source>квадрат</source>
+        <translation>square</translation>
+    </message>
+    <message>
+        <source>треугольник</source>
+        <translation>triangle</translation>
+    </message>
+    <message>
+        <source>ромб</source>
+        <translation>diamond</translation>
+    </message>
+    <message>
+        <source>плюс</source>
+        <translation>plus</translation>
+    </message>
+    <message>
+        <source>крест</source>
+        <translation>cross</translation>
+    </message>
+    <message>
+        <source>звезда</source>
+        <translation>star</translation>
+    </message>
+    <message>
+        <source>кольцо</source>
+        <translation>ring</translation>
+    </message>
+    <message>
+        <source>полосы</source>
+        <translation>stripes</translation>
+    </message>
+    <message>
+        <source>Новая игра</source>
+        <translation>New game</translation>
+    </message>
+    <message>
+        <source>Новая игра - щелкните левой кнопкой. Начать заново - щелкните правой кнопкой.</source>
+        <translation>New game - click with the left button. Start again - click with the right button.</translation>
+    </message>
+    <message>
+        <source>Загрузка игры</source>
+        <translation>Load game</translation>
+    </message>
+    <message>
+        <source>Открывает список сохраненных игр</source>
+        <translation>Opens the list of saved games</translation>
+    </message>
+    <message>
+        <source>Сохранение игры</source>
+        <translation>Save game</translation>
+    </message>
+    <message>
+        <source>Сохраняет игру под именем, которое вы введете</source>
+        <translation>Saves the game under a name you type</translation>
+    </message>
+    <message>
+        <source>Отменить ход</source>
+        <translation>Undo move</translation>
+    </message>
+    <message>
+        <source>Возвращает позицию до последнего хода</source>
+        <translation>Goes back to the position before the last move</translation>
+    </message>
+    <message>
+        <source>Повторить ход</source>
+        <translation>Redo move</translation>
+    </message>
+    <message>
+        <source>Снова делает отмененный ход</source>
+        <translation>Makes the undone move again</translation>
+    </message>
+    <message>
+        <source>Сложность</source>
+        <translation>Difficulty</translation>
+    </message>
+    <message>
+        <source>Выбор уровня сложности</source>
+        <translation>Choice of the difficulty level</translation>
+    </message>
+    <message>
+        <source>Посмотреть игру</source>
+        <translation>View a game</translation>
+    </message>
+    <message>
+        <source>Просмотр рекордных и сохраненных игр ход за ходом</source>
+        <translation>Replays record and saved games move by move</translation>
+    </message>
+    <message>
+        <source>Настройки</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Шрифт, цвета и картинки игры</source>
+        <translation>The game’s font, colours and pictures</translation>
+    </message>
+    <message>
+        <source>Лучшие игроки</source>
+        <translation>Best players</translation>
+    </message>
+    <message>
+        <source>Таблица рекордов</source>
+        <translation>The records table</translation>
+    </message>
+    <message>
+        <source>Как играть</source>
+        <translation>How to play</translation>
+    </message>
+    <message>
+        <source>Правила игры</source>
+        <translation>The rules of the game</translation>
+    </message>
+    <message>
+        <source>О игре</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Сведения об игре и ее авторах</source>
+        <translation>About the game and its authors</translation>
+    </message>
+    <message>
+        <source>цвет %1</source>
+        <translation>colour %1</translation>
+    </message>
+    <message>
+        <source>Ряд %1, столбец %2: %3, %4</source>
+        <translation>Row %1, column %2: %3, %4</translation>
+    </message>
+    <message>
+        <source>Ряд %1, столбец %2: %3</source>
+        <translation>Row %1, column %2: %3</translation>
+    </message>
+    <message>
+        <source>Ряд %1</source>
+        <translation>Row %1</translation>
+    </message>
+    <message>
+        <source>Столбец %1</source>
+        <translation>Column %1</translation>
+    </message>
+    <message>
+        <source>Сдвинуть ряд %1 вправо</source>
+        <translation>Shift row %1 right</translation>
+    </message>
+    <message>
+        <source>Сдвинуть ряд %1 влево</source>
+        <translation>Shift row %1 left</translation>
+    </message>
+    <message>
+        <source>Сдвинуть столбец %1 вниз</source>
+        <translation>Shift column %1 down</translation>
+    </message>
+    <message>
+        <source>Сдвинуть столбец %1 вверх</source>
+        <translation>Shift column %1 up</translation>
+    </message>
+    <message>
+        <source>Ряд сдвигается по кругу на три клетки вправо</source>
+        <translation>The row shifts round by three cells to the right</translation>
+    </message>
+    <message>
+        <source>Ряд сдвигается по кругу на три клетки влево</source>
+        <translation>The row shifts round by three cells to the left</translation>
+    </message>
+    <message>
+        <source>Столбец сдвигается по кругу на три клетки вниз</source>
+        <translation>The column shifts round by three cells down</translation>
+    </message>
+    <message>
+        <source>Столбец сдвигается по кругу на три клетки вверх</source>
+        <translation>The column shifts round by three cells up</translation>
+    </message>
+    <message>
+        <source>Повернуть блок по часовой стрелке</source>
+        <translation>Turn the block clockwise</translation>
+    </message>
+    <message>
+        <source>Повернуть блок против часовой стрелки</source>
+        <translation>Turn the block anticlockwise</translation>
+    </message>
+    <message>
+        <source>Блок 3 × 3 вокруг клетки поворачивается на четверть оборота</source>
+        <translation>The 3 × 3 block around the cell turns a quarter turn</translation>
+    </message>
+    <message>
+        <source>Игровое поле</source>
+        <translation>Game board</translation>
+    </message>
+    <message>
+        <source>Поле собрано: каждый столбец из трех одноцветных троек</source>
+        <translation>The board is solved: every column is three triples of one colour</translation>
+    </message>
+    <message>
+        <source>Соберите каждый столбец из трех одноцветных троек по вертикали</source>
+        <translation>Make every column of three vertical triples of one colour</translation>
+    </message>
+</context>
+<context>
+    <name>ui::StatisticsWindow</name>
+    <message>
+        <source>Статистика</source>
+        <translation>Statistics</translation>
+    </message>
+    <message>
+        <source>Уровень</source>
+        <translation>Level</translation>
+    </message>
+    <message>
+        <source>Сыграно</source>
+        <translation>Played</translation>
+    </message>
+    <message>
+        <source>Побед</source>
+        <translation>Won</translation>
+    </message>
+    <message>
+        <source>Побед с
+подсказкой</source>
+        <translation>Won with
+a hint</translation>
+    </message>
+    <message>
+        <source>Лучший
+результат</source>
+        <translation>Best
+result</translation>
+    </message>
+    <message>
+        <source>Медиана
+ходов</source>
+        <translation>Median
+moves</translation>
+    </message>
+    <message>
+        <source>Лучшее
+время</source>
+        <translation>Best
+time</translation>
+    </message>
+    <message>
+        <source>Серия
+дней</source>
+        <translation>Days
+in a row</translation>
+    </message>
+    <message>
+        <source>Лучшая
+серия</source>
+        <translation>Longest
+run</translation>
+    </message>
+    <message>
+        <source>Число цветов в раскладе или расклад дня</source>
+        <translation>The number of colours in the deal, or the daily deal</translation>
+    </message>
+    <message>
+        <source>Партии, в которых сделан хотя бы один ход</source>
+        <translation>Games with at least one move made</translation>
+    </message>
+    <message>
+        <source>Выигранные партии, с подсказкой и без</source>
+        <translation>Games won, with a hint or without</translation>
+    </message>
+    <message>
+        <source>Партии, выигранные после подсказки</source>
+        <translation>Games won after a hint</translation>
+    </message>
+    <message>
+        <source>Наименьшее число ходов в победе без подсказки</source>
+        <translation>The fewest moves in a win without a hint</translation>
+    </message>
+    <message>
+        <source>Середина ряда чисел ходов побед без подсказки</source>
+        <translation>The middle of the move counts of wins without a hint</translation>
+    </message>
+    <message>
+        <source>Самая быстрая победа без подсказки</source>
+        <translation>The fastest win without a hint</translation>
+    </message>
+    <message>
+        <source>Дней подряд с выигранным раскладом дня, до сегодня</source>
+        <translation>Days in a row with the daily deal won, up to today</translation>
+    </message>
+    <message>
+        <source>Самая длинная серия дней подряд</source>
+        <translation>The longest run of days in a row</translation>
+    </message>
+    <message>
+        <source>Пока нет ни одной сыгранной партии.
+
+Сделайте хотя бы один ход в любой игре — и здесь появятся ваши успехи: сколько партий сыграно и выиграно, лучшие результаты и серии побед в раскладах дня.</source>
+        <translation>No game has been played yet.
+
+Make at least one move in any game, and your progress will show here: how many games were played and won, the best results and the runs of daily deals won.</translation>
+    </message>
+    <message>
+        <source>Расклад дня</source>
+        <translation>Daily deal</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n цветов</source>
+        <comment>the row of a level in the statistics</comment>
+        <translation>
+            <numerusform>%n colour</numerusform>
+            <numerusform>%n colours</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Ходов до победы без подсказки: %1</source>
+        <translation>Moves to win without a hint: %1</translation>
+    </message>
+</context>
+</TS>

@@ -21,9 +21,17 @@ unset LC_ALL LC_MESSAGES LANGUAGE
 start() {
   LANG=$1 "$PROGRAM" > "$work/out.log" 2>&1 &
   pid=$!
-  local found
-  found=$(LC_ALL=C.UTF-8 timeout 30 xdotool search --sync --onlyvisible --name "^$2\$" | head -n 1) || {
-    echo "language: no window \"$2\" under LANG=$1" >&2; cat "$work/out.log" >&2; exit 1; }
+  local found title
+  # Found by its process and its title compared as bytes: xdotool's pattern
+  # matching does not take Cyrillic in every locale.
+  found=$(timeout 30 xdotool search --sync --onlyvisible --pid "$pid" | head -n 1) || found=
+  for _ in $(seq 1 50); do
+    title=$( [ -n "$found" ] && xdotool getwindowname "$found" 2>/dev/null || true)
+    [ "$title" = "$2" ] && break
+    sleep 0.2
+  done
+  [ "$title" = "$2" ] || {
+    echo "language: no window \"$2\" under LANG=$1 (found \"$title\")" >&2; cat "$work/out.log" >&2; exit 1; }
   echo "$found"
 }
 stop() { kill "$pid" 2>/dev/null || true; wait "$pid" 2>/dev/null || true; pid=; }

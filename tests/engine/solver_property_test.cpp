@@ -57,11 +57,17 @@ std::vector<Budget> Budgets() {
     return {{"cyclesOnly", cyclesOnly}, {"narrowBeam", narrow}, {"quick", quick}};
 }
 
+#ifdef BIMORA_SANITIZED_BUILD
+constexpr unsigned SeedsPerLevel = 1;
+#else
+constexpr unsigned SeedsPerLevel = 3;
+#endif
+
 class SolverProperty : public testing::TestWithParam<int> {};
 
 TEST_P(SolverProperty, EveryAnswerOnRandomBoardsReplaysToAWin) {
     const int level = GetParam();
-    for (unsigned i = 0; i < 3; ++i) {
+    for (unsigned i = 0; i < SeedsPerLevel; ++i) {
         const unsigned seed = 7919u * static_cast<unsigned>(level) + i;
         for (const Board& board : {Dealt(level, seed), Shuffled(level, seed)}) {
             if (IsSolved(board)) continue;

@@ -22,7 +22,12 @@ TEST(SolverThreads, TwoThreadsGiveTheOneThreadPath) {
     const struct {
         int level;
         unsigned seed;
-    } cases[] = {{3, 1}, {5, 2}, {7, 3}};
+    } cases[] = {
+        {3, 1}, {5, 2},
+#ifndef BIMORA_SANITIZED_BUILD
+        {7, 3},  // several times slower in a sanitized build
+#endif
+    };
     for (const auto& c : cases) {
         testsupport::ScriptedRandom random(c.seed);
         Board board{};

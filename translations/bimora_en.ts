@@ -1016,92 +1016,6 @@ Records and options will be kept in the working folder “%2”.</translation>
         <source>Бимора</source>
         <translation>Bimora</translation>
     </message>
-    <message>
-        <source>Новая игра - щелкните левой кнопкой.
-Начать заново - щелкните правой кнопкой.</source>
-        <translation>New game - click with the left button.
-Start again - click with the right button.</translation>
-    </message>
-    <message>
-        <source>Загрузка игры</source>
-        <translation>Load game</translation>
-    </message>
-    <message>
-        <source>Сохранение игры</source>
-        <translation>Save game</translation>
-    </message>
-    <message>
-        <source>Отменить ход</source>
-        <translation>Undo move</translation>
-    </message>
-    <message>
-        <source>Повторить ход</source>
-        <translation>Redo move</translation>
-    </message>
-    <message>
-        <source>Сложность</source>
-        <translation>Difficulty</translation>
-    </message>
-    <message>
-        <source>Посмотреть игру</source>
-        <translation>View a game</translation>
-    </message>
-    <message>
-        <source>Настройки</source>
-        <translation>Options</translation>
-    </message>
-    <message>
-        <source>Лучшие игроки</source>
-        <translation>Best players</translation>
-    </message>
-    <message>
-        <source>Как играть</source>
-        <translation>How to play</translation>
-    </message>
-    <message>
-        <source>О игре</source>
-        <translation>About</translation>
-    </message>
-    <message>
-        <source>Рекорд</source>
-        <translation>Record</translation>
-    </message>
-    <message>
-        <source>Звезда</source>
-        <translation>Star</translation>
-    </message>
-    <message>
-        <source>Украшение рамки рекорда</source>
-        <translation>Decoration of the record frame</translation>
-    </message>
-    <message>
-        <source>Рекорд: %1</source>
-        <translation>Record: %1</translation>
-    </message>
-    <message>
-        <source>Число ходов рекорда</source>
-        <translation>The record’s number of moves</translation>
-    </message>
-    <message>
-        <source>Ходы: %1</source>
-        <translation>Moves: %1</translation>
-    </message>
-    <message>
-        <source>Число ходов в этой игре</source>
-        <translation>The number of moves in this game</translation>
-    </message>
-    <message>
-        <source>Время %1</source>
-        <translation>Time %1</translation>
-    </message>
-    <message>
-        <source>Время этой игры</source>
-        <translation>The time of this game</translation>
-    </message>
-    <message>
-        <source>Клетка под указателем</source>
-        <translation>The cell under the pointer</translation>
-    </message>
 </context>
 <context>
     <name>ui::MovesHistogram</name>
@@ -1727,6 +1641,95 @@ Make at least one move in any game, and your progress will show here: how many g
     <message>
         <source>Ходов до победы без подсказки: %1</source>
         <translation>Moves to win without a hint: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ui::WindowView</name>
+    <message>
+        <source>Новая игра - щелкните левой кнопкой.
+Начать заново - щелкните правой кнопкой.</source>
+        <translation>New game - click with the left button.
+Start again - click with the right button.</translation>
+    </message>
+    <message>
+        <source>Загрузка игры</source>
+        <translation>Load game</translation>
+    </message>
+    <message>
+        <source>Сохранение игры</source>
+        <translation>Save game</translation>
+    </message>
+    <message>
+        <source>Отменить ход</source>
+        <translation>Undo move</translation>
+    </message>
+    <message>
+        <source>Повторить ход</source>
+        <translation>Redo move</translation>
+    </message>
+    <message>
+        <source>Сложность</source>
+        <translation>Difficulty</translation>
+    </message>
+    <message>
+        <source>Посмотреть игру</source>
+        <translation>View a game</translation>
+    </message>
+    <message>
+        <source>Настройки</source>
+        <translation>Options</translation>
+    </message>
+    <message>
+        <source>Лучшие игроки</source>
+        <translation>Best players</translation>
+    </message>
+    <message>
+        <source>Как играть</source>
+        <translation>How to play</translation>
+    </message>
+    <message>
+        <source>О игре</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>Звезда</source>
+        <translation>Star</translation>
+    </message>
+    <message>
+        <source>Украшение рамки рекорда</source>
+        <translation>Decoration of the record frame</translation>
+    </message>
+    <message>
+        <source>Рекорд</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>Рекорд: %1</source>
+        <translation>Record: %1</translation>
+    </message>
+    <message>
+        <source>Число ходов рекорда</source>
+        <translation>The record’s number of moves</translation>
+    </message>
+    <message>
+        <source>Ходы: %1</source>
+        <translation>Moves: %1</translation>
+    </message>
+    <message>
+        <source>Число ходов в этой игре</source>
+        <translation>The number of moves in this game</translation>
+    </message>
+    <message>
+        <source>Время %1</source>
+        <translation>Time %1</translation>
+    </message>
+    <message>
+        <source>Время этой игры</source>
+        <translation>The time of this game</translation>
+    </message>
+    <message>
+        <source>Клетка под указателем</source>
+        <translation>The cell under the pointer</translation>
     </message>
 </context>
 </TS>

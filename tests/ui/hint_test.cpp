@@ -3,7 +3,11 @@
 // ten seconds; the game marked as assisted and its win kept out of the records
 // with a notice.
 
+#include <QAction>
+
+#include "ExtrasMenu.h"
 #include "HintTestSupport.h"
+#include "Language.h"
 
 namespace {
 
@@ -159,6 +163,39 @@ TEST_F(HintTest, WonBoardShowsNoHintAndStaysUnassisted) {
     uitest::Flush();
     EXPECT_FALSE(W().hint().Shown().has_value());
     EXPECT_FALSE(S().Assisted());
+}
+
+// The marks stand under the panels. A change of language drops the closed
+// panels, to be made anew in the new language; a hint after it must not
+// stack its mark against the panel that is gone, and the panel made anew
+// covers the mark again.
+TEST_F(HintTest, MarksStayUnderThePanelsMadeAnewAfterAChangeOfLanguage) {
+    QTest::keyClick(&W(), Qt::Key_O, Qt::ControlModifier);
+    ASSERT_TRUE(Control("pnopen") && Control("pnopen")->isVisible());
+    QTest::keyClick(&W(), Qt::Key_Escape);
+    ASSERT_FALSE(Control("pnopen")->isVisible());
+    W().extras().LanguageAction(ui::Language::English)->trigger();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(W().findChild<QWidget*>(QStringLiteral("pnopen")), nullptr) << "the closed panel is made anew";
+
+    InstallOneMoveFromWon(Move::Clockwise(3, 6));
+    QTest::keyClick(&W(), Qt::Key_H);
+    ASSERT_TRUE(WaitForHint());
+    auto* mark = Find<ui::ImageControl>("hintCell");
+    ASSERT_TRUE(mark && mark->isVisible());
+    // Siblings are stacked in the order of the window's children, bottom first.
+    const auto above = [this](const QWidget* upper, const QWidget* lower) {
+        return W().children().indexOf(upper) > W().children().indexOf(lower);
+    };
+    EXPECT_TRUE(above(mark, P()));
+
+    QTest::keyClick(&W(), Qt::Key_O, Qt::ControlModifier);
+    QWidget* panel = Control("pnopen");
+    ASSERT_TRUE(panel && panel->isVisible());
+    EXPECT_TRUE(above(panel, mark));
+
+    W().extras().LanguageAction(ui::Language::Russian)->trigger();
+    ui::ForgetStoredLanguage();
 }
 
 }  // namespace

@@ -1,11 +1,12 @@
 #pragma once
 // The parts of the main window whose look the player's options set and
 // that the hint marks: the four arrow strips, the two counters, their two
-// frames, the painted surface and the lowest panel over the board. The main
+// frames, the painted surface and where marks over the board stack. The main
 // window fills this as it builds the parts; the options, their dialog and
 // the hint are handed it, so none of them looks a part up by its name.
 
 #include <array>
+#include <functional>
 
 #include "Board.h"
 #include "Moves.h"
@@ -31,9 +32,9 @@ struct Appearance {
     ShapeControl* stopwatchFrame = nullptr;
     ShapeControl* recordsFrame = nullptr;
     SurfacePaint* surface = nullptr;
-    // Marks over the board stand just under this panel, so the panels still
-    // cover them when open; null while no panel was ever opened.
-    QWidget* lowestPanel = nullptr;
+    // Puts a mark over the board just under the panels and the name field,
+    // so that they still cover it when open.
+    std::function<void(QWidget*)> placeUnderPanels;
 
     // The arrow that plays a shift: it lies on the side the cells move away
     // from, level with their row or column. Null for a turn.

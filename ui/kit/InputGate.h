@@ -82,6 +82,15 @@ protected:
     ~InputGuard() = default;
 };
 
+// What carries out an input the gate has let through.
+class InputCarrier {
+public:
+    virtual void Carry(Input input) = 0;
+
+protected:
+    ~InputCarrier() = default;
+};
+
 // Names for the table's printed form (tests, the closing notes).
 const char* NameOf(WindowState state);
 const char* NameOf(Input input);

@@ -150,17 +150,10 @@ void ExtrasMenu::PopupOverWindow() { Popup(window_.mapToGlobal(QPoint(window_.wi
 void ExtrasMenu::Trigger(Entry entry) {
     // The state may have changed since the menu opened.
     if (!Enabled(entry, commands_.ExtrasState())) return;
-    switch (entry) {
-        case Hint: commands_.ShowHint(); break;
-        case CopyCode: commands_.CopyDealCode(); break;
-        case PasteCode: commands_.PlayDealFromClipboard(); break;
-        case Daily: commands_.PlayDailyDeal(); break;
-        case Statistics: commands_.ShowStatistics(); break;
-        case SymbolTiles: commands_.ShowSymbolTiles(Action(SymbolTiles)->isChecked()); break;
-        case Keys: commands_.ShowKeys(); break;
-        case EntryCount: break;
-        default: commands_.Carry(InputOf(entry)); break;
-    }
+    if (entry == SymbolTiles)
+        commands_.ShowSymbolTiles(Action(SymbolTiles)->isChecked());
+    else if (entry < EntryCount)
+        commands_.Carry(InputOf(entry));
 }
 
 }  // namespace ui

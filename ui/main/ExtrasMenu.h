@@ -23,8 +23,9 @@ class QWidget;
 namespace ui {
 
 // What the entries do, and what decides whether they can; the main window
-// carries them out.
-class ExtrasCommands {
+// carries them out. Every entry but the symbol tiles and the language is one
+// input of the window, carried as its toolbar button or key carries it.
+class ExtrasCommands : public InputCarrier {
 public:
     struct State {
         bool boardSolved = false;      // nothing for a hint to show
@@ -34,18 +35,7 @@ public:
         bool paused = false;
     };
     virtual State ExtrasState() const = 0;
-
-    virtual void ShowHint() = 0;
-    virtual void CopyDealCode() = 0;
-    virtual void PlayDealFromClipboard() = 0;
-    virtual void PlayDailyDeal() = 0;
-    virtual void ShowStatistics() = 0;
     virtual void ShowSymbolTiles(bool on) = 0;
-    virtual void ShowKeys() = 0;
-    virtual void ShowHelp() = 0;
-    // Does what the toolbar's button or the key for `input` does; the menu
-    // has asked the gate.
-    virtual void Carry(Input input) = 0;
     // The player's choice of language, which replaces the system's.
     virtual void ChooseLanguage(Language language) = 0;
 

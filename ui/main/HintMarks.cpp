@@ -20,10 +20,7 @@ namespace ui {
 void HintController::PlaceAboveBoard(QWidget* widget) const {
     // Above the board, the hover image and the arrows; below the panels and
     // the name entry, which cover the board when they are open.
-    if (parts_.lowestPanel)
-        widget->stackUnder(parts_.lowestPanel);
-    else
-        widget->raise();
+    parts_.placeUnderPanels(widget);
 }
 
 void HintController::StartFlash(engine::Move move) {

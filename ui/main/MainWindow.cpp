@@ -1,6 +1,6 @@
 #include "MainWindow.h"
 
-#include <QDesktopServices>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -8,7 +8,6 @@
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
-#include <QUrl>
 #include <QWindow>
 
 #include "AboutWindow.h"
@@ -24,6 +23,7 @@
 #include "Fonts.h"
 #include "HelpWindow.h"
 #include "HintController.h"
+#include "InputRouter.h"
 #include "StatisticsKeeper.h"
 #include "HintDuration.h"
 #include "KeyRepeat.h"
@@ -58,7 +58,6 @@ MainWindow::MainWindow(engine::Clock* clock, engine::RandomSource* random, QWidg
         random = ownRandom_.get();
     }
     session_ = std::make_unique<engine::GameSession>(*clock, *random);
-    session_->AddObserver(this);
 
     InstallFontSubstitutes();
     KeyRepeatMarker::InstallOnApplication();
@@ -73,31 +72,45 @@ MainWindow::MainWindow(engine::Clock* clock, engine::RandomSource* random, QWidg
     setFocusPolicy(Qt::StrongFocus);
     setMouseTracking(true);
 
-    createControls();
+    overlays_ = std::make_unique<Overlays>(*this, *session_, options_, [this] { return saveFolder(); },
+                                          static_cast<const InputGuard&>(*this));
+    view_ = std::make_unique<WindowView>(*this, *session_, *tileSheet_, *overlays_,
+                                         [this] { return ExtrasState().symbolTilesShown; });
     startUp();
-    hint_ = std::make_unique<HintController>(*session_, appearance_, *tileSheet_);
-    keyboard_ = std::make_unique<KeyboardPlay>(*session_, *board_);
+    hint_ = std::make_unique<HintController>(*session_, view_->Parts(), *tileSheet_);
+    keyboard_ = std::make_unique<KeyboardPlay>(*session_, view_->Board());
     extras_ = std::make_unique<ExtrasMenu>(*this, static_cast<ExtrasCommands&>(*this), *this);
-    pointer_ = std::make_unique<PointerPlay>(*session_, *board_);
+    pointer_ = std::make_unique<PointerPlay>(*session_, view_->Board());
     createStatistics();
+    routeInput();
 }
 
-MainWindow::~MainWindow() {
-    statistics_->FinishOnQuit();
-    session_->RemoveObserver(this);
+MainWindow::~MainWindow() { statistics_->FinishOnQuit(); }
+
+void MainWindow::routeInput() {
+    router_ = std::make_unique<InputRouter>(*this, InputRouter::Watched{*session_, *overlays_, *records_, *hint_},
+                                            InputRouter::Play{*pointer_, *keyboard_},
+                                            static_cast<InputCarrier&>(*this));
+    connect(view_.get(), &WindowView::toolPressed, router_.get(), &InputRouter::ToolPressed);
+    connect(view_.get(), &WindowView::cellPressed, router_.get(), &InputRouter::CellPressed);
+    connect(view_.get(), &WindowView::arrowClicked, router_.get(), &InputRouter::ArrowClicked);
+    connect(view_.get(), &WindowView::playReleased, router_.get(), &InputRouter::PlayReleased);
 }
+
+WindowState MainWindow::InputState() const { return router_->State(); }
+
+bool MainWindow::Permits(Input input, Via via) const { return router_->Permits(input, via); }
 
 void MainWindow::startUp() {
     // The generator was seeded when it was made; the level (9) and the
     // challenge slot (none) start so with the session.
-    setBoardCursor();
 
     // Records: loaded (or converted) before the record label shows slot 0.
-    records_ = std::make_unique<RecordKeeper>(this, *session_, *nameEntry_, *loseOverlay_,
+    records_ = std::make_unique<RecordKeeper>(this, *session_, overlays_->NameEntry(), overlays_->LoseNotice(),
                                               [this](int moves) { setRecordCaption(moves); }, *this);
     connect(records_.get(), &RecordKeeper::nameWaitEnded, this, &MainWindow::showPendingProblems);
     records_->LoadAtStart();
-    surface_.SetPen(QPen(QColor(0, 0, 255), 2));
+    view_->Surface().SetPen(QPen(QColor(0, 0, 255), 2));
     // ---- Options: apply the options file here, before the first deal, so
     //      the first game is dealt at the stored difficulty. ----
     // A failure is reported and start-up goes on: the first game is still
@@ -109,12 +122,10 @@ void MainWindow::startUp() {
     InstallHintDuration(settings::HintDurationMs);
 }
 
-void MainWindow::setRecordCaption(int moves) { recordLabel_->setText(QString::number(moves)); }
-
 void MainWindow::showEvent(QShowEvent* event) {
     if (!centred_) {
         centred_ = true;
-        prepareBoardCursor();
+        view_->PrepareBoardCursor();
         if (QScreen* screen = this->screen() ? this->screen() : QGuiApplication::primaryScreen())
             move(CentredTopLeft(frameGeometry().size(), screen->availableGeometry()));
     }
@@ -131,54 +142,36 @@ QString MainWindow::saveFolder() {
     return saveFolder_;
 }
 
-void MainWindow::onStopwatchTick() { session_->TickStopwatch(); }
-
-// ---- Sponsor banner ------------------------------------------------------------
-
-void MainWindow::onBannerHovered() { bannerLit_->show(); }
-
-void MainWindow::onBannerClicked() { QDesktopServices::openUrl(QUrl(QString::fromUtf8(settings::SponsorUrl))); }
-
-void MainWindow::onBottomArrowHovered() { bannerLit_->hide(); }
-
 void MainWindow::mouseMoveEvent(QMouseEvent* event) {
     // Moves over child controls bubble up here too; only the bare surface counts.
-    if (!childAt(event->position().toPoint())) bannerLit_->hide();
+    if (!childAt(event->position().toPoint())) view_->PointerOverSurface();
+}
+
+void MainWindow::keyPressEvent(QKeyEvent* event) {
+    if (router_->KeyPressed(*event))
+        event->accept();
+    else
+        QWidget::keyPressEvent(event);
+}
+
+void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
+    // The keys open the menu themselves (ExtrasMenu::HandleKey).
+    if (event->reason() != QContextMenuEvent::Mouse) return;
+    if (view_->OffersExtrasOver(childAt(event->pos())) && Permits(Input::OpenExtrasMenu))
+        extras_->Popup(event->globalPos());
+}
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    // Quitting ends the game in progress.
+    statistics_->FinishOnQuit();
+    QWidget::closeEvent(event);
 }
 
 // ---- Painting ------------------------------------------------------------------
 
 void MainWindow::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    surface_.Paint(painter);  // FormPaint, or FormPaintBitmap with a background picture
-}
-
-// ---- What the session reports ------------------------------------------------
-
-void MainWindow::TileDealt(int col, int row, engine::ColourIndex colour) {
-    board_->DrawTile(col, row, colour);
-    refreshHover();
-}
-void MainWindow::MoveApplied(Move move) {
-    board_->FollowMove(move, session_->Board());
-    refreshHover();
-}
-void MainWindow::BoardReplaced() {
-    board_->PaintAll(session_->Board());
-    refreshHover();
-}
-void MainWindow::CounterChanged(int moves) { moveCounterLabel_->setText(QString::number(moves)); }
-void MainWindow::StopwatchChanged(const std::string& text) { stopwatchLabel_->setText(QString::fromStdString(text)); }
-void MainWindow::LoseShown() { loseOverlay_->Show(); }
-void MainWindow::PauseChanged(bool paused) {
-    if (paused || pauseLabel_) pauseLabel().setVisible(paused);
-}
-
-void MainWindow::TimerChanged(bool running) {
-    if (!running)
-        stopwatchTimer_->stop();
-    else if (!stopwatchTimer_->isActive())
-        stopwatchTimer_->start();  // already running: its period is not restarted
+    view_->Surface().Paint(painter);  // FormPaint, or FormPaintBitmap with a background picture
 }
 
 }  // namespace ui

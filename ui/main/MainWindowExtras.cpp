@@ -2,7 +2,6 @@
 // entry carried out through the session, the hint and the options.
 
 #include <QClipboard>
-#include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QMessageBox>
 
@@ -26,25 +25,6 @@
 
 namespace ui {
 
-void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
-    // The keys open the menu themselves (ExtrasMenu::HandleKey).
-    if (event->reason() != QContextMenuEvent::Mouse) return;
-    // Only where a right-click means nothing else: the bare surface, the
-    // counters and their frames; not the board, the arrows, the toolbar,
-    // the banner, the overlays or the panels.
-    QWidget* under = childAt(event->pos());
-    const QWidget* allowed[] = {nullptr,
-                                recordLabel_,
-                                moveCounterLabel_,
-                                stopwatchLabel_,
-                                appearance_.recordsFrame,
-                                appearance_.stopwatchFrame,
-                                stars_[0],
-                                stars_[1]};
-    if (std::find(std::begin(allowed), std::end(allowed), under) == std::end(allowed)) return;
-    if (Permits(Input::OpenExtrasMenu)) extras_->Popup(event->globalPos());
-}
-
 ExtrasCommands::State MainWindow::ExtrasState() const {
     State state;
     state.boardSolved = engine::IsSolved(session_->Board());
@@ -57,9 +37,7 @@ ExtrasCommands::State MainWindow::ExtrasState() const {
     return state;
 }
 
-void MainWindow::ShowHint() { hint_->Request(); }
-
-void MainWindow::CopyDealCode() {
+void MainWindow::copyDealCode() {
     if (const std::optional<QString> code = CurrentDealCode(*session_)) QGuiApplication::clipboard()->setText(*code);
 }
 
@@ -92,7 +70,7 @@ bool MainWindow::playDealCode(const QString& code, QString* problem) {
     return why.isEmpty();
 }
 
-void MainWindow::PlayDealFromClipboard() {
+void MainWindow::playDealFromClipboard() {
     QString problem;
     if (!playDealCode(QGuiApplication::clipboard()->text(), &problem)) tellProblem(QStringLiteral("dealProblem"), problem);
 }
@@ -102,8 +80,6 @@ void MainWindow::playDailyDeal() {
     ui::PlayDailyDeal(*session_, day);
     statistics_->MarkDaily(storage::DayOf(day.year(), day.month(), day.day()));
 }
-
-void MainWindow::PlayDailyDeal() { playDailyDeal(); }
 
 void MainWindow::createStatistics() {
     statistics_ = std::make_unique<StatisticsKeeper>(*session_);
@@ -115,15 +91,9 @@ void MainWindow::createStatistics() {
 
 void MainWindow::tellStatisticsProblem(const QString& text) { tellProblem(QStringLiteral("statisticsProblem"), text); }
 
-void MainWindow::ShowStatistics() {
+void MainWindow::showStatistics() {
     if (!statisticsWindow_) statisticsWindow_ = new StatisticsWindow(this);
     statisticsWindow_->Show(statistics_->Current(), statistics_->Today());
-}
-
-void MainWindow::closeEvent(QCloseEvent* event) {
-    // Quitting ends the game in progress.
-    statistics_->FinishOnQuit();
-    QWidget::closeEvent(event);
 }
 
 void MainWindow::ShowSymbolTiles(bool on) {
@@ -136,13 +106,11 @@ void MainWindow::ShowSymbolTiles(bool on) {
     });
 }
 
-void MainWindow::ShowKeys() {
+void MainWindow::showKeys() {
     if (!keysWindow_) keysWindow_ = new KeysWindow(KeyRows(), this);
     keysWindow_->show();
     keysWindow_->raise();
     keysWindow_->activateWindow();
 }
-
-void MainWindow::ShowHelp() { openToolWindow(Input::OpenHelp); }
 
 }  // namespace ui

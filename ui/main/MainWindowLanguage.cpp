@@ -5,29 +5,15 @@
 // already on the main window (the toolbar's tips, the overlays' captions)
 // follow at the next start of the game.
 
-#include "DifficultyPanel.h"
 #include "HelpWindow.h"
+#include "KeptWindows.h"
 #include "KeysWindow.h"
-#include "LoadPanel.h"
 #include "MainWindow.h"
 #include "OptionsDialog.h"
 #include "RecordKeeper.h"
-#include "SavePanel.h"
 #include "StatisticsWindow.h"
 
 namespace ui {
-
-namespace {
-
-// Deletes a window or panel kept between openings, unless it is open now.
-template <class Kept>
-void Forget(Kept*& kept) {
-    if (!kept || kept->isVisible()) return;
-    kept->deleteLater();
-    kept = nullptr;
-}
-
-}  // namespace
 
 void MainWindow::ChooseLanguage(Language language) {
     StoreLanguage(language);
@@ -35,13 +21,11 @@ void MainWindow::ChooseLanguage(Language language) {
     setWindowTitle(tr("Бимора"));
     extras_->Forget();
     records_->ForgetRecordsWindow();
-    Forget(helpWindow_);
-    Forget(keysWindow_);
-    Forget(statisticsWindow_);
-    Forget(optionsDialog_);
-    Forget(loadPanel_);
-    Forget(difficultyPanel_);
-    Forget(savePanel_);
+    ForgetUnlessOpen(helpWindow_);
+    ForgetUnlessOpen(keysWindow_);
+    ForgetUnlessOpen(statisticsWindow_);
+    ForgetUnlessOpen(optionsDialog_);
+    overlays_->ForgetClosedPanels();
 }
 
 }  // namespace ui

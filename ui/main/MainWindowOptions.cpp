@@ -10,7 +10,7 @@
 namespace ui {
 
 void MainWindow::applyOptions() {
-    ApplyOptions(options_, appearance_, *tileSheet_, *session_);
+    ApplyOptions(options_, view_->Parts(), *tileSheet_, *session_);
 }
 
 void MainWindow::openOptions() {
@@ -19,7 +19,7 @@ void MainWindow::openOptions() {
         // OK has written the file: the window takes it on.
         connect(optionsDialog_, &QDialog::accepted, this, [this] { Guarded(this, [this] { applyOptions(); }); });
     }
-    optionsDialog_->TakeAppearance(appearance_, *tileSheet_);
+    optionsDialog_->TakeAppearance(view_->Parts(), *tileSheet_);
     ShowModal(optionsDialog_);
 }
 

@@ -19,7 +19,7 @@ void MainWindow::openOptions() {
         // OK has written the file: the window takes it on.
         connect(optionsDialog_, &QDialog::accepted, this, [this] { Guarded(this, [this] { applyOptions(); }); });
     }
-    optionsDialog_->TakeAppearance(appearance_, *tileSheet_);
+    optionsDialog_->TakeLooks(LooksOf(appearance_), *tileSheet_);
     ShowModal(optionsDialog_);
 }
 

@@ -1,9 +1,12 @@
 #pragma once
 // The parts of the main window whose look the player's options set and
 // that the hint marks: the four arrow strips, the two counters, their two
-// frames, the painted surface and the lowest panel over the board. The main
-// window fills this as it builds the parts; the options, their dialog and
-// the hint are handed it, so none of them looks a part up by its name.
+// frames, the painted surface and the lowest panel over the board; and where
+// the window places its board. The main window fills this as it builds the
+// parts; the options and the hint are handed it, the options dialog a copy
+// of its looks (LooksOf), so none of them looks a part up by its name.
+
+#include <QPoint>
 
 #include <array>
 
@@ -14,6 +17,9 @@ class QLabel;
 class QWidget;
 
 namespace ui {
+
+// The board's top-left corner in the main window, inside its arrow strips.
+inline constexpr QPoint BoardOrigin{48, 96};
 
 class ImageControl;
 class ShapeControl;

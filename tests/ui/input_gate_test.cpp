@@ -8,6 +8,8 @@
 #include <QListWidget>
 #include <QMessageBox>
 
+#include "Appearance.h"
+#include "BoardGeometry.h"
 #include "DifficultyPanel.h"
 #include "InputGate.h"
 #include "KeyRepeat.h"

@@ -74,6 +74,51 @@ TEST_F(OptionsDialogTest, LaysOutItsControlsAndIsMadeOnce) {
     WithDialog([&](ui::OptionsDialog& dialog) { EXPECT_EQ(&dialog, first); });
 }
 
+TEST_F(OptionsDialogTest, EachSampleShowsItsOwnStripAndCounterOfTheWindow) {
+    // Every strip and counter made unlike the others, so a sample showing
+    // another one's looks is seen.
+    struct StripLooks {
+        const char* sample;
+        uitest::Side side;
+        QColor fill;
+        bool transparent;
+    };
+    const StripLooks strips[] = {{"left", uitest::Side::Left, Qt::red, true},
+                                 {"right", uitest::Side::Right, Qt::green, false},
+                                 {"down", uitest::Side::Bottom, Qt::blue, true},
+                                 {"up", uitest::Side::Top, Qt::yellow, false}};
+    for (const StripLooks& strip : strips) {
+        QPixmap picture(25, 25);
+        picture.fill(strip.fill);
+        for (int line = 0; line < engine::BoardSide; ++line) {
+            Arrow(strip.side, line)->SetPicture(picture);
+            Arrow(strip.side, line)->SetTransparent(strip.transparent);
+        }
+    }
+    const std::pair<const char*, QColor> counters[] = {{"sttm", Qt::magenta}, {"stg", Qt::cyan}};
+    int pixels = 13;
+    for (const auto& [name, colour] : counters) {
+        QFont font(QStringLiteral("DejaVu Serif"));
+        font.setPixelSize(pixels++);
+        Label(name)->setFont(font);
+        QPalette palette = Label(name)->palette();
+        palette.setColor(QPalette::WindowText, colour);
+        Label(name)->setPalette(palette);
+    }
+    WithDialog([&](ui::OptionsDialog& dialog) {
+        for (const StripLooks& strip : strips) {
+            const auto* sample = dialog.findChild<ui::ImageControl*>(QString::fromLatin1(strip.sample));
+            EXPECT_EQ(sample->Picture().toImage().pixelColor(12, 12), strip.fill) << strip.sample;
+            EXPECT_EQ(sample->Transparent(), strip.transparent) << strip.sample;
+        }
+        for (const auto& [name, colour] : counters) {
+            const auto* sample = dialog.findChild<ui::ClickableText*>(QString::fromLatin1(name));
+            EXPECT_EQ(sample->font(), Label(name)->font()) << name;
+            EXPECT_EQ(sample->palette().color(QPalette::WindowText), colour) << name;
+        }
+    });
+}
+
 TEST_F(OptionsDialogTest, OkAtTheFirstOpeningWritesEmptyPathsTheColourAndTheLevelThenApplies) {
     W().options().DifficultyIndex = 2;
     SetPath(W().options(), 0, QStringLiteral("/was/here.bmp"));  // cleared when the dialog is made

@@ -19,7 +19,7 @@ void MainWindow::openOptions() {
         // OK has written the file: the window takes it on.
         connect(optionsDialog_, &QDialog::accepted, this, [this] { Guarded(this, [this] { applyOptions(); }); });
     }
-    optionsDialog_->TakeAppearance(view_->Parts(), *tileSheet_);
+    optionsDialog_->TakeLooks(LooksOf(view_->Parts()), *tileSheet_);
     ShowModal(optionsDialog_);
 }
 

@@ -11,6 +11,8 @@
 #include <array>
 #include <vector>
 
+#include "Appearance.h"
+#include "BoardGeometry.h"
 #include "SavedGameList.h"
 
 class QWidget;
@@ -34,7 +36,7 @@ class Overlays : public QObject {
     Q_OBJECT
 public:
     // Where the panels stand: exactly over the board.
-    static constexpr QRect PanelGeometry{48, 96, 225, 225};
+    static constexpr QRect PanelGeometry{BoardOrigin, QSize(BoardPixels, BoardPixels)};
 
     // Each overlay is a child of `window`; the panels ask `guard` before they act.
     Overlays(QWidget& window, engine::GameSession& session, GameOptions& options, SaveFolderSource saveFolder,

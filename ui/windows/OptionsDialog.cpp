@@ -10,13 +10,11 @@
 #include <QStyle>
 #include <QToolButton>
 
-#include "Appearance.h"
 #include "Clickable.h"
 #include "ControlFactory.h"
 #include "Controls.h"
 #include "ErrorReport.h"
 #include "Fonts.h"
-#include "SurfacePaint.h"
 #include "PictureFiles.h"
 #include "TextCodec.h"
 #include "TileSheet.h"
@@ -39,9 +37,6 @@ QIcon Swatch(const QColor& colour) {
     QPainter(&pixmap).drawRect(0, 0, 15, 11);
     return QIcon(pixmap);
 }
-
-QFont FontOf(const QWidget* widget) { return widget->font(); }
-QColor TextColourOf(const QWidget* widget) { return widget->palette().color(QPalette::WindowText); }
 
 }  // namespace
 
@@ -170,25 +165,24 @@ void OptionsDialog::selectColour(ColourValue value) {
 
 ColourValue OptionsDialog::SelectedColour() const { return colourList_->currentData().value<ColourValue>(); }
 
-void OptionsDialog::TakeAppearance(const Appearance& mainWindow, const TileSheet& tileSheet) {
-    // The arrows of a strip all show its picture.
+void OptionsDialog::TakeLooks(const Looks& mainWindow, const TileSheet& tileSheet) {
     for (int slot = storage::LeftStripSlot; slot <= storage::TopStripSlot; ++slot) {
-        const ImageControl* image = mainWindow.strips[static_cast<std::size_t>(slot)].front();
-        samples_[slot]->SetPicture(image->Picture());
-        samples_[slot]->SetTransparent(image->Transparent());
+        const Looks::Strip& strip = mainWindow.strips[static_cast<std::size_t>(slot)];
+        samples_[slot]->SetPicture(strip.picture);
+        samples_[slot]->SetTransparent(strip.transparent);
     }
     QImage sheet = tileSheet.Image();
     sheet.setDevicePixelRatio(tileSheet.Scale());
     samples_[storage::TileSheetSlot]->SetPicture(QPixmap::fromImage(sheet));
 
-    const std::pair<const QLabel*, QWidget*> counters[] = {{mainWindow.stopwatch, stopwatchSample_},
-                                                           {mainWindow.moveCounter, counterSample_}};
-    for (const auto& [label, sample] : counters) {
-        sample->setFont(FontOf(label));
-        SetColour(sample, QPalette::WindowText, TextColourOf(label));
+    const std::pair<const Looks::Counter&, QWidget*> counters[] = {{mainWindow.stopwatch, stopwatchSample_},
+                                                                   {mainWindow.moveCounter, counterSample_}};
+    for (const auto& [counter, sample] : counters) {
+        sample->setFont(counter.font);
+        SetColour(sample, QPalette::WindowText, counter.colour);
     }
 
-    const ColourValue background = mainWindow.surface->Background();
+    const ColourValue background = mainWindow.background;
     setSurfaceColour(ToQColor(background));
     selectColour(background);
 }

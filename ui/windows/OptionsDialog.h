@@ -8,8 +8,10 @@
 #include <QColor>
 #include <QDialog>
 #include <QFont>
+#include <QPixmap>
 #include <QString>
 
+#include <array>
 #include <functional>
 
 #include "Colours.h"
@@ -22,7 +24,6 @@ class QLineEdit;
 
 namespace ui {
 
-struct Appearance;
 class ClickableText;
 class ImageControl;
 class TileSheet;
@@ -36,10 +37,27 @@ public:
     // FormCreate: empties every picture path and the font name of `options`.
     OptionsDialog(GameOptions& options, QWidget* parent = nullptr);
 
-    // Before each opening: the main window's strip pictures, its tile sheet,
-    // the counters' fonts and its background colour, which becomes the
-    // list's selection.
-    void TakeAppearance(const Appearance& mainWindow, const TileSheet& tileSheet);
+    // What the dialog shows of the main window: the picture of each arrow
+    // strip (all its arrows show one), the counters' fonts and text colours,
+    // and its background colour. The main window fills it from its parts.
+    struct Looks {
+        struct Strip {
+            QPixmap picture;
+            bool transparent = false;
+        };
+        struct Counter {
+            QFont font;
+            QColor colour;
+        };
+        std::array<Strip, storage::TopStripSlot + 1> strips;  // by picture slot, LeftStripSlot first
+        Counter stopwatch;
+        Counter moveCounter;
+        ColourValue background = 0;
+    };
+
+    // Before each opening: the main window's looks and its tile sheet; the
+    // background colour becomes the list's selection.
+    void TakeLooks(const Looks& mainWindow, const TileSheet& tileSheet);
 
     // The choosers, replaceable for tests. Each opens its window and
     // returns; what is chosen comes to the callback it is given.

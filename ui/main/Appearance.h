@@ -1,9 +1,13 @@
 #pragma once
 // The parts of the main window whose look the player's options set and
 // that the hint marks: the four arrow strips, the two counters, their two
-// frames, the painted surface and where marks over the board stack. The main
-// window fills this as it builds the parts; the options, their dialog and
-// the hint are handed it, so none of them looks a part up by its name.
+// frames, the painted surface and where marks over the board stack; and
+// where the window places its board. The main window fills this as it
+// builds the parts; the options and the hint are handed it, the options
+// dialog a copy of its looks (LooksOf), so none of them looks a part up by
+// its name.
+
+#include <QPoint>
 
 #include <array>
 #include <functional>
@@ -15,6 +19,9 @@ class QLabel;
 class QWidget;
 
 namespace ui {
+
+// The board's top-left corner in the main window, inside its arrow strips.
+inline constexpr QPoint BoardOrigin{48, 96};
 
 class ImageControl;
 class ShapeControl;

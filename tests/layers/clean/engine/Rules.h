@@ -1,0 +1,3 @@
+#pragma once
+// Plain C++: the standard library only.
+#include <array>

@@ -1,0 +1,3 @@
+#pragma once
+// Downwards by a path.
+#include "../kit/Button.h"

@@ -1,0 +1,3 @@
+#pragma once
+// Within the layer, by name.
+#include "Canvas.h"

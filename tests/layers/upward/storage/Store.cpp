@@ -1,0 +1,3 @@
+// Storage reaching up into the kit by the header's name.
+#include <array>
+#include "Button.h"

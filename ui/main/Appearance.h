@@ -2,7 +2,7 @@
 // The parts of the main window whose look the player's options set and
 // that the hint marks: the four arrow strips, the two counters, their two
 // frames, the painted surface and where marks over the board stack; and
-// where the window places its board. The main window fills this as it
+// where the window places its board. The window's view fills this as it
 // builds the parts; the options and the hint are handed it, the options
 // dialog a copy of its looks (LooksOf), so none of them looks a part up by
 // its name.

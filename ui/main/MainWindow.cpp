@@ -3,34 +3,20 @@
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
-#include <QTimer>
-#include <QWindow>
 
-#include "AboutWindow.h"
-#include "BoardView.h"
-#include "Controls.h"
-#include "DifficultyPanel.h"
 #include "ErrorReport.h"
-#include "GameViewer.h"
-#include "LoadPanel.h"
-#include "SavePanel.h"
 #include "SavedGames.h"
 #include "FixedSize.h"
 #include "Fonts.h"
-#include "HelpWindow.h"
 #include "HintController.h"
 #include "InputRouter.h"
 #include "StatisticsKeeper.h"
 #include "HintDuration.h"
 #include "KeyRepeat.h"
 #include "KeyboardPlay.h"
-#include "LoseOverlay.h"
-#include "NameEntryOverlay.h"
-#include "PauseLabel.h"
 #include "PointerPlay.h"
 #include "RecordKeeper.h"
 #include "Pictures.h"
@@ -39,8 +25,6 @@
 #include "WindowPlacement.h"
 
 namespace ui {
-
-using engine::Move;
 
 MainWindow::MainWindow(engine::Clock* clock, engine::RandomSource* random, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |

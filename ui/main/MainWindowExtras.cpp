@@ -11,7 +11,6 @@
 #include "Controls.h"
 #include "DealTransfer.h"
 #include "ErrorReport.h"
-#include "HintController.h"
 #include "KeyBindings.h"
 #include "KeysWindow.h"
 #include "MainWindow.h"

@@ -23,7 +23,7 @@ if [ -z "${A11Y_STAGE:-}" ]; then
   "$PYTHON" -c 'import pyatspi' 2>/dev/null || { echo "accessibility: python3-pyatspi is missing"; exit 1; }
   [ -x /usr/libexec/at-spi-bus-launcher ] || { echo "accessibility: at-spi2-core is missing"; exit 1; }
   export A11Y_STAGE=x
-  exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$@"
+  exec xvfb-run -a -s "-screen 0 1024x768x24 -noreset" bash "$0" "$@"
 fi
 
 if [ "$A11Y_STAGE" = x ]; then

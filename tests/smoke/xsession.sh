@@ -1,9 +1,12 @@
 # Sourced by the smoke tests, first thing: runs the test again inside an X
-# server of its own (xvfb-run), and finds the game's window there.
+# server of its own (xvfb-run), and finds the game's window there. The server
+# never resets: by default it resets when its last client leaves, and a test
+# that stops the game and at once connects again (xdotool, the next start)
+# may then find no server to connect to.
 
 if [ -z "${SMOKE_INSIDE_XVFB:-}" ]; then
   export SMOKE_INSIDE_XVFB=1
-  exec xvfb-run -a -s "-screen 0 1024x768x24" bash "$0" "$@"
+  exec xvfb-run -a -s "-screen 0 1024x768x24 -noreset" bash "$0" "$@"
 fi
 unset QT_QPA_PLATFORM
 

@@ -142,20 +142,4 @@ void ApplyOptions(GameOptions& stored, const Appearance& parts, TileSheet& tileS
     if (!notice.isEmpty()) throw IoError(notice.toStdString());
 }
 
-OptionsDialog::Looks LooksOf(const Appearance& parts) {
-    OptionsDialog::Looks looks;
-    // The arrows of a strip all show its picture: the first one speaks for them.
-    for (int slot = storage::LeftStripSlot; slot <= storage::TopStripSlot; ++slot) {
-        const ImageControl* image = parts.strips[static_cast<std::size_t>(slot)].front();
-        looks.strips[static_cast<std::size_t>(slot)] = {image->Picture(), image->Transparent()};
-    }
-    const auto counter = [](const QLabel* label) {
-        return OptionsDialog::Looks::Counter{label->font(), label->palette().color(QPalette::WindowText)};
-    };
-    looks.stopwatch = counter(parts.stopwatch);
-    looks.moveCounter = counter(parts.moveCounter);
-    looks.background = parts.surface->Background();
-    return looks;
-}
-
 }  // namespace ui

@@ -2,9 +2,7 @@
 // `onas`: loads the options file into the program's options and applies it
 // to the main window, step by step in a fixed order. A failing step ends it
 // with a thrown failure (for ui::Guarded); what the earlier steps applied
-// stays. And the other way: what the options dialog shows of the window.
-
-#include "OptionsDialog.h"
+// stays.
 
 namespace engine {
 class GameSession;
@@ -20,8 +18,5 @@ class TileSheet;
 // `parts`, the board's tile sheet and the session's level, which is stored
 // back (a damaged index repaired).
 void ApplyOptions(GameOptions& options, const Appearance& parts, TileSheet& tileSheet, engine::GameSession& session);
-
-// The looks of `parts` the options dialog starts from at each opening.
-OptionsDialog::Looks LooksOf(const Appearance& parts);
 
 }  // namespace ui

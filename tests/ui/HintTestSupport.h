@@ -35,6 +35,7 @@ constexpr int SafetyCapMs = 60000;
 // stop token or the test's release, whichever comes first.
 struct HeldSolver {
     std::atomic<int> started{0};
+    std::atomic<int> quickStarted{0};  // of those, the quick searches (QuickAndFull)
     std::atomic<bool> sawStop{false};
     std::atomic<bool> offEventThread{false};
     std::vector<Move> answer{Move::RowLeft(0)};
@@ -67,6 +68,18 @@ struct HeldSolver {
             }
             return result;
         };
+    }
+
+    // Installs the solver as both searches, counting the quick ones apart:
+    // a full search may start as soon as a quick one has answered.
+    void InstallAsQuickAndFull(ui::HintController& hint) {
+        auto held = Function();
+        hint.SetSolveFunctions(
+            [this, held](const engine::Board& board, std::stop_token stop) {
+                ++quickStarted;
+                return held(board, std::move(stop));
+            },
+            held);
     }
 
 private:

@@ -147,7 +147,7 @@ TEST_F(HintTest, AMoveOffThePlanDropsIt) {
     HeldSolver& solver = held_;
     solver.Release();
     solver.answer = {Move::RowLeft(0), Move::ColumnUp(2), Move::Clockwise(3, 3)};
-    W().hint().SetSolveFunction(solver.Function());
+    solver.InstallAsQuickAndFull(W().hint());
     QTest::keyClick(&W(), Qt::Key_H);
     ASSERT_TRUE(WaitForHint());
     EXPECT_EQ(W().hint().Plan().Size(), 3);
@@ -169,7 +169,7 @@ TEST_F(HintTest, AMoveOffThePlanDropsIt) {
     EXPECT_TRUE(W().hint().Plan().Empty());
     W().hint().Request();
     ASSERT_TRUE(WaitForHint());
-    EXPECT_EQ(solver.started, searches + 1) << "a new quick search";
+    EXPECT_EQ(solver.quickStarted, 2) << "a new quick search";
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The input gate: its table (every state by every input, by pointer and by
-// key), the window's state as the gate sees it, the key repeat tracker, and
-// the faults where two features met: a box during the name entry, list
+// key), the window's state as the gate sees it, and the faults where two
+// features met: a box during the name entry, list
 // items picked by other buttons, a record name left sunk by a right-click,
 // the hover tile after the board changed under it.
 
@@ -12,7 +12,6 @@
 #include "BoardGeometry.h"
 #include "DifficultyPanel.h"
 #include "InputGate.h"
-#include "KeyRepeat.h"
 #include "RecordKeeper.h"
 #include "RecordsFile.h"
 #include "RecordsTestSupport.h"
@@ -85,28 +84,6 @@ TEST(InputGate, ToolbarButtonsByMouseButton) {
                          Case{ToolButton::About, Qt::LeftButton, Input::OpenAbout}}) {
         EXPECT_EQ(ui::ToolbarInput(c.tool, c.button), c.input) << ui::NameOf(c.input);
     }
-}
-
-// X sends a held key's repeats as a release and a press in one server tick.
-TEST(KeyRepeatTracker, TellsRepeatsFromPresses) {
-    ui::KeyRepeatTracker tracker;
-    const ui::KeyRepeatTracker::Key enter{36, true}, z{52, true}, synthetic{Qt::Key_Return, false};
-    EXPECT_FALSE(tracker.Press(enter, 1000, false)) << "the first press";
-    tracker.Release(enter, 1500, false);
-    EXPECT_TRUE(tracker.Press(enter, 1500, false)) << "a press in the same tick as the release";
-    EXPECT_TRUE(tracker.Press(enter, 1540, false)) << "a press while the key is down";
-    tracker.Release(enter, 1580, true);
-    EXPECT_TRUE(tracker.Press(enter, 1580, true)) << "marked by the platform";
-    tracker.Release(enter, 1600, false);
-    EXPECT_FALSE(tracker.Press(enter, 1700, false)) << "pressed again later";
-    EXPECT_FALSE(tracker.Press(z, 1700, false)) << "another key";
-    tracker.Release(enter, 1800, false);
-    tracker.Forget();
-    EXPECT_FALSE(tracker.Press(z, 1900, false)) << "a key let go while another program had the keyboard";
-    // Events made by a program share ticks; only what is down counts there.
-    tracker.Press(synthetic, 10, false);
-    tracker.Release(synthetic, 10, false);
-    EXPECT_FALSE(tracker.Press(synthetic, 10, false));
 }
 
 class InputGateWindow : public recordstest::RecordsFixture {

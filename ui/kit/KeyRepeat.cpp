@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPointer>
+#include <QTimer>
 #include <QWindow>
 
 namespace ui {
@@ -18,26 +19,22 @@ KeyRepeatTracker::Key KeyOf(const QKeyEvent& event) {
 }  // namespace
 
 bool KeyRepeatTracker::Press(Key pressed, quint64 time, bool marked) {
-    KeyState& key = StateOf(pressed);
+    if (!pressed.scanned) return marked;
+    const auto released = releasedAt_.find(pressed.code);
     // The X server stamps both halves of a repeat in the same tick; no finger
-    // lets go and presses again within it. Only keys with a scan code come
-    // from a keyboard: events made by a program (tests) may share a tick.
-    const bool paired = pressed.scanned && key.released && time == key.releasedAt;
-    const bool repeat = marked || key.down || paired;
-    key.down = true;
-    key.released = false;
-    return repeat;
+    // lets go and presses again within it. Events made by a program, or sent
+    // again without the server's time, carry no tick to compare.
+    const bool paired = released != releasedAt_.end() && time != 0 && released->second == time;
+    if (released != releasedAt_.end()) releasedAt_.erase(released);
+    return marked || paired;
 }
 
 void KeyRepeatTracker::Release(Key released, quint64 time, bool marked) {
-    if (marked) return;
-    KeyState& key = StateOf(released);
-    key.down = false;
-    key.released = true;
-    key.releasedAt = time;
+    if (marked || !released.scanned || time == 0) return;
+    releasedAt_[released.code] = time;
 }
 
-void KeyRepeatTracker::Forget() { keys_.clear(); }
+void KeyRepeatTracker::Forget() { releasedAt_.clear(); }
 
 KeyRepeatMarker::KeyRepeatMarker(QObject* parent) : QObject(parent) {}
 
@@ -47,6 +44,17 @@ void KeyRepeatMarker::InstallOnApplication() {
     if (!application || installed) return;
     installed = new KeyRepeatMarker(application);
     application->installEventFilter(installed);
+}
+
+void KeyRepeatMarker::ComeFirst() {
+    // Installing a filter again moves it to the front. Not from inside the
+    // filter: the application is walking its list of filters then.
+    if (comingFirst_) return;
+    comingFirst_ = true;
+    QTimer::singleShot(0, this, [this] {
+        comingFirst_ = false;
+        if (QCoreApplication* application = QCoreApplication::instance()) application->installEventFilter(this);
+    });
 }
 
 bool KeyRepeatMarker::eventFilter(QObject* watched, QEvent* event) {
@@ -59,6 +67,13 @@ bool KeyRepeatMarker::eventFilter(QObject* watched, QEvent* event) {
     if ((type != QEvent::KeyPress && type != QEvent::KeyRelease) || !watched->isWindowType())
         return QObject::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
+    if (!event->spontaneous() && key->timestamp() == 0) {
+        // A key sent again by a filter ahead of this one (the accessibility
+        // bridge, once a screen reader listens to keys): the server's own
+        // event went past unseen. Come first, so the next one is seen.
+        ComeFirst();
+        return QObject::eventFilter(watched, event);
+    }
     if (type == QEvent::KeyRelease) {
         tracker_.Release(KeyOf(*key), key->timestamp(), key->isAutoRepeat());
         return QObject::eventFilter(watched, event);

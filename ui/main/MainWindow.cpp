@@ -16,6 +16,7 @@
 #include "StatisticsKeeper.h"
 #include "HintDuration.h"
 #include "KeyRepeat.h"
+#include "KeyboardReturn.h"
 #include "KeyboardPlay.h"
 #include "PointerPlay.h"
 #include "RecordKeeper.h"
@@ -45,6 +46,7 @@ MainWindow::MainWindow(engine::Clock* clock, engine::RandomSource* random, QWidg
 
     InstallFontSubstitutes();
     KeyRepeatMarker::InstallOnApplication();
+    new KeyboardReturn(*this);
     setWindowTitle(tr("Бимора"));
     setWindowIcon(ApplicationIcon());
     FixedSize::Keep(*this, QSize(ClientWidth, ClientHeight));

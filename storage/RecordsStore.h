@@ -48,8 +48,10 @@ struct RecordsStored {
 // never written over: a damaged or unreadable file is moved aside first, an
 // old-layout one backed up first; if that fails, or the name holds something
 // that is not a regular file, nothing is written. On success `table` becomes
-// the table as written. Throws std::runtime_error with a Russian text saying
-// the record was not saved and why; `table` and the file are then unchanged.
+// the table as written. Throws std::runtime_error with a text saying the
+// record was not saved and why; `table` and the file are then unchanged. That
+// is storage::LockBusy when another copy of the game holds the file's lock:
+// the same store may simply be tried again a moment later.
 RecordsStored StoreRecordsLocked(std::span<const NewRecord> records, RecordsTable& table,
                                  const QString& path = RecordsFileName);
 

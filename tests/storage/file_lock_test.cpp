@@ -216,3 +216,27 @@ TEST(Leftovers, AWindowStartingWhileAnotherWritesLosesNothing) {
 }
 
 }  // namespace
+
+namespace {
+
+// A folder deleted under a running game: the store says so, not that some
+// lock could not be made.
+TEST(FileLock, AStoreIntoAFolderThatIsGoneSaysSo) {
+    testsupport::ScratchWorkingFolder scratch;
+    ASSERT_TRUE(scratch.Enter());
+    const QString folder = scratch.filePath(QStringLiteral("gone"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString path = folder + QStringLiteral("/Result.ini");
+    ASSERT_TRUE(QDir(folder).removeRecursively());
+    const auto table = NewRecordsTable();
+    try {
+        StoreRecordsLocked(OneRecord("lost?", 20), *table, path);
+        ADD_FAILURE() << "stored into a folder that is gone";
+    } catch (const std::runtime_error& failure) {
+        const QString text = QString::fromUtf8(failure.what());
+        EXPECT_TRUE(text.contains(QStringLiteral("папки «%1» больше нет").arg(folder))) << failure.what();
+        EXPECT_FALSE(text.contains(QStringLiteral("замок"))) << failure.what();
+    }
+}
+
+}  // namespace

@@ -184,7 +184,9 @@ void MainWindow::askBeforeQuit(const QString& reasons) {
     quitBox_ = OpenBox(box, [this](int answer) {
         if (answer != QMessageBox::Discard) return;
         quitConfirmed_ = true;
-        close();
+        // After the close that opened the box has ended, should it be
+        // answered at once (a script).
+        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
     });
 }
 

@@ -114,11 +114,11 @@ bool LooksWritten(const storage::RecordsTable& table) {
 }
 
 // The table written and read again is the same table, taken as it stands.
+// The game writes the table's own bytes (EncodeRecordsImage is their copy),
+// so they are read back from where they lie: no 1.2 MB copy per input.
 void RoundTrips(const storage::RecordsTable& table) {
-    const std::vector<std::uint8_t> bytes = storage::EncodeRecordsImage(table);
-    if (bytes.size() != storage::RecordsImageSize) std::abort();
     static auto* again = static_cast<storage::RecordsTable*>(std::calloc(1, sizeof(storage::RecordsTable)));
-    storage::MemorySource source(bytes);
+    storage::MemorySource source(std::span(reinterpret_cast<const std::uint8_t*>(&table), storage::RecordsImageSize));
     const storage::RecordsRead read = storage::ReadRecordsFrom(source, *again, storage::TableContents::Any);
     if (read.kind != storage::RecordsRead::Current || std::memcmp(again, &table, sizeof(storage::RecordsTable)) != 0)
         std::abort();

@@ -25,6 +25,7 @@ struct Request {
     Command command = Command::Play;
     QString solveFile;
     StartRequest start;
+    bool dealGiven = false;  // an empty code is still a code to refuse
 
     void Run(Command wanted) { command = std::max(command, wanted); }
 };
@@ -47,7 +48,10 @@ const std::vector<OptionRow>& Options() {
          }},
         {{QStringLiteral("deal")}, QStringLiteral("CODE"),
          QStringLiteral("Start with the deal of this deal code (as copied with Ctrl+C in the game)."),
-         [](Request& request, const QString& code) { request.start.dealCode = code; }},
+         [](Request& request, const QString& code) {
+             request.start.dealCode = code;
+             request.dealGiven = true;
+         }},
         {{QStringLiteral("daily")}, {},
          QStringLiteral("Start with the deal of the day, the same on every computer on the same date."),
          [](Request& request, const QString&) { request.start.daily = true; }},
@@ -122,7 +126,7 @@ CommandLine ReadCommandLine(int argc, char* argv[], std::ostream& out, std::ostr
     Request request;
     for (std::size_t i = 0; i < declared.size(); ++i)
         if (parser.isSet(declared[i])) Options()[i].apply(request, parser.value(declared[i]));
-    if (request.command == Command::Play && !request.start.dealCode.isEmpty()) {
+    if (request.command == Command::Play && request.dealGiven) {
         // A bad code is told before any window opens, as a wrong option is.
         const engine::DealCodeReading read = engine::DecodeDealCode(request.start.dealCode.toStdString());
         if (!read.deal) {

@@ -194,6 +194,10 @@ std::string WritePlayersRecords(const std::string& folder) {
         entry.Name.Assign("Player " + std::to_string(slot + 1));
         entry.LastIndex = 40 + 5 * slot;
         entry.GameHistory[static_cast<std::size_t>(entry.LastIndex)].Moves = entry.LastIndex;
+        // A deal of nine colours: a table the game takes for one, not junk.
+        for (int col = 0; col < engine::BoardSide; ++col)
+            for (int row = 0; row < engine::BoardSide; ++row)
+                entry.GameHistory[0].Board(col, row) = static_cast<engine::ColourIndex>((col + row) % 9);
     }
     const std::string path = folder + "/" + storage::RecordsFileName.toStdString();
     try {

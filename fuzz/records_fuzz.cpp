@@ -1,5 +1,7 @@
 // The records file's one reader (the start-up's own, conversion included) on
-// any records file, then the leaderboard rules on what it gave.
+// any records file, then the leaderboard rules on what it gave. Whatever it
+// takes for a table (as it stands or converted) keeps the rules of a table
+// the game wrote and reads back the same.
 //
 // A whole file is 1.2 MB, nearly all of it histories no reader looks into, so
 // the input is compact and expanded into a file here:
@@ -15,6 +17,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -23,6 +26,7 @@
 #include <utility>
 #include <vector>
 
+#include "DealCode.h"
 #include "FileRead.h"
 #include "Leaderboard.h"
 #include "RecordsImage.h"
@@ -80,6 +84,46 @@ void Expand(std::span<const std::uint8_t> input, std::vector<std::uint8_t>& file
     }
 }
 
+// What a table must be to be taken for one, said here apart from the
+// reader: every named entry a printable name, Difficulty 0..7, LastIndex
+// 0..1000, and up to it move counts 0..1000 that never fall, finite times of
+// at least 0, colours 0..8, and a deal of some level to start from.
+bool LooksWritten(const storage::RecordsTable& table) {
+    for (const storage::RecordEntry& entry : table.Entries) {
+        if (entry.Name.length == 0) continue;
+        for (std::size_t i = 0; i < entry.Name.length; ++i) {
+            const std::uint8_t c = entry.Name.chars[i];
+            if (c < 0x20 || c == 0x7F || c == 0x98) return false;
+        }
+        if (entry.Difficulty < 0 || entry.Difficulty > 7 || entry.LastIndex < 0 || entry.LastIndex > engine::MaxMoveIndex)
+            return false;
+        std::int32_t moves = 0;
+        for (std::int32_t i = 0; i <= entry.LastIndex; ++i) {
+            const engine::Snapshot& snap = entry.GameHistory[static_cast<std::size_t>(i)];
+            if (snap.Moves < moves || snap.Moves > engine::MaxMoveIndex) return false;
+            moves = snap.Moves;
+            if (!(snap.ClockTime >= 0.0 && snap.ClockTime < HUGE_VAL && snap.Elapsed >= 0.0 && snap.Elapsed < HUGE_VAL))
+                return false;
+            for (int col = 0; col < engine::BoardSide; ++col)
+                for (int row = 0; row < engine::BoardSide; ++row)
+                    if (snap.Board(col, row) > 8) return false;
+        }
+        if (!engine::DealLevelOf(entry.GameHistory[0].Board)) return false;
+    }
+    return true;
+}
+
+// The table written and read again is the same table, taken as it stands.
+// The game writes the table's own bytes (EncodeRecordsImage is their copy),
+// so they are read back from where they lie: no 1.2 MB copy per input.
+void RoundTrips(const storage::RecordsTable& table) {
+    static auto* again = static_cast<storage::RecordsTable*>(std::calloc(1, sizeof(storage::RecordsTable)));
+    storage::MemorySource source(std::span(reinterpret_cast<const std::uint8_t*>(&table), storage::RecordsImageSize));
+    const storage::RecordsRead read = storage::ReadRecordsFrom(source, *again, storage::TableContents::Any);
+    if (read.kind != storage::RecordsRead::Current || std::memcmp(again, &table, sizeof(storage::RecordsTable)) != 0)
+        std::abort();
+}
+
 bool AllZero(const storage::RecordsTable& table) {
     static const std::vector<std::uint8_t> zeros(sizeof(storage::RecordsTable), 0);
     return std::memcmp(&table, zeros.data(), zeros.size()) == 0;
@@ -118,6 +162,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         case storage::RecordsRead::Current:
             if (failed || read.size != storage::RecordsImageSize) std::abort();
             if (std::memcmp(table, image.data(), storage::RecordsImageSize) != 0) std::abort();
+            if (!LooksWritten(*table)) std::abort();
+            RoundTrips(*table);
             break;
         case storage::RecordsRead::Converted:
             if (failed || read.size < storage::OldRecordsImageSize || read.size >= storage::RecordsImageSize)
@@ -131,12 +177,24 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                     !(storage::RecordTime(entry) >= 0.0))
                     std::abort();
             }
+            // What a conversion writes loads as a table at the next start.
+            if (!LooksWritten(*table)) std::abort();
+            RoundTrips(*table);
             break;
-        case storage::RecordsRead::Damaged:
-            if (failed || (read.size >= storage::OldRecordsImageSize && storage::PlausibleOldRecords(image)))
+        case storage::RecordsRead::Damaged: {
+            if (failed) std::abort();
+            // A whole table is refused only for a rule it breaks; a shorter
+            // file only when it is no old layout either.
+            if (read.size >= storage::RecordsImageSize) {
+                static auto* whole = static_cast<storage::RecordsTable*>(std::calloc(1, sizeof(storage::RecordsTable)));
+                std::memcpy(static_cast<void*>(whole), image.data(), storage::RecordsImageSize);
+                if (LooksWritten(*whole) || read.implausibleSlot < 0) std::abort();
+            } else if (read.size >= storage::OldRecordsImageSize && storage::PlausibleOldRecords(image)) {
                 std::abort();
+            }
             if (!AllZero(*table) || storage::DescribeRecordsRead(read).empty()) std::abort();
             break;
+        }
         case storage::RecordsRead::Unreadable:
             if (!failed || !AllZero(*table) || storage::DescribeRecordsRead(read).empty()) std::abort();
             break;

@@ -7,7 +7,9 @@
 #include <QRandomGenerator>
 
 #include <cerrno>
+#include <memory>
 
+#include "FileLock.h"
 #include "FileRead.h"
 #include "NativeNames.h"
 
@@ -109,19 +111,18 @@ QString TemporaryName(const QString& path) {
     return QDir(info.path()).filePath(QLatin1Char('.') + info.fileName() + TemporaryMark + suffix);
 }
 
-// Why a file could not be made in the folder of `path`. A folder that is gone
-// is named as such: the file that was there went with it.
-QString CreationProblem(const QString& path, int error) {
-    const QString folder = QFileInfo(path).absolutePath();
-    if (error == ENOENT && !QFileInfo(folder).isDir())
-        return QCoreApplication::translate("storage", "папки «%1» больше нет").arg(FileName(folder));
-    return Text(SystemErrorText(error));
-}
-
-// A new temporary file beside `path` holding every byte, synced and closed.
-// Its name, or empty with `problem` set (nothing is left behind then).
-QString WriteTemporary(const QString& path, const void* data, std::size_t size, mode_t mode, QString& problem) {
+// A new temporary file beside `path` holding every byte, synced and closed,
+// and marked as being written until it has its final name (the start-up
+// clean-up of another window passes it by). Its name is empty, with
+// `problem` set, when it could not be made (nothing is left behind then).
+struct Temporary {
     QString name;
+    std::unique_ptr<WriterMark> mark;
+};
+
+Temporary WriteTemporary(const QString& path, const void* data, std::size_t size, mode_t mode, QString& problem) {
+    Temporary made;
+    QString& name = made.name;
     int fd = -1;
     for (int tries = 0; fd < 0 && tries < TemporaryTries; ++tries) {
         name = TemporaryName(path);
@@ -135,6 +136,7 @@ QString WriteTemporary(const QString& path, const void* data, std::size_t size, 
         problem = Text(SystemErrorText(EEXIST));
         return {};
     }
+    made.mark = std::make_unique<WriterMark>(fd);
     int error = 0;
     const auto* at = static_cast<const char*>(data);
     for (std::size_t done = 0; done < size && !error;) {
@@ -152,7 +154,7 @@ QString WriteTemporary(const QString& path, const void* data, std::size_t size, 
         problem = Text(SystemErrorText(error));
         return {};
     }
-    return name;
+    return made;
 }
 
 #endif
@@ -208,6 +210,14 @@ Backup RenameToFreeBackupName(const QString& from, const QString& path) {
 
 }  // namespace
 
+QString CreationProblem(const QString& path, int error) {
+    // The file that was there went with its folder.
+    const QString folder = QFileInfo(path).absolutePath();
+    if (error == ENOENT && !QFileInfo(folder).isDir())
+        return QCoreApplication::translate("storage", "папки «%1» больше нет").arg(FileName(folder));
+    return Text(SystemErrorText(error));
+}
+
 #ifdef Q_OS_UNIX
 
 QString RefusalToWrite(const QString& path) { return FindTarget(path).refusal; }
@@ -218,7 +228,8 @@ QString ReplaceFile(const QString& path, const void* data, std::size_t size) {
     // A new file gets the usual permissions (the umask applies); a replaced
     // one keeps its own.
     QString problem;
-    const QString temporary = WriteTemporary(target.path, data, size, target.exists ? 0600 : 0666, problem);
+    const Temporary written = WriteTemporary(target.path, data, size, target.exists ? 0600 : 0666, problem);
+    const QString& temporary = written.name;
     if (temporary.isEmpty()) return problem;
     if (target.exists && ::chmod(Native(temporary).constData(), target.mode) != 0) {
         const int error = errno;
@@ -236,7 +247,8 @@ QString ReplaceFile(const QString& path, const void* data, std::size_t size) {
 
 Backup WriteBackup(const QString& path, const void* data, std::size_t size) {
     QString problem;
-    const QString temporary = WriteTemporary(path, data, size, 0666, problem);
+    const Temporary written = WriteTemporary(path, data, size, 0666, problem);
+    const QString& temporary = written.name;
     if (temporary.isEmpty()) return {{}, problem};
     const Backup backup = RenameToFreeBackupName(temporary, path);
     if (backup.path.isEmpty()) ::unlink(Native(temporary).constData());

@@ -27,6 +27,10 @@ inline constexpr int TemporarySuffixLength = 6;
 // then byte for byte what it was.
 QString ReplaceFile(const QString& path, const void* data, std::size_t size);
 
+// Why a file could not be made beside `path`, from the system's error number,
+// in the player's language: a folder that is gone is named as such.
+QString CreationProblem(const QString& path, int error);
+
 // Why `path` may not be written at all (a folder, a device, a link to one),
 // in Russian; empty when a write may go ahead.
 QString RefusalToWrite(const QString& path);

@@ -2,11 +2,12 @@
 
 #include <QDir>
 #include <QDirIterator>
-#include <QFile>
 #include <QFileInfo>
 #include <QStringList>
 
+#include "FileLock.h"
 #include "FileWrite.h"
+#include "NativeNames.h"
 #include "OptionsFile.h"
 #include "RecordsFile.h"
 #include "SavedGameImage.h"
@@ -33,7 +34,7 @@ bool TemporaryName(const QString& name) {
 
 // Removes the regular files of `folder` named "." + `finalName` (a name, or
 // "*" and its end) + the mark + six letters or digits, no larger than
-// `largest` bytes, last changed before `before`.
+// `largest` bytes, last changed before `before`, that no writer holds.
 int Remove(const QString& folder, const QString& finalName, qint64 largest, const QDateTime& before) {
     int removed = 0;
     const QString pattern = QLatin1Char('.') + finalName + TemporaryMark + QString(TemporarySuffixLength, u'?');
@@ -43,7 +44,8 @@ int Remove(const QString& folder, const QString& finalName, qint64 largest, cons
         if (!TemporaryName(info.fileName()) || info.isSymLink() || !info.isFile() || info.size() > largest ||
             info.lastModified() >= before)
             continue;
-        if (QFile::remove(info.filePath())) ++removed;
+        // A writer still at work holds its temporary: that one stays.
+        if (RemoveIfNotHeld(NativeFromName(info.filePath()))) ++removed;
     }
     return removed;
 }

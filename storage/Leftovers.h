@@ -7,9 +7,11 @@
 // removed once, where the files are first touched: only in the program's own
 // folders, only regular files of exactly that form (a name a player gives a
 // copy, such as "Result.ini.backup" or "game.svg2.old123", never has it),
-// only files no larger than the format they were written for, and only those
-// last changed before this run began, so the writes of another running copy
-// of the game are not disturbed.
+// only files no larger than the format they were written for, only those
+// last changed before this run began, and only those no writer holds: a copy
+// of the game holds the system's lock of its temporary until the file has its
+// name (see WriterMark), so the writes of another running copy of the game
+// are never disturbed, however slow its disk.
 
 #include <QDateTime>
 #include <QString>

@@ -1,6 +1,8 @@
 #include "RecordsImage.h"
 
 #include "ByteImage.h"
+#include "DealCode.h"
+#include "Deal.h"
 #include "Localized.h"
 
 #include <algorithm>
@@ -42,15 +44,20 @@ namespace {
 // Code page 1251 text: no control characters and not the one unassigned byte.
 bool Printable(std::uint8_t c) { return c >= 0x20 && c != 0x7F && c != 0x98; }
 
-bool PlausibleOldEntry(const OldRecordEntry& old) {
-    for (std::size_t i = 0; i < old.Name.length; ++i)
-        if (!Printable(old.Name.chars[i])) return false;
-    if (old.Moves < 0 || old.Moves > engine::MaxMoveIndex) return false;
-    if (!std::isfinite(old.Elapsed) || old.Elapsed < 0.0) return false;
+bool ColoursInRange(const engine::Board& board) {
     for (int col = 0; col < engine::BoardSide; ++col)
         for (int row = 0; row < engine::BoardSide; ++row)
-            if (old.Board(col, row) >= engine::MaxLevel) return false;
+            if (board(col, row) >= engine::MaxLevel) return false;
     return true;
+}
+
+bool PlausibleTime(engine::DayFraction time) { return std::isfinite(time) && time >= 0.0; }
+
+bool PlausibleOldEntry(const OldRecordEntry& old) {
+    return PrintableName(old.Name) && old.Moves >= 0 && old.Moves <= engine::MaxMoveIndex &&
+           PlausibleTime(old.Elapsed) && ColoursInRange(old.Board) &&
+           // A named entry becomes a record whose deal this board is.
+           (old.Name.Empty() || engine::DealLevelOf(old.Board).has_value());
 }
 
 OldRecordEntry OldEntryAt(std::span<const std::uint8_t> bytes, int slot) {
@@ -90,6 +97,43 @@ bool ReadTablePages(ByteSource& source, RecordsTable& table, bool zeros, std::si
 
 }  // namespace
 
+bool PrintableName(const ShortString255& name) {
+    for (std::size_t i = 0; i < name.length; ++i)
+        if (!Printable(name.chars[i])) return false;
+    return true;
+}
+
+ShortString255 PrintableVersion(ShortString255 name) {
+    for (std::size_t i = 0; i < name.length; ++i)
+        if (!Printable(name.chars[i])) name.chars[i] = '?';
+    return name;
+}
+
+bool PlausibleHistory(const engine::GameHistory& history, std::int32_t lastIndex) {
+    if (lastIndex < 0 || lastIndex > engine::MaxMoveIndex) return false;
+    std::int32_t moves = 0;
+    for (std::size_t i = 0; i <= static_cast<std::size_t>(lastIndex); ++i) {
+        const engine::Snapshot& snap = history[i];
+        if (snap.Moves < moves || snap.Moves > engine::MaxMoveIndex) return false;
+        moves = snap.Moves;
+        if (!PlausibleTime(snap.ClockTime) || !PlausibleTime(snap.Elapsed) || !ColoursInRange(snap.Board)) return false;
+    }
+    return engine::DealLevelOf(history[0].Board).has_value();
+}
+
+bool PlausibleEntry(const RecordEntry& entry) {
+    if (entry.Name.Empty()) return true;
+    return PrintableName(entry.Name) && entry.Difficulty >= 0 &&
+           entry.Difficulty <= engine::DifficultyIndexOf(engine::MinLevel) &&
+           PlausibleHistory(entry.GameHistory, entry.LastIndex);
+}
+
+int FirstImplausibleSlot(const RecordsTable& table) {
+    for (int s = 0; s < RecordSlots; ++s)
+        if (!PlausibleEntry(table.Entries[static_cast<std::size_t>(s)])) return s;
+    return -1;
+}
+
 bool PlausibleOldRecords(std::span<const std::uint8_t> bytes) {
     if (bytes.size() < OldRecordsImageSize) return false;
     for (int s = 0; s < RecordSlots; ++s)
@@ -120,10 +164,13 @@ RecordsRead ReadRecordsFrom(ByteSource& source, RecordsTable& table, TableConten
     RecordsRead read;
     const bool whole = ReadTablePages(source, table, zeros, read.size);
     if (whole && read.size == RecordsImageSize) {
-        read.kind = RecordsRead::Current;
-        return read;
+        read.implausibleSlot = FirstImplausibleSlot(table);
+        if (read.implausibleSlot < 0) {
+            read.kind = RecordsRead::Current;
+            return read;
+        }
     }
-    if (whole && read.size >= OldRecordsImageSize) {
+    if (whole && read.size >= OldRecordsImageSize && read.size < RecordsImageSize) {
         // The file's bytes are the table's first bytes now; copied out, as
         // the conversion rebuilds the table over them and the backup keeps them.
         const auto* bytes = reinterpret_cast<const std::uint8_t*>(&table);
@@ -165,6 +212,9 @@ std::string DescribeRecordsRead(const RecordsRead& read) {
         case RecordsRead::Converted: return {};
         case RecordsRead::Unreadable: return DescribeFileProblem(read.file);
         case RecordsRead::Damaged:
+            if (read.implausibleSlot >= 0)
+                return engine::WithArgs(engine::Localized("storage", "запись %1 не похожа на рекорд игры: файл испорчен"),
+                                        {std::to_string(read.implausibleSlot + 1)});
             if (read.size == 0) return engine::Localized("storage", "файл пуст");
             if (read.size < OldRecordsImageSize)
                 return engine::Localized("storage", "в файле %n байт: это меньше, чем в файле рекордов любой версии",

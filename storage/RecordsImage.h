@@ -79,14 +79,32 @@ engine::DayFraction RecordTime(const RecordEntry& entry);
 // The record's deal.
 const engine::Board& RecordDeal(const RecordEntry& entry);
 
+// Whether a game's history up to `lastIndex` is one the game could have
+// played: `lastIndex` within 0..1000, and up to it move counts within 0..1000
+// that never decrease, finite times of at least 0, colours 0..8 on every
+// board, and a deal (snapshot 0) with the colour counts some level deals.
+bool PlausibleHistory(const engine::GameHistory& history, std::int32_t lastIndex);
+// Whether a name is code-page text: no control characters, not the one
+// unassigned byte.
+bool PrintableName(const ShortString255& name);
+// The name with each character PrintableName refuses made a "?".
+ShortString255 PrintableVersion(ShortString255 name);
+// An empty entry always; a record when its name is printable, its Difficulty
+// within 0..7 and its history plausible up to its LastIndex.
+bool PlausibleEntry(const RecordEntry& entry);
+// The first slot whose entry is not plausible, or -1: a table with one is
+// no table the game wrote.
+int FirstImplausibleSlot(const RecordsTable& table);
+
 // The 1,203,840 bytes of the table, unused bytes included.
 std::vector<std::uint8_t> EncodeRecordsImage(const RecordsTable& table);
 
 // Whether the first 3,680 bytes look like ten entries a game of the old
 // layout wrote: every name printable code-page text, every move count within
 // 0..1000, every time a finite day fraction of at least 0, every board cell a
-// colour 0..8. Anything else (a cut file of the current layout, say) would
-// turn into junk records, so it is not converted.
+// colour 0..8, and every named entry's board a deal of some level. Anything
+// else (a cut file of the current layout, say) would turn into junk records,
+// so it is not converted; what is converted is a plausible table.
 bool PlausibleOldRecords(std::span<const std::uint8_t> bytes);
 
 // Rebuilds the table from the first 3,680 bytes of the old layout: each name
@@ -108,20 +126,22 @@ struct RecordsRead {
         Missing,     // no file: every name emptied (a Zeros table is left as it is)
         Current,     // the table is the file's first 1,203,840 bytes
         Converted,   // the old layout, converted in the table (nothing written)
-        Damaged,     // a regular file in neither layout: the table is all zeros
+        Damaged,     // a regular file in neither layout, or a table no game wrote: the table is all zeros
         Unreadable,  // not a regular file, or failing: the table is all zeros
     };
     Kind kind = Missing;
     FileProblem file;      // Unreadable: why
     std::size_t size = 0;  // the bytes read (up to 1,203,840)
+    int implausibleSlot = -1;  // Damaged, a whole file: the first slot no game wrote
     // Converted: the file's bytes as read, for the backup of the original.
     std::vector<std::uint8_t> original;
 };
 
 // The one reader of the records file: the table's own bytes go straight into
-// it a memory page at a time, never more than 1,203,840 of them. A shorter
-// file is converted when its first 3,680 bytes are plausible old records,
-// and is damaged otherwise.
+// it a memory page at a time, never more than 1,203,840 of them. A whole
+// table is damaged unless every entry is plausible (random bytes of the right
+// size, say). A shorter file is converted when its first 3,680 bytes are
+// plausible old records, and is damaged otherwise.
 RecordsRead ReadRecordsFrom(ByteSource& source, RecordsTable& table, TableContents contents = TableContents::Any);
 // The same from a file (the name as the system spells it); anything but a
 // regular file is refused unopened.

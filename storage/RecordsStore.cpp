@@ -50,7 +50,8 @@ int Place(RecordsTable& table, const NewRecord& record) {
 
 NewRecord RecordOf(const engine::WonGame& won, const ShortString255& name) {
     NewRecord record;
-    record.name = name;
+    // A typed control character would make the file a table no game wrote.
+    record.name = PrintableVersion(name);
     record.difficulty = engine::DifficultyIndexOf(won.level);
     record.lastIndex = won.lastIndex;
     record.moves = won.moves;
@@ -62,6 +63,8 @@ NewRecord RecordOf(const engine::WonGame& won, const ShortString255& name) {
 RecordsStored StoreRecordsLocked(std::span<const NewRecord> records, RecordsTable& table, const QString& path) {
     RecordsStored stored;
     const FileLock lock(path);
+    if (lock.Busy())
+        throw LockBusy(QCoreApplication::translate("storage", "Рекорд пока не сохранён: %1.").arg(lock.Problem()).toStdString());
     if (!lock.Problem().isEmpty()) NotSaved(lock.Problem());
     const QString refusal = RefusalToWrite(path);
     if (!refusal.isEmpty())
@@ -100,11 +103,19 @@ RecordsStored StoreRecordsLocked(std::span<const NewRecord> records, RecordsTabl
         }
     }
 
-    bool missed = false;
+    bool missed = false, impossible = false;
     for (const NewRecord& record : records) {
-        stored.places.push_back(Place(*disk, record));
-        missed = missed || stored.places.back() >= NoPlace;
+        // A history no game could have played would make the file one its
+        // reader takes for damaged: such a game is no record.
+        const bool plausible = PlausibleHistory(record.history, record.lastIndex);
+        impossible = impossible || !plausible;
+        stored.places.push_back(plausible ? Place(*disk, record) : NoPlace);
+        missed = missed || (plausible && stored.places.back() >= NoPlace);
     }
+    if (impossible)
+        stored.notice += QCoreApplication::translate("storage", "%1Партия с невозможной историей ходов не записана в таблицу "
+                                                                "рекордов.")
+                             .arg(stored.notice.isEmpty() ? QString() : QStringLiteral(" "));
     if (missed)
         stored.notice += QCoreApplication::translate("storage", "%1Другое окно игры тем временем записало результаты лучше: для рекорда не "
                                         "осталось места в таблице.")

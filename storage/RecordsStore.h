@@ -44,12 +44,16 @@ struct RecordsStored {
 //   non-free slot with the same deal, the one it was challenged in first),
 //   when it has strictly fewer moves; a challenged record that has left the
 //   table meanwhile makes the game a normal one.
-// A missing file counts as an empty table. A file that cannot be used is
+// A game whose history no game could have played (see PlausibleHistory) is
+// not placed (NoPlace, and the notice says so): the file stays a table its
+// reader takes for one. A missing file counts as an empty table. A file that cannot be used is
 // never written over: a damaged or unreadable file is moved aside first, an
 // old-layout one backed up first; if that fails, or the name holds something
 // that is not a regular file, nothing is written. On success `table` becomes
-// the table as written. Throws std::runtime_error with a Russian text saying
-// the record was not saved and why; `table` and the file are then unchanged.
+// the table as written. Throws std::runtime_error with a text saying the
+// record was not saved and why; `table` and the file are then unchanged. That
+// is storage::LockBusy when another copy of the game holds the file's lock:
+// the same store may simply be tried again a moment later.
 RecordsStored StoreRecordsLocked(std::span<const NewRecord> records, RecordsTable& table,
                                  const QString& path = RecordsFileName);
 

@@ -167,7 +167,8 @@ StatisticsRead ReadStatisticsFrom(ByteSource& source) {
         std::size_t got = 0;
         if (!ReadUpTo(source, reinterpret_cast<std::uint8_t*>(bytes.data()) + at, want, got)) {
             read.kind = StatisticsRead::Unreadable;
-            read.problem = QString::fromStdString(DescribeFileProblem({FileProblem::CannotRead, source.error}));
+            read.file = {FileProblem::CannotRead, source.error};
+            read.problem = QString::fromStdString(DescribeFileProblem(read.file));
             return read;
         }
         bytes.resize(static_cast<qsizetype>(at + got));
@@ -204,6 +205,7 @@ StatisticsRead ReadStatistics(const QString& path) {
     if (file.Problem()) {
         StatisticsRead read;
         read.kind = file.Problem().kind == FileProblem::Missing ? StatisticsRead::Missing : StatisticsRead::Unreadable;
+        read.file = file.Problem();
         if (read.kind == StatisticsRead::Unreadable) read.problem = QString::fromStdString(DescribeFileProblem(file.Problem()));
         return read;
     }
@@ -255,15 +257,19 @@ StatisticsLoad LoadStatistics(const QString& path) {
     const QString what = read.kind == StatisticsRead::Damaged ? QCoreApplication::translate("storage", "повреждён")
                                                               : QCoreApplication::translate("storage", "не удалось прочитать");
     load.message = QCoreApplication::translate("storage", "Файл статистики «%1» %2: %3.").arg(FileName(path), what, read.problem);
-    const Backup aside = MoveAside(path);
-    load.aside = aside.path;
-    if (aside.path.isEmpty()) {
+    if (read.file.kind == FileProblem::Folder || read.file.kind == FileProblem::Special) {
+        // Not a file of the game's: it stays as it is, and nothing is written over it.
+        load.writable = false;
+        load.message += QCoreApplication::translate("storage", " Он оставлен как есть, поэтому статистика этого сеанса не будет "
+                                                               "сохранена.");
+    } else if (const Backup aside = MoveAside(path); aside.path.isEmpty()) {
         // The file stays where it is and is not written over.
         load.writable = false;
         load.message += QCoreApplication::translate("storage", " Отложить его в сторону не удалось (%1), поэтому статистика этого сеанса не "
                                        "будет сохранена.")
                             .arg(aside.reason);
     } else {
+        load.aside = aside.path;
         load.message += QCoreApplication::translate("storage", " Он сохранён под именем «%1».").arg(FileName(aside.path));
     }
     load.message += QCoreApplication::translate("storage", " Статистика начинается заново.");

@@ -47,6 +47,7 @@ struct StatisticsRead {
     Kind kind = Missing;
     StoredStatistics stored;  // empty unless Read
     QString problem;          // Damaged, Unreadable: what is wrong, in Russian
+    FileProblem file;         // Unreadable: why
     bool Ok() const { return kind == Missing || kind == Read; }
 };
 
@@ -80,7 +81,9 @@ struct StatisticsLoad {
 
 // Reads the file at start-up. A missing file gives empty statistics silently.
 // A file that cannot be used is never overwritten: it is moved aside under a
-// backup name (storage::MoveAside) and counting starts afresh. Never throws.
+// backup name (storage::MoveAside) and counting starts afresh. A folder, a
+// named pipe or a device under the name, or a link to one, is left where it
+// is, and the statistics are kept in memory only. Never throws.
 StatisticsLoad LoadStatistics(const QString& path);
 
 // "statistics.json" in the user's data folder (QStandardPaths::

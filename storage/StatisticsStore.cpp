@@ -21,6 +21,8 @@ StoredStatistics CountLocked(std::span<const FinishedGame> games, const QString&
     if (!QDir().mkpath(folder))
         throw notSaved(QCoreApplication::translate("storage", "папку «%1» не удалось создать").arg(QDir::toNativeSeparators(folder)));
     const FileLock lock(path);
+    if (lock.Busy())
+        throw LockBusy(QCoreApplication::translate("storage", "Статистика пока не сохранена: %1.").arg(lock.Problem()).toStdString());
     if (!lock.Problem().isEmpty()) throw notSaved(lock.Problem());
     StatisticsRead read = ReadStatistics(path);
     if (!read.Ok()) throw notSaved(QCoreApplication::translate("storage", "файл сейчас не читается как статистика (%1)").arg(read.problem));

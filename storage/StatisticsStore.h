@@ -15,8 +15,9 @@ namespace storage {
 // Counts the games into the file's figures and writes them; the figures as
 // written. A missing file counts as empty statistics. A file that cannot be
 // read as statistics is never written over. Throws std::runtime_error with a
-// Russian text saying the statistics were not saved, and why; the file is
-// then unchanged.
+// text saying the statistics were not saved, and why; the file is then
+// unchanged. That is storage::LockBusy when another copy of the game holds
+// the file's lock: the same count may simply be tried again a moment later.
 StoredStatistics CountLocked(std::span<const FinishedGame> games, const QString& path);
 
 }  // namespace storage

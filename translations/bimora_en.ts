@@ -94,14 +94,6 @@ Records and options will be kept in the working folder “%2”.</translation>
         <translation>the folder “%1” is gone</translation>
     </message>
     <message>
-        <source>файл занят другим окном игры дольше %1 с (замок «%2»)</source>
-        <translation>another window of the game has held the file for more than %1 s (lock “%2”)</translation>
-    </message>
-    <message>
-        <source>нет прав создать замок «%1» в папке файла</source>
-        <translation>no permission to create the lock “%1” in the file’s folder</translation>
-    </message>
-    <message>
         <source>замок «%1» не удалось создать</source>
         <translation>the lock “%1” could not be created</translation>
     </message>
@@ -456,6 +448,34 @@ Records and options will be kept in the working folder “%2”.</translation>
             <numerusform>the file has %n byte, and a saved game has %1</numerusform>
             <numerusform>the file has %n bytes, and a saved game has %1</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>файл сейчас записывает другое окно игры (замок «%1»)</source>
+        <translation>another window of the game is writing the file right now (lock “%1”)</translation>
+    </message>
+    <message>
+        <source>под именем замка «%1» стоит не обычный файл, а папка, ссылка или устройство; уберите его, и запись пойдёт</source>
+        <translation>the lock “%1” is not a regular file but a folder, a link or a device; remove it and saving will work</translation>
+    </message>
+    <message>
+        <source>запись %1 не похожа на рекорд игры: файл испорчен</source>
+        <translation>entry %1 is no record the game could have written: the file is damaged</translation>
+    </message>
+    <message>
+        <source>Рекорд пока не сохранён: %1.</source>
+        <translation>The record is not saved yet: %1.</translation>
+    </message>
+    <message>
+        <source>%1Партия с невозможной историей ходов не записана в таблицу рекордов.</source>
+        <translation>%1A game with an impossible history was not put in the records table.</translation>
+    </message>
+    <message>
+        <source> Он оставлен как есть, поэтому статистика этого сеанса не будет сохранена.</source>
+        <translation> It is left as it is, so this session’s statistics will not be saved.</translation>
+    </message>
+    <message>
+        <source>Статистика пока не сохранена: %1.</source>
+        <translation>The statistics are not saved yet: %1.</translation>
     </message>
 </context>
 <context>
@@ -1016,6 +1036,28 @@ Records and options will be kept in the working folder “%2”.</translation>
         <source>Бимора</source>
         <translation>Bimora</translation>
     </message>
+    <message>
+        <source>Не всё удалось сохранить:
+%1
+
+Если выйти сейчас, это будет потеряно.</source>
+        <translation>Not everything could be saved:
+%1
+
+If you quit now, it will be lost.</translation>
+    </message>
+    <message>
+        <source>Выйти</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>Остаться</source>
+        <translation>Stay</translation>
+    </message>
+    <message>
+        <source>Бимора — запись ждёт, пока другое окно игры освободит файл</source>
+        <translation>Bimora — saving waits for another window of the game to free the file</translation>
+    </message>
 </context>
 <context>
     <name>ui::MovesHistogram</name>
@@ -1221,6 +1263,10 @@ It will now be converted to the new format.</translation>
     <message>
         <source>Внимание!</source>
         <translation>Attention!</translation>
+    </message>
+    <message>
+        <source>Эта партия не попадёт в таблицу рекордов: в её истории, взятой из сохранённой игры, есть невозможные числа ходов, время или цвета.</source>
+        <translation>This game will not go into the records table: its history, taken from a saved game, holds impossible move counts, times or colours.</translation>
     </message>
 </context>
 <context>

@@ -90,6 +90,8 @@ TEST(CommandLine, ABadDealCodeIsRefusedBeforeAnyWindow) {
         const char* says;  // part of the Russian reason
     } cases[] = {
         {"XYZ", "58 знаков"},
+        // Given, though empty: no less a code to refuse than a short one.
+        {"", "58 знаков"},
         // The pinned code with one character changed: the check catches it.
         {"A90000-002V2V-2V5P5P-5P8H8H-8HBCBC-BCE7E7-E7H2H2-H2KXKX-KXPRPR-PRKN", "опечатка"},
         {"A9UUUU-UUUUUU-UUUUUU-UUUUUU-UUUUUU-UUUUUU-UUUUUU-UUUUUU-UUUUUU-UUUU", "знаки"},

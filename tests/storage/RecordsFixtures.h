@@ -73,4 +73,40 @@ inline std::vector<std::uint8_t> PatternBytes(std::size_t size, std::uint32_t se
     return bytes;
 }
 
+// Over any bytes of a whole records image: slot `slot` made a record a game
+// could have written (a printable name of `nameLength` characters, a deal at
+// nine colours, `lastIndex` moves with times), every byte it does not need
+// (after the name, unused board bytes, snapshots after `lastIndex`) left as
+// it was.
+inline void MakePlausible(std::vector<std::uint8_t>& image, int slot, std::uint8_t nameLength, std::int32_t lastIndex) {
+    std::uint8_t* entry = image.data() + static_cast<std::size_t>(slot) * sizeof(storage::RecordEntry);
+    entry[0] = nameLength;
+    for (std::size_t i = 1; i <= nameLength; ++i) entry[i] = static_cast<std::uint8_t>('a' + i % 26);
+    const std::int32_t difficulty = slot % 8;
+    std::memcpy(entry + 256, &difficulty, 4);
+    std::memcpy(entry + 260, &lastIndex, 4);
+    for (std::int32_t k = 0; k <= lastIndex; ++k) {
+        std::uint8_t* snap = entry + 264 + 120 * static_cast<std::size_t>(k);
+        const double clock = 0.5 + k / 86400.0, elapsed = k / 86400.0;
+        std::memcpy(snap, &clock, 8);
+        std::memcpy(snap + 8, &elapsed, 8);
+        std::memcpy(snap + 16, &k, 4);
+        for (int col = 0; col < 9; ++col)
+            for (int row = 0; row < 9; ++row) snap[20 + col * 10 + row] = static_cast<std::uint8_t>((col + row + k) % 9);
+    }
+}
+
+// Pattern bytes made a table a game could have written: every other slot a
+// record (see MakePlausible), the others free, every unneeded byte as drawn.
+inline std::vector<std::uint8_t> PlausiblePattern(std::uint32_t seed) {
+    std::vector<std::uint8_t> image = PatternBytes(sizeof(storage::RecordsTable), seed);
+    for (int s = 0; s < storage::RecordSlots; ++s) {
+        if (s % 2 == 0)
+            MakePlausible(image, s, static_cast<std::uint8_t>(255 - 20 * s), 5 + 5 * s);
+        else
+            image[static_cast<std::size_t>(s) * sizeof(storage::RecordEntry)] = 0;
+    }
+    return image;
+}
+
 }  // namespace recordsfixtures

@@ -68,7 +68,7 @@ TEST_F(RecordsFile, MissingFileGivesEmptyNamesAndWritesNothing) {
 TEST_F(RecordsFile, EachKindOfFileAsTheStartMeetsIt) {
     std::vector<OldEntry> old(10);
     old[0] = {"Old", testsupport::Hms(0, 1, 2), 33, MarkedBoard(5)};
-    const QByteArray current = AsBytes(PatternBytes(RecordsImageSize, 11));
+    const QByteArray current = AsBytes(PlausiblePattern(11));
     enum After { Same, Rewritten, MovedAside };
     struct Case {
         const char* what;
@@ -82,6 +82,12 @@ TEST_F(RecordsFile, EachKindOfFileAsTheStartMeetsIt) {
         {"exactly the new size", current, RecordsLoad::Current, Same},
         {"longer than the new size", current + QByteArray(17, '\x42'), RecordsLoad::Current, Same},
         {"the new layout cut short", current.left(1203839), RecordsLoad::Damaged, MovedAside},
+        {"random bytes of the new size", AsBytes(PatternBytes(RecordsImageSize, 3)), RecordsLoad::Damaged, MovedAside},
+        {"the new size, one name with a control character", [&] {
+             QByteArray bytes = current;
+             bytes[1] = '\x07';
+             return bytes;
+         }(), RecordsLoad::Damaged, MovedAside},
         {"shorter than the old size", AsBytes(OldImage(old, 3679)), RecordsLoad::Damaged, MovedAside},
         {"empty", QByteArray(), RecordsLoad::Damaged, MovedAside},
     };
@@ -158,7 +164,7 @@ TEST_F(RecordsFile, BackupsNeverReplaceEachOther) {
 // zeros gets no writes for the file's zero pages. Either way it then holds
 // the file's bytes, zero runs of every shape included.
 TEST_F(RecordsFile, TheTableHoldsExactlyTheFilesBytes) {
-    std::vector<std::uint8_t> image = PatternBytes(RecordsImageSize, 7);
+    std::vector<std::uint8_t> image = PlausiblePattern(7);
     std::fill(image.begin() + 8192, image.begin() + 16384, 0);   // whole pages
     std::fill(image.begin() + 20000, image.begin() + 30000, 0);  // across page boundaries
     std::fill(image.begin(), image.begin() + 5, 0);              // the first bytes
@@ -187,7 +193,7 @@ TEST_F(RecordsFile, TheTableHoldsExactlyTheFilesBytes) {
 }
 
 TEST_F(RecordsFile, ALongerFileIsCutToSizeByTheNextSave) {
-    const QByteArray current = AsBytes(PatternBytes(RecordsImageSize, 5));
+    const QByteArray current = AsBytes(PlausiblePattern(5));
     WriteAll(RecordsFileName, current + QByteArray(100, 'x'));
     auto table = NewRecordsTable();
     ASSERT_EQ(LoadRecords(*table).kind, RecordsLoad::Current);

@@ -52,8 +52,9 @@ TEST(RecordsImage, EveryByteSurvivesARoundTrip) {
     // Names with stale bytes after their length, unused board bytes, snapshots
     // after LastIndex: nothing may be dropped or normalised.
     std::vector<std::uint8_t> image = PatternBytes(RecordsImageSize, 7);
-    image[0] = 255;  // a name of 255 characters fills its whole field
-    image[120384] = 2;
+    MakePlausible(image, 0, 255, 40);  // a name of 255 characters fills its whole field
+    MakePlausible(image, 1, 2, 1000);
+    for (int s = 2; s < RecordSlots; ++s) image[static_cast<std::size_t>(s) * sizeof(RecordEntry)] = 0;  // free, stale bytes kept
     auto table = NewRecordsTable();
     ASSERT_EQ(Read(image, *table).kind, RecordsRead::Current);
     EXPECT_EQ(table->Entries[0].Name.Bytes().size(), 255u);
@@ -186,3 +187,112 @@ TEST(RecordsImage, AZeroFilledSlotCountsAsFreeWithNoMoves) {
 }
 
 }  // namespace
+
+namespace {
+
+// Ten records as a game writes them: deals of nine colours, move counts
+// rising to each record's count, times of day and stopwatch values.
+std::unique_ptr<RecordsTable> SoundTable() {
+    auto table = NewRecordsTable();
+    for (int s = 0; s < RecordSlots; ++s) {
+        PutRecord(*table, s, "Player" + std::to_string(s), 20 + s, 10 + s, s % 8, testsupport::Hms(0, 2, s));
+        for (int k = 0; k <= 10 + s; ++k)
+            table->Entries[static_cast<std::size_t>(s)].GameHistory[static_cast<std::size_t>(k)].ClockTime =
+                testsupport::Hms(14, 30, k);
+    }
+    return table;
+}
+
+}  // namespace
+
+// A whole file is a table only when every named entry is one a game could
+// have written; one field beyond makes the whole file damaged (the table
+// then holds nothing of it), while what no reader looks at stays free.
+TEST(RecordsImage, AWholeFileIsATableOnlyWhenEveryRecordIsPlausible) {
+    using Change = void (*)(RecordEntry&);
+    struct Case {
+        const char* what;
+        Change change;
+        bool table;
+    };
+    static constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
+    static constexpr double Endless = std::numeric_limits<double>::infinity();
+    const Case cases[] = {
+        {"as written", [](RecordEntry&) {}, true},
+        {"a control character in the name", [](RecordEntry& e) { e.Name.chars[1] = 0x1B; }, false},
+        {"the unassigned code-page byte in the name", [](RecordEntry& e) { e.Name.chars[0] = 0x98; }, false},
+        {"a control character after the name's length", [](RecordEntry& e) { e.Name.chars[200] = 0x07; }, true},
+        {"difficulty 7", [](RecordEntry& e) { e.Difficulty = 7; }, true},
+        {"difficulty 8", [](RecordEntry& e) { e.Difficulty = 8; }, false},
+        {"difficulty -1", [](RecordEntry& e) { e.Difficulty = -1; }, false},
+        {"LastIndex 1001", [](RecordEntry& e) { e.LastIndex = 1001; }, false},
+        {"LastIndex -1", [](RecordEntry& e) { e.LastIndex = -1; }, false},
+        {"LastIndex 1000", [](RecordEntry& e) {
+             e.LastIndex = 1000;
+             for (std::size_t k = 17; k <= 1000; ++k) e.GameHistory[k].Moves = 26;
+         }, true},
+        {"the record's count negative", [](RecordEntry& e) { e.GameHistory[16].Moves = INT_MIN; }, false},
+        {"the record's count 1001", [](RecordEntry& e) { e.GameHistory[16].Moves = 1001; }, false},
+        {"a count that falls", [](RecordEntry& e) { e.GameHistory[3].Moves = 30; }, false},
+        {"a count after the record's last move", [](RecordEntry& e) { e.GameHistory[17].Moves = -5; }, true},
+        {"colour 9 in a move's board", [](RecordEntry& e) { e.GameHistory[5].Board(4, 4) = 9; }, false},
+        {"colour 200 in the deal", [](RecordEntry& e) { e.GameHistory[0].Board(0, 0) = 200; }, false},
+        {"a colour after the record's last move", [](RecordEntry& e) { e.GameHistory[17].Board(0, 0) = 200; }, true},
+        {"an unused board byte", [](RecordEntry& e) { e.GameHistory[0].Board.bytes[95] = 200; }, true},
+        {"a deal no level deals", [](RecordEntry& e) { e.GameHistory[0].Board(0, 0) = (e.GameHistory[0].Board(0, 0) + 1) % 9; }, false},
+        {"a time of day that is no number", [](RecordEntry& e) { e.GameHistory[2].ClockTime = NaN; }, false},
+        {"a negative stopwatch", [](RecordEntry& e) { e.GameHistory[16].Elapsed = -1.0 / 86400; }, false},
+        {"an endless stopwatch", [](RecordEntry& e) { e.GameHistory[16].Elapsed = Endless; }, false},
+        {"a free slot holding anything", [](RecordEntry& e) {
+             e.Name.length = 0;
+             e.Difficulty = -9;
+             e.LastIndex = INT_MAX;
+             e.GameHistory[0].Board(0, 0) = 200;
+         }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto written = SoundTable();
+        c.change(written->Entries[6]);  // LastIndex 16, 26 moves
+        EXPECT_EQ(PlausibleEntry(written->Entries[6]), c.table);
+        const std::vector<std::uint8_t> bytes = EncodeRecordsImage(*written);
+        auto table = NewRecordsTable();
+        const RecordsRead read = Read(bytes, *table);
+        ASSERT_EQ(read.kind, c.table ? RecordsRead::Current : RecordsRead::Damaged);
+        if (c.table) {
+            EXPECT_EQ(EncodeRecordsImage(*table), bytes) << "taken byte for byte";
+        } else {
+            EXPECT_EQ(read.implausibleSlot, 6);
+            EXPECT_EQ(EncodeRecordsImage(*table), EncodeRecordsImage(*NewRecordsTable())) << "all zeros";
+            EXPECT_NE(DescribeRecordsRead(read).find("7"), std::string::npos) << DescribeRecordsRead(read);
+        }
+    }
+}
+
+TEST(RecordsImage, RandomBytesOfTheRightSizeAreNoTable) {
+    for (std::uint32_t seed : {1u, 2u, 3u}) {
+        SCOPED_TRACE(seed);
+        auto table = NewRecordsTable();
+        const RecordsRead read = Read(PatternBytes(RecordsImageSize, seed), *table);
+        EXPECT_EQ(read.kind, RecordsRead::Damaged);
+        EXPECT_GE(read.implausibleSlot, 0);
+        for (const RecordEntry& e : table->Entries) EXPECT_TRUE(IsFree(e));
+    }
+}
+
+// What the conversion makes is a table the next start reads as it stands.
+TEST(RecordsImage, AConvertedTableReadsBackAsItStands) {
+    std::vector<OldEntry> old(10);
+    old[0] = {"Ann", testsupport::Hms(0, 1, 0), 30, MarkedBoard(1)};
+    old[3] = {"Bob", 0.0, 1000, MarkedBoard(3)};
+    auto table = NewRecordsTable();
+    ASSERT_EQ(Read(OldImage(old), *table).kind, RecordsRead::Converted);
+    const std::vector<std::uint8_t> written = EncodeRecordsImage(*table);
+    auto again = NewRecordsTable();
+    EXPECT_EQ(Read(written, *again).kind, RecordsRead::Current);
+    EXPECT_EQ(EncodeRecordsImage(*again), written);
+
+    // A named old entry whose board is no deal would become no record.
+    old[5] = {"Eve", 0.0, 12, engine::Board{}};
+    EXPECT_FALSE(PlausibleOldRecords(OldImage(old)));
+}

@@ -22,6 +22,7 @@
 #include "FileRead.h"
 #include "FileWrite.h"
 #include "StatisticsFile.h"
+#include "StatisticsStore.h"
 #include "StrangeFiles.h"
 
 namespace {
@@ -245,30 +246,38 @@ TEST_F(StatisticsFile, ADamagedFileIsPutAsideWholeAndCountingStartsAfresh) {
     }
 }
 
-TEST_F(StatisticsFile, WhatIsNoFileIsPutAsideUnopened) {
+// Not a file of the game's: left where it stands, as the records, the
+// options and the saved games leave such things, and never written over.
+TEST_F(StatisticsFile, WhatIsNoFileIsLeftInPlaceUnopened) {
     const std::pair<const char*, std::function<void()>> cases[] = {
         {"a named pipe", [&] { testsupport::MakePipe(path_); }},
         {"a folder", [&] {
              testsupport::MakeFolder(path_);
              WriteFileBytes(path_ + QStringLiteral("/inside"), "kept");
          }},
+        {"a link to a device", [&] { testsupport::MakeDeviceLink(path_); }},
     };
     for (const auto& [what, make] : cases) {
         SCOPED_TRACE(what);
         make();
+        const QString stands = testsupport::DescribeEntry(path_);
         EXPECT_EQ(ReadStatistics(path_).kind, StatisticsRead::Unreadable);
         const StatisticsLoad load = LoadStatistics(path_);
         EXPECT_TRUE(load.stored.figures.Empty());
         EXPECT_TRUE(load.message.contains(QStringLiteral("не удалось прочитать"))) << load.message.toStdString();
-        ASSERT_FALSE(load.aside.isEmpty());
-        EXPECT_FALSE(QFileInfo::exists(path_));
-        const QFileInfo aside(load.aside);
-        EXPECT_FALSE(aside.isFile()) << "moved as it is, not copied";
-        if (aside.isDir()) {
-            EXPECT_EQ(FileContents(load.aside + QStringLiteral("/inside")), QByteArray("kept"));
+        EXPECT_TRUE(load.message.contains(QStringLiteral("оставлен как есть"))) << load.message.toStdString();
+        EXPECT_TRUE(load.aside.isEmpty());
+        EXPECT_FALSE(load.writable);
+        FinishedGame game;
+        game.level = 4;
+        game.moves = 9;
+        const FinishedGame games[] = {game};
+        EXPECT_THROW(CountLocked(games, path_), std::runtime_error);
+        EXPECT_EQ(testsupport::DescribeEntry(path_), stands);
+        if (QFileInfo(path_).isDir()) {
+            EXPECT_EQ(FileContents(path_ + QStringLiteral("/inside")), QByteArray("kept"));
         }
-        SaveStatistics(load.stored, path_);
-        EXPECT_EQ(ReadStatistics(path_).kind, StatisticsRead::Read);
+        QDir(path_).removeRecursively();
         QFile::remove(path_);
     }
 }

@@ -42,6 +42,7 @@ std::vector<NewRecord> OneRecord(int moves) {
     records[0].moves = moves;
     records[0].lastIndex = 1;
     records[0].history[1].Moves = moves;
+    records[0].history[0].Board = recordsfixtures::MarkedBoard(1);  // a deal of nine colours
     return records;
 }
 
@@ -118,6 +119,39 @@ TEST(UnreadableRecords, WhatIsNoFileIsNeitherMovedNorWrittenOver) {
         EXPECT_EQ(testsupport::DescribeEntry(RecordsFileName), before);
         EXPECT_FALSE(QFileInfo::exists(RecordsBackupName));
         EXPECT_TRUE(IsFree(table->Entries[0])) << "the table is left as it was";
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Random bytes exactly as long as a table: no table, whatever their size.
+// Met at the start or first at a store, they are moved aside whole and a new
+// table starts with the record.
+TEST(UnreadableRecords, RandomBytesOfTheRightSizeAreMovedAsideAndANewTableStarts) {
+    const std::vector<std::uint8_t> junk = recordsfixtures::PatternBytes(RecordsImageSize, 9);
+    const QByteArray bytes(reinterpret_cast<const char*>(junk.data()), static_cast<qsizetype>(junk.size()));
+    for (const bool atStart : {true, false}) {
+        SCOPED_TRACE(atStart ? "at the start" : "at a store");
+        testsupport::ScratchWorkingFolder scratch;
+        ASSERT_TRUE(scratch.Enter());
+        testsupport::WriteFileBytes(RecordsFileName, bytes);
+        auto table = NewRecordsTable();
+        if (atStart) {
+            const RecordsLoad load = LoadRecords(*table);
+            EXPECT_EQ(load.kind, RecordsLoad::Damaged);
+            EXPECT_EQ(load.backup, RecordsBackupName);
+            for (const RecordEntry& e : table->Entries) EXPECT_TRUE(IsFree(e));
+        }
+        const RecordsStored stored = StoreRecordsLocked(OneRecord(12), *table);
+        if (!atStart) {
+            EXPECT_TRUE(stored.notice.contains(RecordsBackupName)) << stored.notice.toStdString();
+        }
+        EXPECT_EQ(testsupport::FileContents(RecordsBackupName), bytes) << "kept whole";
+        ASSERT_EQ(LoadRecords(*table).kind, RecordsLoad::Current);
+        EXPECT_EQ(table->Entries[0].Name.Bytes(), "new");
+        for (int s = 1; s < RecordSlots; ++s) EXPECT_TRUE(IsFree(table->Entries[static_cast<std::size_t>(s)]));
     }
 }
 

@@ -73,7 +73,7 @@ inline engine::Board OneShiftFromSolved() {
 }
 
 inline void PutRecord(storage::RecordsTable& table, int slot, const QByteArray& name, int moves,
-                      const engine::Board& deal = {}, int difficulty = 0, int lastIndex = 3) {
+                      const engine::Board& deal = testsupport::SolvedBoard(), int difficulty = 0, int lastIndex = 3) {
     storage::RecordEntry& e = table.Entries[static_cast<std::size_t>(slot)];
     e.Name.Assign(std::string_view(name.constData(), static_cast<std::size_t>(name.size())));
     e.Difficulty = difficulty;

@@ -45,6 +45,8 @@ TEST_F(Records, AnOldFileIsAnnouncedAndConverted) {
     old.replace(1, 3, "Old");
     const std::int32_t moves = 44;
     std::memcpy(old.data() + 264, &moves, 4);
+    const engine::Board deal = testsupport::SolvedBoard();  // the record's deal, as an old game dealt it
+    std::memcpy(old.data() + 268, deal.bytes.data(), deal.bytes.size());
     WriteFile("Result.ini", old);
     BoxSeen seen;
     BoxAnswers script{{&seen, QMessageBox::Ok}};

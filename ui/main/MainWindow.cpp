@@ -5,8 +5,11 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPushButton>
 #include <QScreen>
+#include <QStringList>
 
+#include "Boxes.h"
 #include "ErrorReport.h"
 #include "SavedGames.h"
 #include "FixedSize.h"
@@ -95,6 +98,7 @@ void MainWindow::startUp() {
     records_ = std::make_unique<RecordKeeper>(this, *session_, overlays_->NameEntry(), overlays_->LoseNotice(),
                                               [this](int moves) { setRecordCaption(moves); }, *this);
     connect(records_.get(), &RecordKeeper::nameWaitEnded, this, &MainWindow::showPendingProblems);
+    connect(&records_->Wait(), &StoreWait::waitingChanged, this, &MainWindow::showTitle);
     records_->LoadAtStart();
     view_->Surface().SetPen(QPen(QColor(0, 0, 255), 2));
     // ---- Options: apply the options file here, before the first deal, so
@@ -150,7 +154,47 @@ void MainWindow::contextMenuEvent(QContextMenuEvent* event) {
 void MainWindow::closeEvent(QCloseEvent* event) {
     // Quitting ends the game in progress.
     statistics_->FinishOnQuit();
+    if (!quitConfirmed_) {
+        if (const QString unsaved = unsavedAtQuit(); !unsaved.isEmpty()) {
+            event->ignore();
+            askBeforeQuit(unsaved);
+            return;
+        }
+    }
     QWidget::closeEvent(event);
+}
+
+QString MainWindow::unsavedAtQuit() {
+    QStringList reasons;
+    if (const QString why = records_->StoreUnsavedNow(); !why.isEmpty()) reasons << why;
+    if (const QString why = statistics_->StoreUnsavedNow(); !why.isEmpty()) reasons << why;
+    return reasons.join(QLatin1Char('\n'));
+}
+
+void MainWindow::askBeforeQuit(const QString& reasons) {
+    if (quitBox_) return;
+    QMessageBox* box = NewBox(this, QMessageBox::Warning, tr("Бимора"),
+                              tr("Не всё удалось сохранить:\n%1\n\nЕсли выйти сейчас, это будет потеряно.").arg(reasons),
+                              QMessageBox::Discard | QMessageBox::Cancel);
+    box->setObjectName(QStringLiteral("unsavedAtQuit"));
+    box->button(QMessageBox::Discard)->setText(tr("Выйти"));
+    box->button(QMessageBox::Cancel)->setText(tr("Остаться"));
+    box->setDefaultButton(QMessageBox::Cancel);
+    box->setEscapeButton(QMessageBox::Cancel);
+    // Staying keeps the game open: what waits for another window's lock
+    // goes on being tried.
+    quitBox_ = OpenBox(box, [this](int answer) {
+        if (answer != QMessageBox::Discard) return;
+        quitConfirmed_ = true;
+        // After the close that opened the box has ended, should it be
+        // answered at once (a script).
+        QMetaObject::invokeMethod(this, &QWidget::close, Qt::QueuedConnection);
+    });
+}
+
+void MainWindow::showTitle() {
+    const bool waiting = records_->Wait().Waiting() || (statistics_ && statistics_->Wait().Waiting());
+    setWindowTitle(waiting ? tr("Бимора — запись ждёт, пока другое окно игры освободит файл") : tr("Бимора"));
 }
 
 // ---- Painting ------------------------------------------------------------------

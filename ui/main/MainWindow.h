@@ -14,6 +14,7 @@
 // holds it. Tests and tools find a control by its short name, which is its
 // objectName.
 
+#include <QPointer>
 #include <QRect>
 #include <QWidget>
 
@@ -31,6 +32,8 @@
 #include "TileSheet.h"
 #include "WindowView.h"
 #include "ViewedGame.h"
+
+class QMessageBox;
 
 namespace ui {
 
@@ -173,6 +176,15 @@ private:
     void showPendingProblems();
     void showProblemBox(const QString& name, const QString& text);
     void tellStatisticsProblem(const QString& text);
+    // The title, with a word while a record or statistics wait for another
+    // window of the game to free their file.
+    void showTitle();
+    // At quit: what is not yet stored is tried once more; whatever still
+    // fails is told, and the player chooses to quit or to stay.
+    QString unsavedAtQuit();
+    void askBeforeQuit(const QString& reasons);
+    bool quitConfirmed_ = false;
+    QPointer<QMessageBox> quitBox_;
     void createStatistics();
     void copyDealCode();
     void playDealFromClipboard();

@@ -86,6 +86,7 @@ void MainWindow::createStatistics() {
         if (statisticsWindow_) statisticsWindow_->Refresh(statistics_->Current(), statistics_->Today());
     });
     connect(statistics_.get(), &StatisticsKeeper::saveFailed, this, &MainWindow::tellStatisticsProblem);
+    connect(&statistics_->Wait(), &StoreWait::waitingChanged, this, &MainWindow::showTitle);
 }
 
 void MainWindow::tellStatisticsProblem(const QString& text) { tellProblem(QStringLiteral("statisticsProblem"), text); }

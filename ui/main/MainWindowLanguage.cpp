@@ -18,7 +18,7 @@ namespace ui {
 void MainWindow::ChooseLanguage(Language language) {
     StoreLanguage(language);
     UseLanguage(language);
-    setWindowTitle(tr("Бимора"));
+    showTitle();
     extras_->Forget();
     records_->ForgetRecordsWindow();
     ForgetUnlessOpen(helpWindow_);

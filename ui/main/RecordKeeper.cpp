@@ -10,8 +10,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <new>
+#include <stdexcept>
 
 #include "Boxes.h"
+#include "FileLock.h"
 #include "ErrorReport.h"
 #include "Leaderboard.h"
 #include "Leftovers.h"
@@ -172,7 +174,7 @@ bool RecordKeeper::eventFilter(QObject* watched, QEvent* event) {
 
 void RecordKeeper::GameWon(const engine::WonGame& won) {
     // One name at a time: the game already waiting keeps its place.
-    if (awaiting_) return;
+    if (awaiting_ || refuseImplausible(won)) return;
     // Placed against the table as the file holds it now: another window of
     // the game may have stored games since.
     reloadTable();
@@ -243,14 +245,49 @@ void RecordKeeper::syncChallengeTarget() {
 void RecordKeeper::save(storage::NewRecord record) {
     // Stored into the file as it stands now, which another window of the
     // game may have changed; the table then shows the file. A failed write
-    // is reported, and the game goes with the next store.
+    // is reported, and the game goes with the next store; while another
+    // window holds the file it is kept and tried again shortly.
     unsaved_.push_back(std::move(record));
-    Guarded(window_, [this] {
+    storeUnsaved(false);
+}
+
+QString RecordKeeper::storeUnsaved(bool quiet) {
+    if (unsaved_.empty()) {
+        wait_.End();
+        return {};
+    }
+    try {
         const storage::RecordsStored stored = storage::StoreRecordsLocked(unsaved_, *table_);
         unsaved_.clear();
+        wait_.End();
         syncChallengeTarget();
-        if (!stored.notice.isEmpty()) ReportFailure(window_, stored.notice);
-    });
+        if (!stored.notice.isEmpty() && !quiet) ReportFailure(window_, stored.notice);
+        return {};
+    } catch (const storage::LockBusy& busy) {
+        wait_.Begin();
+        return QString::fromStdString(busy.what());
+    } catch (const std::exception& failure) {
+        wait_.End();
+        const QString text = QString::fromStdString(failure.what());
+        if (!quiet) ReportFailure(window_, text);
+        return text;
+    }
+}
+
+void RecordKeeper::retryUnsaved() {
+    if (awaiting_)
+        wait_.Begin();
+    else
+        storeUnsaved(false);
+}
+
+QString RecordKeeper::StoreUnsavedNow() { return storeUnsaved(true); }
+
+bool RecordKeeper::refuseImplausible(const engine::WonGame& won) {
+    if (storage::PlausibleHistory(won.history, won.lastIndex)) return false;
+    ReportFailure(window_, tr("Эта партия не попадёт в таблицу рекордов: в её истории, взятой из сохранённой игры, есть "
+                              "невозможные числа ходов, время или цвета."));
+    return true;
 }
 
 void RecordKeeper::reloadTable() {

@@ -24,6 +24,7 @@
 #include "RecordsImage.h"
 #include "RecordsStore.h"
 #include "RecordsWindow.h"
+#include "StoreWait.h"
 
 class QMessageBox;
 class QWidget;
@@ -70,6 +71,16 @@ public:
     bool WaitingForName() const { return awaiting_ != nullptr; }
     // The slot the awaited game goes to; -1 when none waits.
     int AwaitedSlot() const { return awaiting_ ? awaiting_->slot : -1; }
+
+    // Records given a name but not yet in the file: another window held it
+    // (they are tried again on a timer, see Wait) or the write failed (they
+    // go with the next store).
+    bool HasUnsaved() const { return !unsaved_.empty(); }
+    // One more try of those, without a box: empty when they are stored (or
+    // there were none), otherwise why not. For the quit.
+    QString StoreUnsavedNow();
+    // Whether kept records wait for another window's lock.
+    StoreWait& Wait() { return wait_; }
 
 signals:
     // A challenge confirmed in its box has started.
@@ -125,9 +136,20 @@ private:
     void fillAwaited(storage::RecordsTable& table, const QString& name) const;
     // Stores the game (and any whose store failed before) into the file as it stands.
     void save(storage::NewRecord record);
+    // One try of the kept records: stored, kept for the timer while the lock
+    // is held elsewhere, or failed (the reason is returned, and shown unless
+    // `quiet`).
+    QString storeUnsaved(bool quiet);
+    // A won game whose history no game could have played (continued from a
+    // saved game that holds one): it is no record the file could keep.
+    bool refuseImplausible(const engine::WonGame& won);
     // The table as the file holds it now, other windows' records included.
     void reloadTable();
     std::vector<storage::NewRecord> unsaved_;
+    StoreWait wait_{[this] { retryUnsaved(); }};
+    // The timer's try: not while a name is awaited, as that game's place is
+    // reckoned against the table as it stands.
+    void retryUnsaved();
 };
 
 }  // namespace ui

@@ -6,6 +6,7 @@
 #include <bitset>
 #include <stdexcept>
 
+#include "FileLock.h"
 #include "Leftovers.h"
 #include "StatisticsStore.h"
 
@@ -104,20 +105,39 @@ void StatisticsKeeper::count(const storage::FinishedGame& game) {
     storage::Count(stored_.figures, game);
     if (writable_) {
         // Counted into the file as it stands now, which other windows may
-        // have changed; a game whose write failed goes with the next one.
+        // have changed; a game whose write failed goes with the next one,
+        // and one turned away by another window's lock is tried again shortly.
         unsaved_.push_back(game);
-        try {
-            stored_ = storage::CountLocked(unsaved_, path_);
-            unsaved_.clear();
-            failureTold_ = false;
-        } catch (const std::runtime_error& failure) {
-            if (!failureTold_) {
-                failureTold_ = true;
-                emit saveFailed(QString::fromStdString(failure.what()));
-            }
-        }
+        storeUnsaved(false);
     }
     emit changed();
 }
+
+QString StatisticsKeeper::storeUnsaved(bool quiet) {
+    if (unsaved_.empty()) {
+        wait_.End();
+        return {};
+    }
+    try {
+        stored_ = storage::CountLocked(unsaved_, path_);
+        unsaved_.clear();
+        failureTold_ = false;
+        wait_.End();
+        return {};
+    } catch (const storage::LockBusy& busy) {
+        wait_.Begin();
+        return QString::fromStdString(busy.what());
+    } catch (const std::runtime_error& failure) {
+        wait_.End();
+        const QString text = QString::fromStdString(failure.what());
+        if (!failureTold_ && !quiet) {
+            failureTold_ = true;
+            emit saveFailed(text);
+        }
+        return text;
+    }
+}
+
+QString StatisticsKeeper::StoreUnsavedNow() { return storeUnsaved(true); }
 
 }  // namespace ui

@@ -19,6 +19,7 @@
 #include "Board.h"
 #include "GameSession.h"
 #include "StatisticsFile.h"
+#include "StoreWait.h"
 
 namespace ui {
 
@@ -50,6 +51,16 @@ public:
     void FinishOnQuit();
 
     static storage::DayNumber LocalToday();
+
+    // Finished games counted in memory but not yet in the file: another
+    // window held it (tried again on a timer, see Wait) or the write failed
+    // (they go with the next count).
+    bool HasUnsaved() const { return !unsaved_.empty(); }
+    // One more try of those: empty when they are stored (or there were
+    // none), otherwise why not. For the quit.
+    QString StoreUnsavedNow();
+    // Whether kept games wait for another window's lock.
+    StoreWait& Wait() { return wait_; }
 
 signals:
     // The figures changed (and were written, if the file could be).
@@ -85,6 +96,13 @@ private:
     void finishWon(const engine::WonGame& won, bool assisted);
     void finishUnwon();
     void count(const storage::FinishedGame& game);
+    // One try of the kept games; a failure is told once (unless `quiet`) and
+    // its reason returned.
+    QString storeUnsaved(bool quiet);
+    // The timer's try; the figures then are the file's.
+    StoreWait wait_{[this] {
+        if (storeUnsaved(false).isEmpty()) emit changed();
+    }};
 };
 
 }  // namespace ui

@@ -10,39 +10,18 @@
 # packages fail, as `scripts/dev` installs them.
 set -uo pipefail
 PROGRAM=$(realpath "$1")
-SKIP=77
 
 need() { command -v "$1" >/dev/null || { echo "orca speech: $1 is missing (package $2)"; exit 1; }; }
 
-if [ -z "${ORCA_STAGE:-}" ]; then
+if [ -z "${A11Y_STAGE:-}" ]; then
   need xvfb-run xvfb
   need xdotool xdotool
   need dbus-run-session dbus-bin
   need dbus-send dbus-bin
   need orca orca
   [ -x /usr/libexec/at-spi-bus-launcher ] || { echo "orca speech: at-spi2-core is missing"; exit 1; }
-  export ORCA_STAGE=x
-  exec xvfb-run -a -s "-screen 0 1024x768x24 -noreset" bash "$0" "$@"
 fi
-
-if [ "$ORCA_STAGE" = x ]; then
-  started=$(mktemp)
-  trap 'rm -f "$started"' EXIT
-  ORCA_STAGE=bus ORCA_STARTED=$started dbus-run-session -- bash "$0" "$@"
-  status=$?
-  if [ ! -s "$started" ]; then
-    echo "SKIP: the session bus could not be started here (dbus-run-session exited with $status)"
-    exit $SKIP
-  fi
-  exit $status
-fi
-
-echo started > "$ORCA_STARTED"
-if ! timeout 20 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
-    > /dev/null 2>&1; then
-  echo "SKIP: the accessibility bus (at-spi-bus-launcher) could not be started here"
-  exit $SKIP
-fi
+source "$(dirname "${BASH_SOURCE[0]}")/a11ybus.sh"
 
 # Solved (column c, band b in colour (c + 3b) mod 9), then the ring around
 # (4, 4), where the keyboard's cursor starts, turned once: its next turn
@@ -53,8 +32,7 @@ work=$(mktemp -d)
 cd "$work" || exit 1
 export HOME="$work/home"
 mkdir -p "$HOME" "$work/orca"
-unset QT_QPA_PLATFORM
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_ACCESSIBILITY=1
+export QT_ACCESSIBILITY=1
 LOG="$work/orca.log"
 
 # Orca's own settings: no speech server (nothing to start or leave behind);

@@ -67,7 +67,6 @@ TEST_F(Spoken, EachMoveIsSaidWithItsNumberAndWhatItDid) {
     ASSERT_NE(note, nullptr);
     EXPECT_EQ(note->role(), QAccessible::Notification);
     EXPECT_EQ(note->text(QAccessible::Name), QStringLiteral("Повторять нечего"));
-    EXPECT_FALSE(note->state().invisible);
 }
 
 TEST_F(Spoken, TheWinningMoveAndTheNameEntryAreSaidAsOne) {

@@ -1,5 +1,6 @@
 #include "Announcer.h"
 
+#include <QAccessible>
 #include <QTimer>
 
 #include "ControlAccessibility.h"
@@ -19,7 +20,10 @@ Announcement::Announcement(QWidget* window) : QWidget(window) {
 
 void Announcement::Show(const QString& text) {
     text_ = text;
-    // Coming into view is what a screen reader speaks.
+    // Coming into view is what a screen reader speaks. With none listening
+    // the window's widgets are left as they are: a widget shown or hidden
+    // under the pointer makes the window look again at what lies there.
+    if (!QAccessible::isActive()) return;
     hide();
     show();
 }
@@ -52,7 +56,7 @@ void Announcer::Flush() {
     // Only the last stays in view; the others keep their words for a screen
     // reader that has yet to read them.
     for (const QPointer<Announcement>& other : notes_)
-        if (other && other != note) other->hide();
+        if (other && other != note && other->isVisible()) other->hide();
     note->Show(text_);
     emit said(text_);
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Clickable.h"
+#include "ReadOnlyTable.h"
 #include "RecordsImage.h"
 #include "RecordsWindow.h"
 
@@ -83,7 +84,7 @@ private:
     int column_;
 };
 
-class RecordsTable : public QAccessibleInterface, public QAccessibleTableInterface {
+class RecordsTable : public QAccessibleInterface, public ReadOnlyTableInterface {
 public:
     explicit RecordsTable(RecordsWindow* window) : window_(window) {
         for (int column = 0; column < Columns; ++column)
@@ -150,29 +151,14 @@ public:
         return state;
     }
 
-    QAccessibleInterface* caption() const override { return nullptr; }
-    QAccessibleInterface* summary() const override { return nullptr; }
     QAccessibleInterface* cellAt(int row, int column) const override {
         if (!window_ || row < 0 || row >= storage::RecordSlots || column < 0 || column >= Columns) return nullptr;
         return QAccessible::queryAccessibleInterface(window_->RowControl(row, Free(*window_, row) ? 0 : column));
     }
-    int selectedCellCount() const override { return 0; }
-    QList<QAccessibleInterface*> selectedCells() const override { return {}; }
     QString columnDescription(int column) const override { return Words::Column(column); }
     QString rowDescription(int row) const override { return Words::Place(row); }
-    int selectedColumnCount() const override { return 0; }
-    int selectedRowCount() const override { return 0; }
     int columnCount() const override { return Columns; }
     int rowCount() const override { return storage::RecordSlots; }
-    QList<int> selectedColumns() const override { return {}; }
-    QList<int> selectedRows() const override { return {}; }
-    bool isColumnSelected(int) const override { return false; }
-    bool isRowSelected(int) const override { return false; }
-    bool selectRow(int) override { return false; }
-    bool selectColumn(int) override { return false; }
-    bool unselectRow(int) override { return false; }
-    bool unselectColumn(int) override { return false; }
-    void modelChange(QAccessibleTableModelChangeEvent*) override {}
 
     QAccessibleInterface* Head(int column) const { return QAccessible::accessibleInterface(heads_[static_cast<std::size_t>(column)]); }
 

@@ -849,14 +849,6 @@ Records and options will be kept in the working folder “%2”.</translation>
         <source>Игра решена с подсказкой и не попадает в таблицу рекордов.</source>
         <translation>The game was solved with a hint and does not enter the records table.</translation>
     </message>
-    <message>
-        <source>Левой кнопкой</source>
-        <translation>Left button</translation>
-    </message>
-    <message>
-        <source>Правой кнопкой</source>
-        <translation>Right button</translation>
-    </message>
 </context>
 <context>
     <name>ui::KeysWindow</name>
@@ -1270,6 +1262,37 @@ It will now be converted to the new format.</translation>
     </message>
 </context>
 <context>
+    <name>ui::RecordsAccessible</name>
+    <message>
+        <source>Лучшие игроки</source>
+        <translation>Best players</translation>
+    </message>
+    <message>
+        <source>Свободно</source>
+        <translation>Free</translation>
+    </message>
+    <message>
+        <source>Место %1</source>
+        <translation>Place %1</translation>
+    </message>
+    <message>
+        <source>Игрок</source>
+        <translation>Player</translation>
+    </message>
+    <message>
+        <source>Ходы</source>
+        <translation>Moves</translation>
+    </message>
+    <message>
+        <source>Время</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>Сложность</source>
+        <translation>Difficulty</translation>
+    </message>
+</context>
+<context>
     <name>ui::RecordsWindow</name>
     <message>
         <source>Копировать код расклада</source>
@@ -1572,6 +1595,126 @@ It will now be converted to the new format.</translation>
     <message>
         <source>Соберите каждый столбец из трех одноцветных троек по вертикали</source>
         <translation>Make every column of three vertical triples of one colour</translation>
+    </message>
+    <message>
+        <source>ряд %1 сдвинут вправо</source>
+        <translation>row %1 shifted right</translation>
+    </message>
+    <message>
+        <source>ряд %1 сдвинут влево</source>
+        <translation>row %1 shifted left</translation>
+    </message>
+    <message>
+        <source>столбец %1 сдвинут вниз</source>
+        <translation>column %1 shifted down</translation>
+    </message>
+    <message>
+        <source>столбец %1 сдвинут вверх</source>
+        <translation>column %1 shifted up</translation>
+    </message>
+    <message>
+        <source>блок вокруг ряда %1, столбца %2 повернут по часовой стрелке</source>
+        <translation>block around row %1, column %2 turned clockwise</translation>
+    </message>
+    <message>
+        <source>блок вокруг ряда %1, столбца %2 повернут против часовой стрелки</source>
+        <translation>block around row %1, column %2 turned counter-clockwise</translation>
+    </message>
+    <message>
+        <source>Ход %1: %2.</source>
+        <translation>Move %1: %2.</translation>
+    </message>
+    <message>
+        <source>Поле собрано.</source>
+        <translation>Board solved.</translation>
+    </message>
+    <message>
+        <source>Ход отменен. Ходов: %1</source>
+        <translation>Move undone. Moves: %1</translation>
+    </message>
+    <message>
+        <source>Ход повторен. Ходов: %1</source>
+        <translation>Move redone. Moves: %1</translation>
+    </message>
+    <message>
+        <source>Отменять нечего</source>
+        <translation>Nothing to undo</translation>
+    </message>
+    <message>
+        <source>Повторять нечего</source>
+        <translation>Nothing to redo</translation>
+    </message>
+    <message>
+        <source>Ctrl+→</source>
+        <translation>Ctrl+→</translation>
+    </message>
+    <message>
+        <source>Ctrl+←</source>
+        <translation>Ctrl+←</translation>
+    </message>
+    <message>
+        <source>Ctrl+↓</source>
+        <translation>Ctrl+↓</translation>
+    </message>
+    <message>
+        <source>Ctrl+↑</source>
+        <translation>Ctrl+↑</translation>
+    </message>
+    <message>
+        <source>Enter</source>
+        <translation>Enter</translation>
+    </message>
+    <message>
+        <source>Shift+Enter</source>
+        <translation>Shift+Enter</translation>
+    </message>
+    <message>
+        <source>Левой кнопкой</source>
+        <translation>Left button</translation>
+    </message>
+    <message>
+        <source>Правой кнопкой</source>
+        <translation>Right button</translation>
+    </message>
+    <message>
+        <source>сдвиньте ряд %1 вправо</source>
+        <translation>shift row %1 right</translation>
+    </message>
+    <message>
+        <source>сдвиньте ряд %1 влево</source>
+        <translation>shift row %1 left</translation>
+    </message>
+    <message>
+        <source>сдвиньте столбец %1 вниз</source>
+        <translation>shift column %1 down</translation>
+    </message>
+    <message>
+        <source>сдвиньте столбец %1 вверх</source>
+        <translation>shift column %1 up</translation>
+    </message>
+    <message>
+        <source>поверните блок вокруг ряда %1, столбца %2 по часовой стрелке</source>
+        <translation>turn the block around row %1, column %2 clockwise</translation>
+    </message>
+    <message>
+        <source>поверните блок вокруг ряда %1, столбца %2 против часовой стрелки</source>
+        <translation>turn the block around row %1, column %2 counter-clockwise</translation>
+    </message>
+    <message>
+        <source>Подсказка: %1.</source>
+        <translation>Hint: %1.</translation>
+    </message>
+    <message>
+        <source>Подсказка: %1. %2</source>
+        <translation>Hint: %1. %2</translation>
+    </message>
+    <message>
+        <source>Игра сохранена: %1</source>
+        <translation>Game saved: %1</translation>
+    </message>
+    <message>
+        <source>Загружена игра %1. Ходов: %2</source>
+        <translation>Loaded game %1. Moves: %2</translation>
     </message>
 </context>
 <context>

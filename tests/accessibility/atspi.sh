@@ -7,7 +7,6 @@
 set -uo pipefail
 PROGRAM=$(realpath "$1")
 HERE=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
-SKIP=77
 # Debian's own Python, which python3-pyatspi installs for (a python3 earlier
 # in PATH may be another one).
 PYTHON=/usr/bin/python3
@@ -22,31 +21,8 @@ if [ -z "${A11Y_STAGE:-}" ]; then
   need dbus-send dbus-bin
   "$PYTHON" -c 'import pyatspi' 2>/dev/null || { echo "accessibility: python3-pyatspi is missing"; exit 1; }
   [ -x /usr/libexec/at-spi-bus-launcher ] || { echo "accessibility: at-spi2-core is missing"; exit 1; }
-  export A11Y_STAGE=x
-  exec xvfb-run -a -s "-screen 0 1024x768x24 -noreset" bash "$0" "$@"
 fi
-
-if [ "$A11Y_STAGE" = x ]; then
-  # A session bus of its own; whether it came up is told by the inner stage.
-  started=$(mktemp)
-  trap 'rm -f "$started"' EXIT
-  A11Y_STAGE=bus A11Y_STARTED=$started dbus-run-session -- bash "$0" "$@"
-  status=$?
-  if [ ! -s "$started" ]; then
-    echo "SKIP: the session bus could not be started here (dbus-run-session exited with $status)"
-    exit $SKIP
-  fi
-  exit $status
-fi
-
-echo started > "$A11Y_STARTED"
-# The accessibility bus is started on demand by the session bus; ask for its
-# address as a screen reader's library does.
-if ! timeout 20 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress \
-    > /dev/null 2>&1; then
-  echo "SKIP: the accessibility bus (at-spi-bus-launcher) could not be started here"
-  exit $SKIP
-fi
+source "$HERE/a11ybus.sh"
 
 # Solved (column c, band b in colour (c + 3b) mod 9), then the ring around
 # (4, 4) turned counter-clockwise: its clockwise turn wins.
@@ -55,9 +31,6 @@ export DEAL_CODE=A9008H-H22VBC-KX5PE7-PR8HPD-00BCPD-2VE7PD-5PH200-8HKX2V-BCPR5P-
 work=$(mktemp -d)
 cd "$work" || exit 1
 export HOME="$work/home"
-unset QT_QPA_PLATFORM
-# Qt speaks to the bus whether or not a desktop asked for accessibility.
-export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 
 "$PROGRAM" --deal "$DEAL_CODE" > "$work/out.log" 2>&1 &
 pid=$!

@@ -98,18 +98,25 @@ TEST_F(HintTest, TheMarkEndsAtTheNextClickOrAfterTenSeconds) {
     EXPECT_EQ(S().MoveIndex(), 0) << "the click plays nothing";
 }
 
-TEST_F(HintTest, TurnHintMarksTheCellAndNamesTheButton) {
+TEST_F(HintTest, TurnHintMarksTheCellAndNamesTheButtonOrTheKeyThatAskedForIt) {
     const struct {
         Move scramble;
         Move hint;
+        bool byKey;
         const char* label;
     } cases[] = {
-        {Move::Clockwise(3, 6), Move::CounterClockwise(3, 6), "Правой кнопкой"},
-        {Move::CounterClockwise(2, 3), Move::Clockwise(2, 3), "Левой кнопкой"},
+        {Move::Clockwise(3, 6), Move::CounterClockwise(3, 6), false, "Правой кнопкой"},
+        {Move::CounterClockwise(2, 3), Move::Clockwise(2, 3), false, "Левой кнопкой"},
+        {Move::Clockwise(3, 6), Move::CounterClockwise(3, 6), true, "Shift+Enter"},
+        {Move::CounterClockwise(2, 3), Move::Clockwise(2, 3), true, "Enter"},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.label);
         InstallOneMoveFromWon(c.scramble);
-        QTest::keyClick(&W(), Qt::Key_H);
+        if (c.byKey)
+            QTest::keyClick(&W(), Qt::Key_H);
+        else
+            W().hint().Request();  // as the extras menu opened by the mouse asks
         ASSERT_TRUE(WaitForHint());
         EXPECT_EQ(*W().hint().Shown(), c.hint);
         auto* mark = Find<ui::ImageControl>("hintCell");

@@ -6,6 +6,7 @@
 #include <array>
 
 #include "BoardView.h"
+#include "ReadOnlyTable.h"
 #include "SpokenNames.h"
 
 namespace ui {
@@ -113,7 +114,7 @@ private:
     int row_;
 };
 
-class BoardTable : public QAccessibleWidget, public QAccessibleTableInterface {
+class BoardTable : public QAccessibleWidget, public ReadOnlyTableInterface {
 public:
     explicit BoardTable(BoardView* view) : QAccessibleWidget(view, QAccessible::Table) {}
     ~BoardTable() override {
@@ -155,29 +156,14 @@ public:
         return Cell(cursor.x(), cursor.y());
     }
 
-    QAccessibleInterface* caption() const override { return nullptr; }
-    QAccessibleInterface* summary() const override { return nullptr; }
     QAccessibleInterface* cellAt(int row, int column) const override {
         if (row < 0 || row >= Side || column < 0 || column >= Side) return nullptr;
         return Cell(column, row);
     }
-    int selectedCellCount() const override { return 0; }
-    QList<QAccessibleInterface*> selectedCells() const override { return {}; }
     QString columnDescription(int column) const override { return SpokenNames::Column(column); }
     QString rowDescription(int row) const override { return SpokenNames::Row(row); }
-    int selectedColumnCount() const override { return 0; }
-    int selectedRowCount() const override { return 0; }
     int columnCount() const override { return Side; }
     int rowCount() const override { return Side; }
-    QList<int> selectedColumns() const override { return {}; }
-    QList<int> selectedRows() const override { return {}; }
-    bool isColumnSelected(int) const override { return false; }
-    bool isRowSelected(int) const override { return false; }
-    bool selectRow(int) override { return false; }
-    bool selectColumn(int) override { return false; }
-    bool unselectRow(int) override { return false; }
-    bool unselectColumn(int) override { return false; }
-    void modelChange(QAccessibleTableModelChangeEvent*) override {}
 
 private:
     // Made at the first question and kept, so a screen reader sees the same

@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QWidget>
 
+#include "Announcer.h"
 #include "Clickable.h"
 #include "Controls.h"
 
@@ -25,6 +26,18 @@ public:
     explicit ButtonAccessible(QWidget* control) : QAccessibleWidget(control, QAccessible::Button) {}
 
     QAccessible::Role role() const override { return Presses() ? QAccessible::Button : QAccessible::Graphic; }
+    // A control parked outside its window (the hover image between cells)
+    // is not showing, whatever its own visibility.
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        const QWidget* control = widget();
+        if (const QWidget* parent = control->parentWidget();
+            parent && !control->isWindow() && !parent->rect().intersects(control->geometry())) {
+            state.invisible = true;
+            state.offscreen = true;
+        }
+        return state;
+    }
     QString text(QAccessible::Text t) const override { return NameOr(*this, t, OwnName()); }
     QStringList actionNames() const override {
         QStringList names = QAccessibleWidget::actionNames();
@@ -77,7 +90,19 @@ public:
     }
 };
 
+// The game's messages: a notification named by the last one.
+class AnnouncementAccessible : public QAccessibleWidget {
+public:
+    explicit AnnouncementAccessible(Announcement* note) : QAccessibleWidget(note, QAccessible::Notification) {}
+
+    QString text(QAccessible::Text t) const override {
+        return NameOr(*this, t, static_cast<Announcement*>(widget())->Text());
+    }
+};
+
 QAccessibleInterface* ControlFactory(const QString& className, QObject* object) {
+    if (className == QLatin1String("ui::Announcement"))
+        if (auto* note = qobject_cast<Announcement*>(object)) return new AnnouncementAccessible(note);
     if (className == QLatin1String("ui::Clickable"))
         if (auto* control = qobject_cast<Clickable*>(object)) return new ClickableAccessible(control);
     if (className == QLatin1String("ui::SpeedButton"))

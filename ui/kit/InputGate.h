@@ -82,10 +82,11 @@ protected:
     ~InputGuard() = default;
 };
 
-// What carries out an input the gate has let through.
+// What carries out an input the gate has let through, and how it came (a
+// hint asked for by a key names the key that plays it).
 class InputCarrier {
 public:
-    virtual void Carry(Input input) = 0;
+    virtual void Carry(Input input, Via via) = 0;
 
 protected:
     ~InputCarrier() = default;

@@ -122,4 +122,73 @@ QString SpokenNames::BoardDescription(bool solved) {
                   : tr("Соберите каждый столбец из трех одноцветных троек по вертикали");
 }
 
+QString SpokenNames::Played(engine::Move move) {
+    switch (move.kind) {
+        case engine::MoveKind::ShiftRowRight: return tr("ряд %1 сдвинут вправо").arg(move.row + 1);
+        case engine::MoveKind::ShiftRowLeft: return tr("ряд %1 сдвинут влево").arg(move.row + 1);
+        case engine::MoveKind::ShiftColumnDown: return tr("столбец %1 сдвинут вниз").arg(move.col + 1);
+        case engine::MoveKind::ShiftColumnUp: return tr("столбец %1 сдвинут вверх").arg(move.col + 1);
+        case engine::MoveKind::RotateClockwise:
+            return tr("блок вокруг ряда %1, столбца %2 повернут по часовой стрелке").arg(move.row + 1).arg(move.col + 1);
+        case engine::MoveKind::RotateCounterClockwise:
+            return tr("блок вокруг ряда %1, столбца %2 повернут против часовой стрелки").arg(move.row + 1).arg(move.col + 1);
+    }
+    return {};
+}
+
+QString SpokenNames::MoveMade(int moves, const QString& played, bool solved) {
+    const QString made = tr("Ход %1: %2.").arg(moves).arg(played);
+    return solved ? made + QLatin1Char(' ') + tr("Поле собрано.") : made;
+}
+
+QString SpokenNames::Undone(int moves) { return tr("Ход отменен. Ходов: %1").arg(moves); }
+
+QString SpokenNames::Redone(int moves) { return tr("Ход повторен. Ходов: %1").arg(moves); }
+
+QString SpokenNames::NothingToUndo() { return tr("Отменять нечего"); }
+
+QString SpokenNames::NothingToRedo() { return tr("Повторять нечего"); }
+
+QString SpokenNames::KeyFor(engine::Move move) {
+    switch (move.kind) {
+        case engine::MoveKind::ShiftRowRight: return tr("Ctrl+→");
+        case engine::MoveKind::ShiftRowLeft: return tr("Ctrl+←");
+        case engine::MoveKind::ShiftColumnDown: return tr("Ctrl+↓");
+        case engine::MoveKind::ShiftColumnUp: return tr("Ctrl+↑");
+        case engine::MoveKind::RotateClockwise: return tr("Enter");
+        case engine::MoveKind::RotateCounterClockwise: return tr("Shift+Enter");
+    }
+    return {};
+}
+
+QString SpokenNames::ButtonFor(engine::Move move) {
+    return move.kind == engine::MoveKind::RotateClockwise ? tr("Левой кнопкой") : tr("Правой кнопкой");
+}
+
+QString SpokenNames::Hint(engine::Move move, bool byKey) {
+    QString what;
+    switch (move.kind) {
+        case engine::MoveKind::ShiftRowRight: what = tr("сдвиньте ряд %1 вправо").arg(move.row + 1); break;
+        case engine::MoveKind::ShiftRowLeft: what = tr("сдвиньте ряд %1 влево").arg(move.row + 1); break;
+        case engine::MoveKind::ShiftColumnDown: what = tr("сдвиньте столбец %1 вниз").arg(move.col + 1); break;
+        case engine::MoveKind::ShiftColumnUp: what = tr("сдвиньте столбец %1 вверх").arg(move.col + 1); break;
+        case engine::MoveKind::RotateClockwise:
+            what = tr("поверните блок вокруг ряда %1, столбца %2 по часовой стрелке").arg(move.row + 1).arg(move.col + 1);
+            break;
+        case engine::MoveKind::RotateCounterClockwise:
+            what = tr("поверните блок вокруг ряда %1, столбца %2 против часовой стрелки").arg(move.row + 1).arg(move.col + 1);
+            break;
+    }
+    // By the mouse a shift is its arrow's click; the key or the button is
+    // named for the rest.
+    if (!byKey && !move.IsRotation()) return tr("Подсказка: %1.").arg(what);
+    return tr("Подсказка: %1. %2").arg(what, byKey ? KeyFor(move) : ButtonFor(move));
+}
+
+QString SpokenNames::Saved(const QString& name) { return tr("Игра сохранена: %1").arg(name); }
+
+QString SpokenNames::Loaded(const QString& name, int moves) {
+    return tr("Загружена игра %1. Ходов: %2").arg(name).arg(moves);
+}
+
 }  // namespace ui

@@ -38,6 +38,27 @@ public:
     // The board and its state.
     static QString Board();
     static QString BoardDescription(bool solved);
+
+    // What the game says of its own accord (Announcer.h).
+    // A move played: "ряд 4 сдвинут вправо", "блок вокруг ряда 5, столбца 5
+    // повернут по часовой стрелке".
+    static QString Played(engine::Move move);
+    // "Ход 3: ряд 4 сдвинут вправо.", with " Поле собрано." when it won.
+    static QString MoveMade(int moves, const QString& played, bool solved);
+    static QString Undone(int moves);  // "Ход отменен. Ходов: 2"
+    static QString Redone(int moves);  // "Ход повторен. Ходов: 3"
+    static QString NothingToUndo();
+    static QString NothingToRedo();
+    // The key that plays a hinted move at the cursor: "Enter", "Ctrl+→".
+    static QString KeyFor(engine::Move move);
+    // The mouse button that plays a hinted turn: "Левой кнопкой".
+    static QString ButtonFor(engine::Move move);
+    // "Подсказка: поверните блок вокруг ряда 5, столбца 5 по часовой
+    // стрелке. Enter", naming the key or, for a hint asked by the mouse, the
+    // button or the arrow.
+    static QString Hint(engine::Move move, bool byKey);
+    static QString Saved(const QString& name);
+    static QString Loaded(const QString& name, int moves);
 };
 
 }  // namespace ui

@@ -143,9 +143,15 @@ void ExtrasMenu::Refresh() {
     LanguageAction(CurrentLanguage())->setChecked(true);
 }
 
-void ExtrasMenu::Popup(QPoint globalPos) { Menu().popup(globalPos); }
+void ExtrasMenu::Popup(QPoint globalPos) {
+    openedBy_ = Via::Pointer;
+    Menu().popup(globalPos);
+}
 
-void ExtrasMenu::PopupOverWindow() { Popup(window_.mapToGlobal(QPoint(window_.width() / 3, window_.height() / 3))); }
+void ExtrasMenu::PopupOverWindow() {
+    Popup(window_.mapToGlobal(QPoint(window_.width() / 3, window_.height() / 3)));
+    openedBy_ = Via::Key;
+}
 
 void ExtrasMenu::Trigger(Entry entry) {
     // The state may have changed since the menu opened.
@@ -153,7 +159,7 @@ void ExtrasMenu::Trigger(Entry entry) {
     if (entry == SymbolTiles)
         commands_.ShowSymbolTiles(Action(SymbolTiles)->isChecked());
     else if (entry < EntryCount)
-        commands_.Carry(InputOf(entry));
+        commands_.Carry(InputOf(entry), openedBy_);
 }
 
 }  // namespace ui

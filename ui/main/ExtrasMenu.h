@@ -59,7 +59,7 @@ public:
     // runs when the player picks it.
     void Popup(QPoint globalPos);
     // Opens the menu over the window's middle, where one opened from the
-    // keyboard belongs.
+    // keyboard belongs; its entries count as asked for by a key.
     void PopupOverWindow();
     // What the gate is asked before an entry runs.
     static Input InputOf(Entry entry);
@@ -79,6 +79,7 @@ private:
     QMenu* menu_ = nullptr;
     std::array<QAction*, EntryCount> actions_{};
     std::array<QAction*, 2> languageActions_{};
+    Via openedBy_ = Via::Pointer;
 
     void AddLanguageMenu();
 

@@ -68,9 +68,10 @@ QString HintController::AssistedWinText() {
     return tr("Игра решена с подсказкой и не попадает в таблицу рекордов.");
 }
 
-void HintController::Request() {
+void HintController::Request(bool byKey) {
     if (searching_ || session_.Paused()) return;
     StopFlash();
+    byKey_ = byKey;
     const int step = plan_.Find(session_.Board());
     if (step >= 0) {
         ShowStep(step);

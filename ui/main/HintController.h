@@ -78,7 +78,9 @@ public:
 
     // The key H: the plan's next move at once when the board is on the plan,
     // else starts a quick search unless one is under way or the game is paused.
-    void Request();
+    // A hint asked for by a key names the key that plays it; one asked for
+    // by the mouse, the button.
+    void Request(bool byKey = false);
     bool Searching() const { return searching_; }
     // The full search is running (tests wait for it to end).
     bool Refining() const { return refining_; }
@@ -87,6 +89,10 @@ public:
     const HintPlan& Plan() const { return plan_; }
 
     static QString AssistedWinText();
+
+signals:
+    // A move was marked; `byKey` as the hint was asked for.
+    void marked(engine::Move move, bool byKey);
 
 protected:
     // The player's next key or click in the window ends the mark.
@@ -132,6 +138,7 @@ private:
     int lookahead_ = 1;
 
     std::optional<engine::Move> shown_;
+    bool byKey_ = false;  // the hint under way was asked for by a key
     QTimer* flashTimer_ = nullptr;
     QTimer* markTimer_ = nullptr;
     int flashStep_ = 0;
@@ -151,6 +158,8 @@ private:
     // The mark (HintMarks.cpp).
     void StartFlash(engine::Move move);
     void PlaceTurnMark(engine::Move move);
+    void PlaceKeyLabel(engine::Move move);
+    QLabel& Label(const QString& text);
     void FlashStep();
     void ShowLit(bool lit);
     void StopFlash();

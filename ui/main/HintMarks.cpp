@@ -1,6 +1,8 @@
 // The hint's mark: the arrow of a shift lit in its own shape, or the cell of
 // a turn with the label naming the button; flashing, then lit until the
-// player's next key or click.
+// player's next key or click. A hint asked for by a key has a label naming
+// the key for a shift too ("Ctrl+→"), and a turn's label names its key
+// ("Enter") rather than the button.
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -13,6 +15,7 @@
 #include "BoardGeometry.h"
 #include "Controls.h"
 #include "HintController.h"
+#include "SpokenNames.h"
 #include "TileSheet.h"
 
 namespace ui {
@@ -26,12 +29,49 @@ void HintController::PlaceAboveBoard(QWidget* widget) const {
 void HintController::StartFlash(engine::Move move) {
     shown_ = move;
     flashStep_ = 0;
-    if (move.IsRotation()) PlaceTurnMark(move);
-    else arrow_ = parts_.ArrowFor(move);
+    if (move.IsRotation()) {
+        PlaceTurnMark(move);
+    } else {
+        arrow_ = parts_.ArrowFor(move);
+        if (byKey_) PlaceKeyLabel(move);
+    }
     flashTimer_->start();
     markTimer_->start();
     qApp->installEventFilter(this);
     FlashStep();
+    emit marked(move, byKey_);
+}
+
+QLabel& HintController::Label(const QString& text) {
+    if (!buttonLabel_) {
+        buttonLabel_ = new QLabel(&window_);
+        buttonLabel_->setObjectName(QStringLiteral("hintButton"));
+        buttonLabel_->setAttribute(Qt::WA_TransparentForMouseEvents);
+        buttonLabel_->setStyleSheet(QStringLiteral(
+            "QLabel { background: #ffffe1; color: black; border: 1px solid black; padding: 1px 3px; }"));
+    }
+    buttonLabel_->setText(text);
+    buttonLabel_->adjustSize();
+    return *buttonLabel_;
+}
+
+void HintController::PlaceKeyLabel(engine::Move move) {
+    // Beside the lit arrow, towards the board's middle, so the arrow and the
+    // line it shifts stay in view.
+    QLabel& label = Label(SpokenNames::KeyFor(move));
+    const QRect arrow = arrow_ ? arrow_->geometry() : QRect(BoardOrigin, QSize(CellPixels, CellPixels));
+    QPoint at;
+    switch (move.kind) {
+        case engine::MoveKind::ShiftRowRight: at = QPoint(arrow.right() + 2, arrow.top() - label.height() - 1); break;
+        case engine::MoveKind::ShiftRowLeft: at = QPoint(arrow.left() - label.width() - 2, arrow.top() - label.height() - 1); break;
+        case engine::MoveKind::ShiftColumnDown: at = QPoint(arrow.center().x() - label.width() / 2, arrow.bottom() + 2); break;
+        default: at = QPoint(arrow.center().x() - label.width() / 2, arrow.top() - label.height() - 1); break;
+    }
+    at.setX(std::clamp(at.x(), 2, window_.width() - label.width() - 2));
+    at.setY(std::clamp(at.y(), 2, window_.height() - label.height() - 2));
+    label.move(at);
+    PlaceAboveBoard(&label);
+    label.show();
 }
 
 void HintController::PlaceTurnMark(engine::Move move) {
@@ -47,16 +87,7 @@ void HintController::PlaceTurnMark(engine::Move move) {
     PlaceAboveBoard(cellMark_);
     cellMark_->show();
 
-    if (!buttonLabel_) {
-        buttonLabel_ = new QLabel(&window_);
-        buttonLabel_->setObjectName(QStringLiteral("hintButton"));
-        buttonLabel_->setAttribute(Qt::WA_TransparentForMouseEvents);
-        buttonLabel_->setStyleSheet(QStringLiteral(
-            "QLabel { background: #ffffe1; color: black; border: 1px solid black; padding: 1px 3px; }"));
-    }
-    buttonLabel_->setText(move.kind == engine::MoveKind::RotateClockwise ? tr("Левой кнопкой")
-                                                                         : tr("Правой кнопкой"));
-    buttonLabel_->adjustSize();
+    Label(byKey_ ? SpokenNames::KeyFor(move) : SpokenNames::ButtonFor(move));
     // Clear of the ring the turn moves, so the player still sees its cells:
     // over the board row above the ring, or under the ring where the ring
     // starts at the board's first row.

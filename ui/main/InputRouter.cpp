@@ -31,7 +31,7 @@ WindowState InputRouter::State() const {
 bool InputRouter::Permits(Input input, Via via) const { return Allows(State(), input, via); }
 
 void InputRouter::Request(Input input) {
-    if (Permits(input)) carrier_.Carry(input);
+    if (Permits(input)) carrier_.Carry(input, Via::Pointer);
 }
 
 void InputRouter::ToolPressed(ToolButton tool, Qt::MouseButton button) { Request(ToolbarInput(tool, button)); }
@@ -67,7 +67,7 @@ bool InputRouter::KeyPressed(const QKeyEvent& event) {
         if (input == Input::CursorKey || input == Input::MoveKey)
             play_.keyboard.Carry(request->command);
         else
-            carrier_.Carry(input);
+            carrier_.Carry(input, Via::Key);
     }
     return true;
 }

@@ -27,6 +27,7 @@ void LoseOverlay::Show() {
     Make();
     frame_->show();
     caption_->show();
+    emit shown(caption_->text());
 }
 
 void LoseOverlay::Hide() {

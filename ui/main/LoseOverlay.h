@@ -34,6 +34,8 @@ public:
 signals:
     // The two controls were just made, hidden; the window places them.
     void made();
+    // The notice came into view, saying `caption`.
+    void shown(const QString& caption);
 
 private:
     QWidget* window_;

@@ -9,6 +9,7 @@
 #include <QScreen>
 #include <QStringList>
 
+#include "Announcer.h"
 #include "Boxes.h"
 #include "ErrorReport.h"
 #include "SavedGames.h"
@@ -21,6 +22,10 @@
 #include "KeyRepeat.h"
 #include "KeyboardReturn.h"
 #include "KeyboardPlay.h"
+#include "LoseOverlay.h"
+#include "MainWindowAccessible.h"
+#include "NameEntryOverlay.h"
+#include "Narrator.h"
 #include "PointerPlay.h"
 #include "RecordKeeper.h"
 #include "Pictures.h"
@@ -34,6 +39,7 @@ MainWindow::MainWindow(engine::Clock* clock, engine::RandomSource* random, QWidg
     : QWidget(parent, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint) {
     setObjectName(QStringLiteral("fmgl"));
+    InstallMainWindowAccessibility();
     LoadBuiltInPictures();
     tileSheet_ = std::make_unique<TileSheet>(PictureScale());
     if (!clock) {
@@ -67,6 +73,7 @@ MainWindow::MainWindow(engine::Clock* clock, engine::RandomSource* random, QWidg
                                          [this] { return ExtrasState().symbolTilesShown; });
     startUp();
     hint_ = std::make_unique<HintController>(*session_, view_->Parts(), *tileSheet_);
+    narrate();
     keyboard_ = std::make_unique<KeyboardPlay>(*session_, view_->Board());
     extras_ = std::make_unique<ExtrasMenu>(*this, static_cast<ExtrasCommands&>(*this), *this);
     pointer_ = std::make_unique<PointerPlay>(*session_, view_->Board());
@@ -84,6 +91,17 @@ void MainWindow::routeInput() {
     connect(view_.get(), &WindowView::cellPressed, router_.get(), &InputRouter::CellPressed);
     connect(view_.get(), &WindowView::arrowClicked, router_.get(), &InputRouter::ArrowClicked);
     connect(view_.get(), &WindowView::playReleased, router_.get(), &InputRouter::PlayReleased);
+}
+
+void MainWindow::narrate() {
+    announcer_ = new Announcer(this);
+    narrator_ = std::make_unique<Narrator>(*session_, *announcer_);
+    connect(hint_.get(), &HintController::marked, this,
+            [this](engine::Move move, bool byKey) { narrator_->HintMarked(move, byKey); });
+    connect(overlays_.get(), &Overlays::gameSaved, this, [this](const QString& name) { narrator_->Saved(name); });
+    connect(overlays_.get(), &Overlays::gameLoaded, this, [this](const QString& name) { narrator_->Loaded(name); });
+    connect(&overlays_->LoseNotice(), &LoseOverlay::shown, this, [this](const QString& text) { narrator_->Said(text); });
+    connect(&overlays_->NameEntry(), &NameEntryOverlay::shown, this, [this](const QString& text) { narrator_->Said(text); });
 }
 
 WindowState MainWindow::InputState() const { return router_->State(); }

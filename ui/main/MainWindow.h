@@ -37,6 +37,7 @@ class QMessageBox;
 
 namespace ui {
 
+class Announcer;
 class HelpWindow;
 class HintController;
 class InputRouter;
@@ -44,6 +45,7 @@ class KeyboardPlay;
 class KeysWindow;
 class LoseOverlay;
 class NameEntryOverlay;
+class Narrator;
 class OptionsDialog;
 class PointerPlay;
 class RecordKeeper;
@@ -97,6 +99,9 @@ public:
     void setSaveFolder(const QString& folder) { saveFolder_ = folder; }
     // The hint (key H).
     HintController& hint() { return *hint_; }
+    // What the window says to a screen reader of its own accord (its
+    // notifications `announcement`).
+    Announcer& announcer() { return *announcer_; }
     // Counts every game that ends into "statistics.json" (F4 shows them).
     StatisticsKeeper& statistics() { return *statistics_; }
     // `onas`: loads the options and applies them (MainWindowOptions.cpp). Throws on
@@ -112,6 +117,10 @@ public:
     // False, with the reason in Russian, when the code holds no deal.
     bool playDealCode(const QString& code, QString* problem = nullptr);
     void playDailyDeal();
+
+    // The window's controls in the order a screen reader reads them
+    // (MainWindowAccessible.h); the others follow them.
+    std::vector<QWidget*> readingOrder() const { return view_ ? view_->ReadingOrder() : std::vector<QWidget*>{}; }
 
     // What the window is doing now, as the input gate sees it.
     WindowState InputState() const;
@@ -153,15 +162,18 @@ private:
     std::unique_ptr<ViewedGame> viewedGame_ = std::make_unique<ViewedGame>();
     // Last, so they go before the session and the controls they use.
     std::unique_ptr<HintController> hint_;
+    Announcer* announcer_ = nullptr;
+    std::unique_ptr<Narrator> narrator_;
     std::unique_ptr<KeyboardPlay> keyboard_;
     std::unique_ptr<PointerPlay> pointer_;
     std::unique_ptr<InputRouter> router_;
 
     void startUp();  // FormCreate
+    void narrate();  // the announcer and what it is told
     void routeInput();
 
     // Carries out an input the gate has let through (MainWindowCommands.cpp).
-    void Carry(Input input) override;
+    void Carry(Input input, Via via) override;
     void openToolWindow(Input input);
     void openOptions();  // MainWindowOptions.cpp
     // Messages that come while a name is awaited wait for the entry to end,

@@ -10,22 +10,33 @@
 #include "HelpWindow.h"
 #include "HintController.h"
 #include "LoadPanel.h"
+#include "Narrator.h"
 #include "MainWindow.h"
 #include "RecordKeeper.h"
 #include "SavePanel.h"
 
 namespace ui {
 
-void MainWindow::Carry(Input input) {
+void MainWindow::Carry(Input input, Via via) {
     switch (input) {
-        case Input::Undo: session_->UndoMove(); break;
-        case Input::Redo: session_->RedoMove(); break;
+        case Input::Undo: {
+            const int before = session_->MoveCounter();
+            session_->UndoMove();
+            narrator_->Undone(before);
+            break;
+        }
+        case Input::Redo: {
+            const int before = session_->MoveCounter();
+            session_->RedoMove();
+            narrator_->Redone(before);
+            break;
+        }
         case Input::NewDeal: session_->NewDeal(); break;
         case Input::RestartDeal: session_->RestartDeal(); break;
         case Input::OpenLoad: Guarded(this, [this] { overlays_->Load().Open(); }); break;
         case Input::OpenSave: Guarded(this, [this] { overlays_->Save().Open(); }); break;
         case Input::OpenDifficulty: overlays_->Difficulty().Open(); break;
-        case Input::Hint: hint_->Request(); break;
+        case Input::Hint: hint_->Request(via == Via::Key); break;
         case Input::CopyDealCode: copyDealCode(); break;
         case Input::PasteDealCode: playDealFromClipboard(); break;
         case Input::DailyDeal: playDailyDeal(); break;

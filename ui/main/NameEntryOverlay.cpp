@@ -58,6 +58,9 @@ void NameEntryOverlay::Show() {
                                                             rosette_})
         control->show();
     nameField_->setFocus();
+    // Orca 43 learns of a new field's caret before its focus and then takes
+    // the focus for known, so the field alone may go unspoken.
+    emit shown(wonCaption_->text() + QLatin1Char(' ') + prompt_->text());
 }
 
 void NameEntryOverlay::Hide() {

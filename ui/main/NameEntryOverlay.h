@@ -51,6 +51,9 @@ signals:
     void entered();
     // The six controls were just made, hidden; the window places them.
     void made();
+    // The entry came into view with the field holding the keys: its two
+    // captions, "Вы выйграли! Введите имя:".
+    void shown(const QString& captions);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

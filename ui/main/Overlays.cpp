@@ -48,7 +48,10 @@ void Overlays::place(Panel& panel) {
 }
 
 LoadPanel& Overlays::Load() {
-    if (!load_) place(*(load_ = new LoadPanel(session_, saveFolder_, &window_)));
+    if (!load_) {
+        place(*(load_ = new LoadPanel(session_, saveFolder_, &window_)));
+        connect(load_, &LoadPanel::loaded, this, &Overlays::gameLoaded);
+    }
     return *load_;
 }
 
@@ -58,7 +61,10 @@ DifficultyPanel& Overlays::Difficulty() {
 }
 
 SavePanel& Overlays::Save() {
-    if (!save_) place(*(save_ = new SavePanel(session_, saveFolder_, &window_)));
+    if (!save_) {
+        place(*(save_ = new SavePanel(session_, saveFolder_, &window_)));
+        connect(save_, &SavePanel::saved, this, &Overlays::gameSaved);
+    }
     return *save_;
 }
 

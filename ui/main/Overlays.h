@@ -71,6 +71,9 @@ public:
 signals:
     // Controls were just made, hidden; the window puts them at their places.
     void made(const std::vector<QWidget*>& controls);
+    // The save panel stored the game; the load panel installed one.
+    void gameSaved(const QString& name);
+    void gameLoaded(const QString& name);
 
 private:
     QWidget& window_;

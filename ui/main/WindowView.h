@@ -59,6 +59,10 @@ public:
     void PointerOverSurface();
     // Just before the window is first shown.
     void PrepareBoardCursor();
+    // The window's own controls as a screen reader reads them: the toolbar,
+    // the counters, the board and its hover image, the four strips (top,
+    // left, right, bottom), the banner.
+    std::vector<QWidget*> ReadingOrder() const;
 
 signals:
     // sbnewgame on the press of any button, the others on a left click.

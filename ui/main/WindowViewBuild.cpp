@@ -92,6 +92,16 @@ std::vector<QWidget*> WindowView::stackingOrder() const {
     return order;
 }
 
+std::vector<QWidget*> WindowView::ReadingOrder() const {
+    std::vector<QWidget*> order(toolButtons_.begin(), toolButtons_.end());
+    order.insert(order.end(), {stars_[0], recordLabel_, stars_[1], moveCounterLabel_, stopwatchLabel_, board_, hoverImage_});
+    for (Appearance::StripSide side :
+         {Appearance::TopStrip, Appearance::LeftStrip, Appearance::RightStrip, Appearance::BottomStrip})
+        order.insert(order.end(), appearance_.strips[side].begin(), appearance_.strips[side].end());
+    order.insert(order.end(), {banner_, bannerLit_});
+    return order;
+}
+
 void WindowView::placeInStack(const std::vector<QWidget*>& made) {
     // Each just under the nearest control above it that exists, or on top;
     // the others keep their places, so nothing else is repainted. Top-most

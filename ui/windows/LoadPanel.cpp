@@ -68,7 +68,9 @@ bool LoadPanel::TryLoad() {
             return false;
         }
         const auto game = storage::SavedGames(folder_()).Load(name);
-        return session_.Install(game->GameHistory, game->LastIndex, game->Level);
+        if (!session_.Install(game->GameHistory, game->LastIndex, game->Level)) return false;
+        emit loaded(name);
+        return true;
     } catch (const std::exception& failure) {
         failure_ = QString::fromUtf8(failure.what());
         return false;

@@ -40,6 +40,10 @@ public:
     // Why the last Load failed, in Russian; empty after a success.
     const QString& LastFailure() const { return failure_; }
 
+signals:
+    // The game stored under `name` is now the one played.
+    void loaded(const QString& name);
+
 private:
     const InputGuard* guard_ = nullptr;
     engine::GameSession& session_;

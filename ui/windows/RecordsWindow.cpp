@@ -15,6 +15,7 @@
 #include "DealCode.h"
 #include "Fonts.h"
 #include "Pictures.h"
+#include "RecordsAccessible.h"
 #include "TextCodec.h"
 
 namespace ui {
@@ -88,6 +89,7 @@ RecordsWindow::RecordsWindow(std::function<void(int, QWidget*)> offerChallenge, 
     setPalette(palette);
 
     auto* header = new QLabel(this);
+    header_ = header;
     header->setObjectName(QStringLiteral("Label1"));
     header->setFont(WindowFont(QStringLiteral("Arial"), 16, Bold | Italic | Underline));
     QPalette headerPalette = header->palette();
@@ -127,6 +129,7 @@ RecordsWindow::RecordsWindow(std::function<void(int, QWidget*)> offerChallenge, 
         connect(name, &Clickable::mouseUp, this, [this, i] { onNameReleased(i); });
         connect(name, &Clickable::clicked, this, [this, i] { onNameClicked(i); });
     }
+    InstallRecordsAccessibility(*this);
 }
 
 void RecordsWindow::Fill(const storage::RecordsTable& table) {
@@ -141,6 +144,18 @@ void RecordsWindow::Fill(const storage::RecordsTable& table) {
         const engine::Board& deal = entry.GameHistory[0].Board;
         const std::optional<int> level = shown ? engine::DealLevelOf(deal) : std::nullopt;
         codes_[at] = level ? QString::fromStdString(engine::EncodeDealCode(*level, deal)) : QString();
+    }
+}
+
+QWidget* RecordsWindow::RowControl(int row, int column) const {
+    if (row < 0 || row >= storage::RecordSlots) return nullptr;
+    const auto at = static_cast<std::size_t>(row);
+    switch (column) {
+        case 0: return names_[at];
+        case 1: return moves_[at];
+        case 2: return times_[at];
+        case 3: return difficulties_[at];
+        default: return nullptr;
     }
 }
 

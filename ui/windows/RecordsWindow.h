@@ -51,6 +51,11 @@ public:
     QString DealCode(int row) const { return codes_[static_cast<std::size_t>(row)]; }
     // A right-click on a filled row offers "Копировать код расклада".
     QMenu& RowMenu() { return *rowMenu_; }
+    // What a screen reader reads as a table (RecordsAccessible.h): the
+    // control of row `row`'s column `column` (0 name, 1 moves, 2 time,
+    // 3 difficulty); the header, which that table's column heads replace.
+    QWidget* RowControl(int row, int column) const;
+    QWidget* Header() const { return header_; }
 
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
@@ -62,6 +67,7 @@ private:
     int pendingRow_ = -1;
     std::function<void(int, QWidget*)> offerChallenge_;
     ImageControl* marker_ = nullptr;  // imp
+    QWidget* header_ = nullptr;       // Label1
     std::array<ClickableText*, storage::RecordSlots> names_{};
     std::array<QLabel*, storage::RecordSlots> moves_{};
     std::array<QLabel*, storage::RecordSlots> times_{};

@@ -83,6 +83,7 @@ void SavePanel::Save() {
     game->Level = session_.Level();
     storage::SavedGames(folder_()).Save(nameField_->text(), *game);
     hide();
+    emit saved(nameField_->text());
 }
 
 void SavePanel::onSaveClicked() {

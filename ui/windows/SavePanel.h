@@ -34,6 +34,10 @@ public:
     // failed write; the panel then stays open.
     void Save();
 
+signals:
+    // The game was stored under `name`.
+    void saved(const QString& name);
+
 private:
     const InputGuard* guard_ = nullptr;
     const engine::GameSession& session_;

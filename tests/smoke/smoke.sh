@@ -10,6 +10,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/xsession.sh"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cd "$work"   # the records and options files live in the working folder
+export HOME="$work/home"   # and the statistics in a data folder of its own
 
 "$PROGRAM" > "$work/out.log" 2>&1 &
 pid=$!

@@ -23,14 +23,12 @@ struct SolverOptions {
     // Upper bound on the working memory of one search. The beam is sized from
     // it, counting the shared sequence table (16 MiB) in; below 32 MiB the beam
     // takes single moves only, and below about 1 MiB the search skips the beam
-    // and only finishes by cycles, which needs a few kilobytes. The default
-    // gives the widest beam (2400 boards); a search then takes about 50 MB at
-    // level 9, as it touches only the layers it reaches.
-    std::size_t memoryBudget = std::size_t{64} << 20;
+    // and only finishes by cycles, which needs a few kilobytes.
+    std::size_t memoryBudget = std::size_t{48} << 20;
     // A quick answer instead of a short one: a narrow beam over single moves
     // that never builds the sequence table. Tens of milliseconds at any
-    // level, solutions about 65 % longer (level 9: about 80 moves against
-    // 48). For an answer that must come at once, to be refined meanwhile.
+    // level, solutions about 60 % longer (level 9: about 80 moves against
+    // 50). For an answer that must come at once, to be refined meanwhile.
     bool quick = false;
     // Either way of cancelling works; both may be left unset.
     const std::atomic<bool>* cancel = nullptr;

@@ -324,11 +324,11 @@ int TravelLowerBound(const MoveTables& t, const Colouring& colouring);
 // `macroFrom` (macroFrom < 0: no macros at all). Returns the path to the best
 // board found and that board.
 struct SearchParams {
-    // The widest beam: at level 9 (20 deals, CPU time) 1500 boards gave a
-    // median of 50 moves, 2400 gave 48 in 1.5 times the time, 3000 gave 48
-    // in 1.8 times, 5000 gave 47 in 2.8 times; a solve must stay within a
-    // second of wall time on two cores.
-    std::size_t width = 2400;
+    // The widest beam. Wider beams shorten little for their time and room
+    // (level 9, 20 deals: 1500 boards 50 moves median; 3000 boards 48 moves
+    // for 1.8 times the CPU time; 5000 boards 47 for 2.8 times), and 2400
+    // boards took a solve past 64 MB.
+    std::size_t width = 1500;
     int macroFrom = 16;
     std::size_t macroNodes = 150;  // the best of each layer that try every macro
     int cheapCost = 3;  // macros of at most this many moves are tried on every board

@@ -5,8 +5,8 @@
 //    from the key H to the mark, the first hint apart from the later ones
 //    (the player plays each marked move after --think ms).
 //  - Solve: `bimora --solve` on saved games of fixed deals at levels 5 and 9
-//    (the same seeds), wall time of the whole process and its CPU time, and
-//    the solution's length.
+//    (the same seeds), wall time of the whole process and its CPU time, its
+//    peak resident memory, and the solution's length.
 // Medians and 95th percentiles; with a second build, the ratios of this one
 // to it. The machine may be shared: the two builds alternate, deal by deal.
 //
@@ -53,6 +53,7 @@ struct Result {
     bool ok = false;
     std::string out;
     double wallMs = 0, cpuMs = 0;
+    double peakMb = 0;  // the process's peak resident memory
 };
 
 // Runs the program to its end, its standard output read through a file.
@@ -77,6 +78,7 @@ Result Run(const std::vector<std::string>& args, const fs::path& scratch) {
     result.wallMs = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     result.cpuMs = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1e3 +
                    (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e3;
+    result.peakMb = static_cast<double>(usage.ru_maxrss) / 1024;  // reported in KiB
     std::ifstream in(outPath);
     std::stringstream text;
     text << in.rdbuf();
@@ -95,7 +97,7 @@ struct Build {
     std::string name;
     fs::path bimora, probe;
     std::vector<double> first[2], later[2];  // by level 5, 9
-    std::vector<double> solveWall[2], solveCpu[2], solveLength[2];  // by level 5, 9
+    std::vector<double> solveWall[2], solveCpu[2], solveLength[2], solvePeak[2];  // by level 5, 9
     int failures = 0;
 };
 
@@ -144,6 +146,7 @@ void RunSolve(std::vector<Build>& builds, const Options& o, const fs::path& scra
                 }
                 b.solveWall[li].push_back(r.wallMs);
                 b.solveCpu[li].push_back(r.cpuMs);
+                b.solvePeak[li].push_back(r.peakMb);
                 b.solveLength[li].push_back(static_cast<double>(std::count(r.out.begin(), r.out.end(), '\n')));
             }
         }
@@ -195,7 +198,7 @@ int main(int argc, char** argv) {
 
     std::printf("Runs: %d deals; hints per run: %d, the player playing each after %d ms.\n", o.runs, o.hints,
                 o.thinkMs);
-    std::printf("Milliseconds: median, 95th percentile, samples per build%s.\n\n",
+    std::printf("Milliseconds (peak memory: MB): median, 95th percentile, samples per build%s.\n\n",
                 builds.size() > 1 ? "; ratio: this build's median over the base's" : "");
     std::printf("%-26s", "");
     for (const Build& b : builds) std::printf(" | %-24s", b.name.c_str());
@@ -212,9 +215,11 @@ int main(int argc, char** argv) {
         Row("--solve level 5, wall", builds, 0, &Build::solveWall);
         Row("--solve level 5, CPU", builds, 0, &Build::solveCpu);
         Row("--solve level 5, moves", builds, 0, &Build::solveLength);
+        Row("--solve level 5, peak MB", builds, 0, &Build::solvePeak);
         Row("--solve level 9, wall", builds, 1, &Build::solveWall);
         Row("--solve level 9, CPU", builds, 1, &Build::solveCpu);
         Row("--solve level 9, moves", builds, 1, &Build::solveLength);
+        Row("--solve level 9, peak MB", builds, 1, &Build::solvePeak);
     }
     int failures = 0;
     for (const Build& b : builds) failures += b.failures;

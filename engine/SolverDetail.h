@@ -324,6 +324,10 @@ int TravelLowerBound(const MoveTables& t, const Colouring& colouring);
 // `macroFrom` (macroFrom < 0: no macros at all). Returns the path to the best
 // board found and that board.
 struct SearchParams {
+    // The widest beam. Wider beams shorten little for their time and room
+    // (level 9, 20 deals: 1500 boards 50 moves median; 3000 boards 48 moves
+    // for 1.8 times the CPU time; 5000 boards 47 for 2.8 times), and 2400
+    // boards took a solve past 64 MB.
     std::size_t width = 1500;
     int macroFrom = 16;
     std::size_t macroNodes = 150;  // the best of each layer that try every macro

@@ -13,6 +13,7 @@
 #include <mutex>
 #include <new>
 #include <optional>
+#include <thread>
 #include <type_traits>
 #include <utility>
 
@@ -121,13 +122,15 @@ public:
     // False when `stop` (if any) asked to stop halfway; the table is then unusable.
     bool Build(StopCheck* stop) {
         // Commutators a b a' b' of overlapping moves.
-        for (int a = 0; a < MoveCount; ++a)
+        for (int a = 0; a < MoveCount; ++a) {
+            if (stop && (*stop)()) return false;
             for (int b = 0; b < MoveCount; ++b) {
                 if (t_.generator[a] == t_.generator[b] || (t_.support[a] & t_.support[b]).none()) continue;
                 const std::uint8_t seq[4] = {std::uint8_t(a), std::uint8_t(b), t_.inverse[a], t_.inverse[b]};
                 const Effect e = EffectOf(seq, 4);
                 if (e.count > 0) Offer(seq, 4, e);
             }
+        }
         const std::size_t baseCount = table_.macros.size();
         // Each conjugated by one setup p: what moved from s to d now moves
         // from src[p][s] to src[p][d], so the effect is relabelled rather
@@ -247,8 +250,10 @@ namespace {
 
 // Built by the first search that needs it while others wait; a search
 // cancelled meanwhile gives up (the next one builds it afresh). Once built
-// the table never changes, so readers need no lock.
-std::timed_mutex building;
+// the table never changes, so readers need no lock. The waiters poll a plain
+// mutex rather than wait on a timed one: ThreadSanitizer sees a plain
+// mutex's try_lock, and not a timed mutex's try_lock_for.
+std::mutex building;
 std::atomic<const MacroTable*> ready{nullptr};
 std::unique_ptr<MacroTable> table;
 
@@ -258,9 +263,11 @@ bool MacrosBuilt() { return ready.load(std::memory_order_acquire) != nullptr; }
 
 const MacroTable* Macros(StopCheck& stop) {
     if (const MacroTable* done = ready.load(std::memory_order_acquire)) return done;
-    while (!building.try_lock_for(std::chrono::milliseconds(5)))
+    while (!building.try_lock()) {
         if (stop()) return nullptr;
-    const std::lock_guard<std::timed_mutex> lock(building, std::adopt_lock);
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    const std::lock_guard<std::mutex> lock(building, std::adopt_lock);
     if (!table) {
         const MoveTables tables;
         auto built = std::make_unique<MacroTable>();

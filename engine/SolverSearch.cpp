@@ -141,6 +141,7 @@ public:
     }
 
     std::vector<int> Run(const Grid& start, Grid& reached) {
+        if (stop_()) return {};  // cancelled while waiting for the table: no room taken
         nodes_.reserve(p_.width * static_cast<std::size_t>(p_.maxCost) + 1);
         for (auto& bucket : buckets_) bucket.reserve(p_.width * CandidatesPerWidth);
         nodes_.push_back({start, -1, 0, static_cast<std::uint8_t>(Estimate(start)), HashOf(start)});

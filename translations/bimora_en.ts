@@ -2,13 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="ru_RU">
 <context>
-    <name>QPlatformTheme</name>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancel</translation>
-    </message>
-</context>
-<context>
     <name>app</name>
     <message>
         <source>«%1» не читается как сохранённая игра: %2</source>
@@ -519,6 +512,209 @@ Records and options will be kept in the working folder “%2”.</translation>
     <message>
         <source>О игре</source>
         <translation>About</translation>
+    </message>
+</context>
+<context>
+    <name>ui::Colours</name>
+    <message>
+        <source>Полоса прокрутки</source>
+        <translation>Scroll Bar</translation>
+    </message>
+    <message>
+        <source>Рабочий стол</source>
+        <translation>Background</translation>
+    </message>
+    <message>
+        <source>Заголовок активного окна</source>
+        <translation>Active Caption</translation>
+    </message>
+    <message>
+        <source>Заголовок неактивного окна</source>
+        <translation>Inactive Caption</translation>
+    </message>
+    <message>
+        <source>Меню</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Окно</source>
+        <translation>Window</translation>
+    </message>
+    <message>
+        <source>Рамка окна</source>
+        <translation>Window Frame</translation>
+    </message>
+    <message>
+        <source>Текст меню</source>
+        <translation>Menu Text</translation>
+    </message>
+    <message>
+        <source>Текст окна</source>
+        <translation>Window Text</translation>
+    </message>
+    <message>
+        <source>Текст заголовка</source>
+        <translation>Caption Text</translation>
+    </message>
+    <message>
+        <source>Рамка активного окна</source>
+        <translation>Active Border</translation>
+    </message>
+    <message>
+        <source>Рамка неактивного окна</source>
+        <translation>Inactive Border</translation>
+    </message>
+    <message>
+        <source>Рабочая область программы</source>
+        <translation>Application Workspace</translation>
+    </message>
+    <message>
+        <source>Выделение</source>
+        <translation>Highlight</translation>
+    </message>
+    <message>
+        <source>Выделенный текст</source>
+        <translation>Highlight Text</translation>
+    </message>
+    <message>
+        <source>Кнопка</source>
+        <translation>Button Face</translation>
+    </message>
+    <message>
+        <source>Тень кнопки</source>
+        <translation>Button Shadow</translation>
+    </message>
+    <message>
+        <source>Недоступный текст</source>
+        <translation>Gray Text</translation>
+    </message>
+    <message>
+        <source>Текст кнопки</source>
+        <translation>Button Text</translation>
+    </message>
+    <message>
+        <source>Текст неактивного заголовка</source>
+        <translation>Inactive Caption Text</translation>
+    </message>
+    <message>
+        <source>Блик кнопки</source>
+        <translation>Button Highlight</translation>
+    </message>
+    <message>
+        <source>Тёмная тень объёма</source>
+        <translation>3D Dark Shadow</translation>
+    </message>
+    <message>
+        <source>Светлый край объёма</source>
+        <translation>3D Light</translation>
+    </message>
+    <message>
+        <source>Текст подсказки</source>
+        <translation>Info Text</translation>
+    </message>
+    <message>
+        <source>Фон подсказки</source>
+        <translation>Info Background</translation>
+    </message>
+    <message>
+        <source>Ссылка</source>
+        <translation>Hot Light</translation>
+    </message>
+    <message>
+        <source>Градиент активного заголовка</source>
+        <translation>Gradient Active Caption</translation>
+    </message>
+    <message>
+        <source>Градиент неактивного заголовка</source>
+        <translation>Gradient Inactive Caption</translation>
+    </message>
+    <message>
+        <source>Выделение в меню</source>
+        <translation>Menu Highlight</translation>
+    </message>
+    <message>
+        <source>Строка меню</source>
+        <translation>Menu Bar</translation>
+    </message>
+    <message>
+        <source>Чёрный</source>
+        <translation>Black</translation>
+    </message>
+    <message>
+        <source>Бордовый</source>
+        <translation>Maroon</translation>
+    </message>
+    <message>
+        <source>Зелёный</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>Оливковый</source>
+        <translation>Olive</translation>
+    </message>
+    <message>
+        <source>Тёмно-синий</source>
+        <translation>Navy</translation>
+    </message>
+    <message>
+        <source>Фиолетовый</source>
+        <translation>Purple</translation>
+    </message>
+    <message>
+        <source>Сине-зелёный</source>
+        <translation>Teal</translation>
+    </message>
+    <message>
+        <source>Серый</source>
+        <translation>Gray</translation>
+    </message>
+    <message>
+        <source>Серебристый</source>
+        <translation>Silver</translation>
+    </message>
+    <message>
+        <source>Красный</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>Салатовый</source>
+        <translation>Lime</translation>
+    </message>
+    <message>
+        <source>Жёлтый</source>
+        <translation>Yellow</translation>
+    </message>
+    <message>
+        <source>Синий</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>Фуксия</source>
+        <translation>Fuchsia</translation>
+    </message>
+    <message>
+        <source>Голубой</source>
+        <translation>Aqua</translation>
+    </message>
+    <message>
+        <source>Белый</source>
+        <translation>White</translation>
+    </message>
+    <message>
+        <source>Серо-зелёный</source>
+        <translation>Money Green</translation>
+    </message>
+    <message>
+        <source>Небесно-голубой</source>
+        <translation>Sky Blue</translation>
+    </message>
+    <message>
+        <source>Кремовый</source>
+        <translation>Cream</translation>
+    </message>
+    <message>
+        <source>Средне-серый</source>
+        <translation>Medium Gray</translation>
     </message>
 </context>
 <context>
@@ -1111,6 +1307,10 @@ Records and options will be kept in the working folder “%2”.</translation>
     <message>
         <source>Если вручную, то нужно удалить файл &quot;op.txt&quot;</source>
         <translation>To reset by hand, delete the file &quot;op.txt&quot;</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>

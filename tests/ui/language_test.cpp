@@ -75,8 +75,7 @@ TEST_F(InLanguage, MainWindowTitleAndToolTipsAreEnglish) {
     EXPECT_EQ(W().windowTitle(), QStringLiteral("Bimora"));
     const QList<ui::SpeedButton*> buttons = ToolbarButtons();
     ASSERT_EQ(buttons.size(), 11);
-    EXPECT_EQ(buttons[0]->toolTip(), QStringLiteral("New game - click with the left button.\n"
-                                                    "Start again - click with the right button."));
+    EXPECT_EQ(buttons[0]->toolTip(), QStringLiteral("New game: left-click.\nRestart the deal: right-click."));
     EXPECT_EQ(buttons[1]->toolTip(), QStringLiteral("Load game"));
     EXPECT_EQ(buttons[8]->toolTip(), QStringLiteral("Best players"));
     EXPECT_EQ(buttons[10]->toolTip(), QStringLiteral("About"));
@@ -97,7 +96,7 @@ TEST_F(InLanguage, BoxesAndWindowsAreEnglish) {
     box->close();
 
     ui::RecordsWindow records([](int, QWidget*) { return false; });
-    EXPECT_EQ(records.windowTitle(), QStringLiteral("Leaders"));
+    EXPECT_EQ(records.windowTitle(), QStringLiteral("Leaderboard"));
     QStringList texts;
     for (const QLabel* label : records.findChildren<QLabel*>()) texts << label->text();
     const QString shown = texts.join(QLatin1Char('|'));

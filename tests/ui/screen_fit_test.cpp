@@ -41,7 +41,7 @@ TEST(ScreenFit, AMenuMovesInsideItsWindowAsLittleAsItCan) {
         {{150, 150, 100, 200}, {150, 150, 100, 200}},  // inside already
         {{350, 400, 100, 200}, {318, 277, 100, 200}},  // past the bottom right: up and left
         {{50, 50, 100, 100}, {100, 100, 100, 100}},    // above and left of it
-        {{150, 300, 100, 500}, {150, 100, 100, 500}},  // taller than the window: from its top
+        {{150, 300, 100, 500}, {150, 39, 100, 500}},   // taller than the window: centred on it
     };
     for (const auto& c : cases) EXPECT_EQ(ScreenFit::InsideWindow(c.menu, window), c.placed);
 }

@@ -41,12 +41,15 @@ QSize ScreenFit::FittedSize(QSize size, QSize frame, QSize available) {
 }
 
 QRect ScreenFit::InsideWindow(QRect menu, QRect window) {
-    QRect placed = menu;
-    if (placed.right() > window.right()) placed.moveRight(window.right());
-    if (placed.bottom() > window.bottom()) placed.moveBottom(window.bottom());
-    if (placed.left() < window.left()) placed.moveLeft(window.left());
-    if (placed.top() < window.top()) placed.moveTop(window.top());
-    return placed;
+    // Along each axis: moved in as little as can be, or, when longer than the
+    // window, centred on it, so it overhangs both edges by as little as can be.
+    const auto along = [](int start, int length, int from, int room) {
+        if (length > room) return from + (room - length) / 2;
+        return std::clamp(start, from, from + room - length);
+    };
+    return {QPoint(along(menu.left(), menu.width(), window.left(), window.width()),
+                   along(menu.top(), menu.height(), window.top(), window.height())),
+            menu.size()};
 }
 
 bool ScreenFit::eventFilter(QObject* watched, QEvent* event) {

@@ -8,7 +8,8 @@
 // On Wayland the program cannot learn where the compositor put its window,
 // and a compositor need not move a menu back onto the screen (Weston does
 // not): a menu, a submenu or a drop-down list opens inside the window it
-// belongs to, which lies on the screen, and so is never cut off.
+// belongs to, which lies on the screen, and so is not cut off (one taller
+// than the window is centred on it).
 
 #include <QObject>
 #include <QRect>
@@ -28,8 +29,8 @@ public:
     // and the screen's free area is `available`: its own where it fits.
     static QSize FittedSize(QSize size, QSize frame, QSize available);
     // Where a menu at `menu` goes to lie inside `window` (both in screen
-    // coordinates): moved as little as can be; one larger than the window
-    // keeps to its top left.
+    // coordinates): moved as little as can be; one longer than the window
+    // is centred on it along that side.
     static QRect InsideWindow(QRect menu, QRect window);
 
 protected:

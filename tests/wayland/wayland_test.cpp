@@ -91,7 +91,11 @@ TEST(Wayland, TheMainWindowLivesThroughAMaximizeAndKeepsItsSize) {
         window.extras().Popup(window.mapToGlobal(QPoint(window.width() - 4, window.height() - 4)));
         EXPECT_TRUE(WaitFor([&] { return window.extras().Menu().isVisible(); }));
         const QRect menu = window.extras().Menu().geometry(), over = window.geometry();
-        EXPECT_TRUE(menu.left() >= over.left() && menu.right() <= over.right()) << menu.x();
+        if (menu.width() <= over.width()) {
+            EXPECT_TRUE(menu.left() >= over.left() && menu.right() <= over.right()) << menu.x();
+        } else {
+            EXPECT_NEAR(menu.center().x(), over.center().x(), 1);
+        }
         if (menu.height() <= over.height()) {
             EXPECT_TRUE(over.contains(menu)) << menu.y();
         } else {

@@ -22,9 +22,9 @@ int main(int argc, char* argv[]) {
 
     ui::FontConfigurationWarmUp fonts;
     QApplication application(argc, argv);
-    // The name of the user's data folder (~/.local/share/Бимора) in every
-    // language; the windows' titles say the game's name in the player's.
-    QApplication::setApplicationName(QStringLiteral("Бимора"));
+    // The translations, and with them the application's name in the
+    // player's language ("Bimora"); the user's data folder is
+    // ~/.local/share/Бимора in every language.
     ui::UseLanguage(ui::CurrentLanguage());
     // No display name: Qt would append it to every window and message box
     // title ("Лидеры — Бимора"), and the titles are to stay as they are.

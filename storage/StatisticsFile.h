@@ -87,7 +87,7 @@ struct StatisticsLoad {
 StatisticsLoad LoadStatistics(const QString& path);
 
 // "statistics.json" in the user's data folder (QStandardPaths::
-// AppDataLocation; the application name must be set), the folder whose "Save"
+// GenericDataLocation/Бимора, UserData.h), the folder whose "Save"
 // takes the saved games that cannot stay beside the program; in the working
 // folder when the system names none.
 QString DefaultStatisticsPath();

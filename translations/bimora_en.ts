@@ -2,13 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US" sourcelanguage="ru_RU">
 <context>
-    <name>QPlatformTheme</name>
-    <message>
-        <source>Cancel</source>
-        <translation>Cancel</translation>
-    </message>
-</context>
-<context>
     <name>app</name>
     <message>
         <source>«%1» не читается как сохранённая игра: %2</source>
@@ -20,7 +13,7 @@
     </message>
     <message>
         <source>игру «%1» выиграть нельзя: число клеток какого-то цвета на её доске не делится на три</source>
-        <translation>the game “%1” cannot be won: the number of cells of some colour on its board is not a multiple of three</translation>
+        <translation>the game “%1” cannot be won: some colour on its board does not fill a multiple of three cells</translation>
     </message>
     <message>
         <source>решение не удалось вывести</source>
@@ -29,7 +22,7 @@
     <message>
         <source>Не удалось создать папку данных игрока «%1» или перейти в неё.
 Рекорды и настройки будут храниться в рабочей папке «%2».</source>
-        <translation>The player data folder “%1” could not be created or entered.
+        <translation>Could not create or open the player data folder “%1”.
 Records and options will be kept in the working folder “%2”.</translation>
     </message>
 </context>
@@ -37,11 +30,11 @@ Records and options will be kept in the working folder “%2”.</translation>
     <name>engine</name>
     <message>
         <source>Генератор случайных чисел не дает допустимых значений</source>
-        <translation>The random number generator gives no usable values</translation>
+        <translation>The random number generator is not producing usable values</translation>
     </message>
     <message>
         <source>В коде расклада есть знаки, которых в кодах не бывает.</source>
-        <translation>The deal code has characters that deal codes never have.</translation>
+        <translation>The deal code contains characters that never appear in deal codes.</translation>
     </message>
     <message>
         <source>Код расклада должен состоять из 58 знаков (не считая пробелов и черточек).</source>
@@ -49,19 +42,19 @@ Records and options will be kept in the working folder “%2”.</translation>
     </message>
     <message>
         <source>Это код расклада другой версии игры.</source>
-        <translation>This is a deal code of another version of the game.</translation>
+        <translation>This deal code is from another version of the game.</translation>
     </message>
     <message>
         <source>В коде расклада указана сложность, которой в игре нет.</source>
-        <translation>The deal code names a difficulty the game does not have.</translation>
+        <translation>The deal code gives a difficulty level the game does not have.</translation>
     </message>
     <message>
         <source>Код расклада не сходится с контрольными знаками: вероятно, в нем опечатка.</source>
-        <translation>The deal code does not match its check characters: probably a typo.</translation>
+        <translation>The deal code does not match its check characters: there is probably a typo.</translation>
     </message>
     <message>
         <source>Код расклада описывает доску, которая не может быть раскладом.</source>
-        <translation>The deal code describes a board that cannot be a deal.</translation>
+        <translation>The deal code describes a board that cannot be dealt.</translation>
     </message>
     <message>
         <source>Это не код расклада.</source>
@@ -84,14 +77,14 @@ Records and options will be kept in the working folder “%2”.</translation>
     </message>
     <message>
         <source>KUBIKON — игры, которые тренируют ум</source>
-        <translation>KUBIKON — games that train the mind</translation>
+        <translation>KUBIKON — games that train your mind</translation>
     </message>
 </context>
 <context>
     <name>storage</name>
     <message>
         <source>папки «%1» больше нет</source>
-        <translation>the folder “%1” is gone</translation>
+        <translation>the folder “%1” no longer exists</translation>
     </message>
     <message>
         <source>замок «%1» не удалось создать</source>
@@ -103,7 +96,7 @@ Records and options will be kept in the working folder “%2”.</translation>
     </message>
     <message>
         <source>файл превысил наибольший допустимый размер</source>
-        <translation>the file exceeded the largest size allowed</translation>
+        <translation>the file has reached the largest size allowed</translation>
     </message>
     <message>
         <source>нет прав доступа</source>
@@ -155,7 +148,7 @@ Records and options will be kept in the working folder “%2”.</translation>
     </message>
     <message>
         <source>файл не отдаёт данные сразу: это не обычный файл на диске</source>
-        <translation>the file does not give its data at once: it is not a regular file on a disk</translation>
+        <translation>the file does not return its data at once: it is not a regular file on a disk</translation>
     </message>
     <message>
         <source>файлы лежат на разных дисках</source>
@@ -187,7 +180,7 @@ Records and options will be kept in the working folder “%2”.</translation>
     </message>
     <message>
         <source>на месте файла стоит папка</source>
-        <translation>a folder stands where the file should be</translation>
+        <translation>there is a folder where the file should be</translation>
     </message>
     <message>
         <source>это ссылка на канал, устройство или сокет, а не на обычный файл</source>
@@ -195,7 +188,7 @@ Records and options will be kept in the working folder “%2”.</translation>
     </message>
     <message>
         <source>на месте файла стоит канал, устройство или сокет</source>
-        <translation>a pipe, device or socket stands where the file should be</translation>
+        <translation>there is a pipe, device or socket where the file should be</translation>
     </message>
     <message>
         <source>это ссылка на файл, которого нет</source>
@@ -203,11 +196,11 @@ Records and options will be kept in the working folder “%2”.</translation>
     </message>
     <message>
         <source>заняты все имена копий до «%1»</source>
-        <translation>every backup name up to “%1” is taken</translation>
+        <translation>every backup name up to “%1” is already in use</translation>
     </message>
     <message>
         <source>на месте файла стоит папка или устройство</source>
-        <translation>a folder or device stands where the file should be</translation>
+        <translation>there is a folder or device where the file should be</translation>
     </message>
     <message>
         <source>файл не удалось записать</source>
@@ -259,11 +252,11 @@ Records and options will be kept in the working folder “%2”.</translation>
     </message>
     <message>
         <source>копию файла рекордов старой версии «%1» сохранить не удалось (%2), а без неё он не перезаписывается</source>
-        <translation>a copy of the old version’s records file “%1” could not be saved (%2), and without one it is not overwritten</translation>
+        <translation>a copy of the old-format records file “%1” could not be saved (%2), and without one it is not overwritten</translation>
     </message>
     <message>
         <source>Файл рекордов «%1» был в формате старой версии; его копия сохранена под именем «%2».</source>
-        <translation>The records file “%1” was in the old version’s format; a copy of it is saved as “%2”.</translation>
+        <translation>The records file “%1” was in the old format; a copy of it has been saved as “%2”.</translation>
     </message>
     <message>
         <source>файл рекордов «%1» не читается (%2) и не перезаписывается</source>
@@ -271,15 +264,15 @@ Records and options will be kept in the working folder “%2”.</translation>
     </message>
     <message>
         <source>файл рекордов «%1» не читается (%2), а отложить его в сторону не удалось (%3); поверх него рекорд не записывается</source>
-        <translation>the records file “%1” cannot be read (%2) and could not be moved aside (%3); the record is not written over it</translation>
+        <translation>the records file “%1” cannot be read (%2) and could not be moved aside (%3), so the record is not written over it</translation>
     </message>
     <message>
         <source>Файл рекордов «%1» не читался (%2); он сохранён под именем «%3», а рекорд записан в новую таблицу.</source>
-        <translation>The records file “%1” could not be read (%2); it is saved as “%3”, and the record is written to a new table.</translation>
+        <translation>The records file “%1” could not be read (%2); it has been saved as “%3”, and the record has been written to a new table.</translation>
     </message>
     <message>
         <source>%1Другое окно игры тем временем записало результаты лучше: для рекорда не осталось места в таблице.</source>
-        <translation>%1Meanwhile another window of the game wrote better results: there is no room left in the table for the record.</translation>
+        <translation>%1Meanwhile another game window saved better results, so there is no room left in the table for this record.</translation>
     </message>
     <message>
         <source>номер позиции %1 лежит вне 0..1000</source>
@@ -315,7 +308,7 @@ Records and options will be kept in the working folder “%2”.</translation>
     </message>
     <message>
         <source>Игра не сохранена в файл «%1»: %2. Прежний файл с этим именем, если он был, остался как есть.</source>
-        <translation>The game was not saved to the file “%1”: %2. An earlier file of that name, if there was one, is unchanged.</translation>
+        <translation>The game was not saved to the file “%1”: %2. Any earlier file of that name is unchanged.</translation>
     </message>
     <message>
         <source>Не удалось прочитать сохранённую игру «%1»: %2.</source>
@@ -347,7 +340,7 @@ Records and options will be kept in the working folder “%2”.</translation>
     </message>
     <message>
         <source>должно называться числом ходов от 1 до %1</source>
-        <translation>must be named by a number of moves from 1 to %1</translation>
+        <translation>must be keyed by a number of moves from 1 to %1</translation>
     </message>
     <message>
         <source>должно насчитывать столько побед без подсказки, сколько их в «%1» и «%2»</source>
@@ -355,7 +348,7 @@ Records and options will be kept in the working folder “%2”.</translation>
     </message>
     <message>
         <source>должно быть тогда и только тогда, когда есть победы без подсказки</source>
-        <translation>must be there exactly when there are wins without a hint</translation>
+        <translation>must be present exactly when there are wins without a hint</translation>
     </message>
     <message>
         <source>больше самой длинной серии</source>
@@ -363,15 +356,15 @@ Records and options will be kept in the working folder “%2”.</translation>
     </message>
     <message>
         <source>больше числа побед в раскладах дня</source>
-        <translation>is more than the number of wins of daily deals</translation>
+        <translation>is more than the number of daily deals won</translation>
     </message>
     <message>
         <source>должно быть тогда и только тогда, когда идёт серия</source>
-        <translation>must be there exactly when a run is going on</translation>
+        <translation>must be present exactly when a run is in progress</translation>
     </message>
     <message>
         <source>файл больше %1 МиБ, статистика столько не занимает</source>
-        <translation>the file is larger than %1 MiB; statistics never take that much</translation>
+        <translation>the file is larger than %1 MiB, more than statistics ever take</translation>
     </message>
     <message>
         <source>это не документ JSON (ошибка у байта %1)</source>
@@ -419,34 +412,34 @@ Records and options will be kept in the working folder “%2”.</translation>
     </message>
     <message>
         <source>файл сейчас не читается как статистика (%1)</source>
-        <translation>the file cannot be read as statistics now (%1)</translation>
+        <translation>the file can no longer be read as statistics (%1)</translation>
     </message>
     <message numerus="yes">
         <source>в файле %n байт, а в файле настроек их %1</source>
         <translation>
-            <numerusform>the file has %n byte, and an options file has %1</numerusform>
-            <numerusform>the file has %n bytes, and an options file has %1</numerusform>
+            <numerusform>the file has %n byte, while an options file has %1</numerusform>
+            <numerusform>the file has %n bytes, while an options file has %1</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>в файле %n байт: это меньше, чем в файле рекордов любой версии</source>
         <translation>
-            <numerusform>the file has %n byte: fewer than a records file of any version</numerusform>
-            <numerusform>the file has %n bytes: fewer than a records file of any version</numerusform>
+            <numerusform>the file has only %n byte, fewer than a records file of any version</numerusform>
+            <numerusform>the file has only %n bytes, fewer than a records file of any version</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>в файле %n байт вместо %1, и это не записи старой версии: файл обрезан или испорчен</source>
         <translation>
-            <numerusform>the file has %n byte instead of %1, and these are not the old version’s records: the file is cut short or damaged</numerusform>
-            <numerusform>the file has %n bytes instead of %1, and these are not the old version’s records: the file is cut short or damaged</numerusform>
+            <numerusform>the file has %n byte instead of %1 and holds no old-format records: it is truncated or damaged</numerusform>
+            <numerusform>the file has %n bytes instead of %1 and holds no old-format records: it is truncated or damaged</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>в файле %n байт, а в сохранённой игре их %1</source>
         <translation>
-            <numerusform>the file has %n byte, and a saved game has %1</numerusform>
-            <numerusform>the file has %n bytes, and a saved game has %1</numerusform>
+            <numerusform>the file has %n byte, while a saved game has %1</numerusform>
+            <numerusform>the file has %n bytes, while a saved game has %1</numerusform>
         </translation>
     </message>
     <message>
@@ -490,15 +483,15 @@ Records and options will be kept in the working folder “%2”.</translation>
     </message>
     <message>
         <source>электронная почта</source>
-        <translation>e-mail</translation>
+        <translation>email</translation>
     </message>
     <message>
         <source>адрес в интернете</source>
-        <translation>web site</translation>
+        <translation>website</translation>
     </message>
     <message>
         <source>* ПРИЗЫ ПРЕДОСТАВЛЯЕТ *</source>
-        <translation>* PRIZES ARE GIVEN BY *</translation>
+        <translation>* PRIZES PROVIDED BY *</translation>
     </message>
     <message>
         <source>компания </source>
@@ -522,7 +515,7 @@ Records and options will be kept in the working folder “%2”.</translation>
     </message>
     <message>
         <source>просмотреть игру</source>
-        <translation>view a game</translation>
+        <translation>a game viewer</translation>
     </message>
     <message>
         <source>исправлены ошибки</source>
@@ -542,10 +535,213 @@ Records and options will be kept in the working folder “%2”.</translation>
     </message>
 </context>
 <context>
+    <name>ui::Colours</name>
+    <message>
+        <source>Полоса прокрутки</source>
+        <translation>Scroll Bar</translation>
+    </message>
+    <message>
+        <source>Рабочий стол</source>
+        <translation>Background</translation>
+    </message>
+    <message>
+        <source>Заголовок активного окна</source>
+        <translation>Active Caption</translation>
+    </message>
+    <message>
+        <source>Заголовок неактивного окна</source>
+        <translation>Inactive Caption</translation>
+    </message>
+    <message>
+        <source>Меню</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
+        <source>Окно</source>
+        <translation>Window</translation>
+    </message>
+    <message>
+        <source>Рамка окна</source>
+        <translation>Window Frame</translation>
+    </message>
+    <message>
+        <source>Текст меню</source>
+        <translation>Menu Text</translation>
+    </message>
+    <message>
+        <source>Текст окна</source>
+        <translation>Window Text</translation>
+    </message>
+    <message>
+        <source>Текст заголовка</source>
+        <translation>Caption Text</translation>
+    </message>
+    <message>
+        <source>Рамка активного окна</source>
+        <translation>Active Border</translation>
+    </message>
+    <message>
+        <source>Рамка неактивного окна</source>
+        <translation>Inactive Border</translation>
+    </message>
+    <message>
+        <source>Рабочая область программы</source>
+        <translation>Application Workspace</translation>
+    </message>
+    <message>
+        <source>Выделение</source>
+        <translation>Highlight</translation>
+    </message>
+    <message>
+        <source>Выделенный текст</source>
+        <translation>Highlight Text</translation>
+    </message>
+    <message>
+        <source>Кнопка</source>
+        <translation>Button Face</translation>
+    </message>
+    <message>
+        <source>Тень кнопки</source>
+        <translation>Button Shadow</translation>
+    </message>
+    <message>
+        <source>Недоступный текст</source>
+        <translation>Gray Text</translation>
+    </message>
+    <message>
+        <source>Текст кнопки</source>
+        <translation>Button Text</translation>
+    </message>
+    <message>
+        <source>Текст неактивного заголовка</source>
+        <translation>Inactive Caption Text</translation>
+    </message>
+    <message>
+        <source>Блик кнопки</source>
+        <translation>Button Highlight</translation>
+    </message>
+    <message>
+        <source>Тёмная тень объёма</source>
+        <translation>3D Dark Shadow</translation>
+    </message>
+    <message>
+        <source>Светлый край объёма</source>
+        <translation>3D Light</translation>
+    </message>
+    <message>
+        <source>Текст подсказки</source>
+        <translation>Info Text</translation>
+    </message>
+    <message>
+        <source>Фон подсказки</source>
+        <translation>Info Background</translation>
+    </message>
+    <message>
+        <source>Ссылка</source>
+        <translation>Hot Light</translation>
+    </message>
+    <message>
+        <source>Градиент активного заголовка</source>
+        <translation>Gradient Active Caption</translation>
+    </message>
+    <message>
+        <source>Градиент неактивного заголовка</source>
+        <translation>Gradient Inactive Caption</translation>
+    </message>
+    <message>
+        <source>Выделение в меню</source>
+        <translation>Menu Highlight</translation>
+    </message>
+    <message>
+        <source>Строка меню</source>
+        <translation>Menu Bar</translation>
+    </message>
+    <message>
+        <source>Чёрный</source>
+        <translation>Black</translation>
+    </message>
+    <message>
+        <source>Бордовый</source>
+        <translation>Maroon</translation>
+    </message>
+    <message>
+        <source>Зелёный</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>Оливковый</source>
+        <translation>Olive</translation>
+    </message>
+    <message>
+        <source>Тёмно-синий</source>
+        <translation>Navy</translation>
+    </message>
+    <message>
+        <source>Фиолетовый</source>
+        <translation>Purple</translation>
+    </message>
+    <message>
+        <source>Сине-зелёный</source>
+        <translation>Teal</translation>
+    </message>
+    <message>
+        <source>Серый</source>
+        <translation>Gray</translation>
+    </message>
+    <message>
+        <source>Серебристый</source>
+        <translation>Silver</translation>
+    </message>
+    <message>
+        <source>Красный</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>Салатовый</source>
+        <translation>Lime</translation>
+    </message>
+    <message>
+        <source>Жёлтый</source>
+        <translation>Yellow</translation>
+    </message>
+    <message>
+        <source>Синий</source>
+        <translation>Blue</translation>
+    </message>
+    <message>
+        <source>Фуксия</source>
+        <translation>Fuchsia</translation>
+    </message>
+    <message>
+        <source>Голубой</source>
+        <translation>Aqua</translation>
+    </message>
+    <message>
+        <source>Белый</source>
+        <translation>White</translation>
+    </message>
+    <message>
+        <source>Серо-зелёный</source>
+        <translation>Money Green</translation>
+    </message>
+    <message>
+        <source>Небесно-голубой</source>
+        <translation>Sky Blue</translation>
+    </message>
+    <message>
+        <source>Кремовый</source>
+        <translation>Cream</translation>
+    </message>
+    <message>
+        <source>Средне-серый</source>
+        <translation>Medium Gray</translation>
+    </message>
+</context>
+<context>
     <name>ui::DealTransfer</name>
     <message>
         <source>В буфере обмена нет кода расклада.</source>
-        <translation>The clipboard holds no deal code.</translation>
+        <translation>There is no deal code on the clipboard.</translation>
     </message>
 </context>
 <context>
@@ -556,31 +752,31 @@ Records and options will be kept in the working folder “%2”.</translation>
     </message>
     <message>
         <source>Простая (степень 1)</source>
-        <translation>Easy (grade 1)</translation>
+        <translation>Easy (level 1)</translation>
     </message>
     <message>
         <source>Очень простая (степень 2)</source>
-        <translation>Very easy (grade 2)</translation>
+        <translation>Very easy (level 2)</translation>
     </message>
     <message>
         <source>Очень простая (степень 3)</source>
-        <translation>Very easy (grade 3)</translation>
+        <translation>Very easy (level 3)</translation>
     </message>
     <message>
         <source>Очень простая (степень 4)</source>
-        <translation>Very easy (grade 4)</translation>
+        <translation>Very easy (level 4)</translation>
     </message>
     <message>
         <source>Очень простая (степень 5)</source>
-        <translation>Very easy (grade 5)</translation>
+        <translation>Very easy (level 5)</translation>
     </message>
     <message>
         <source>Очень простая (степень 6)</source>
-        <translation>Very easy (grade 6)</translation>
+        <translation>Very easy (level 6)</translation>
     </message>
     <message>
         <source>Очень простая (степень 7)</source>
-        <translation>Very easy (grade 7)</translation>
+        <translation>Very easy (level 7)</translation>
     </message>
     <message>
         <source>Уровень сложности</source>
@@ -588,11 +784,11 @@ Records and options will be kept in the working folder “%2”.</translation>
     </message>
     <message>
         <source>Установка вступит в силу в новой игре</source>
-        <translation>The setting takes effect in a new game</translation>
+        <translation>Takes effect from the next game</translation>
     </message>
     <message>
         <source>Список уровней</source>
-        <translation>Level list</translation>
+        <translation>Difficulty levels</translation>
     </message>
     <message>
         <source>Открывает список уровней сложности</source>
@@ -614,11 +810,11 @@ Records and options will be kept in the working folder “%2”.</translation>
     </message>
     <message>
         <source>Копировать код расклада</source>
-        <translation>Copy the deal code</translation>
+        <translation>Copy deal code</translation>
     </message>
     <message>
         <source>Играть расклад из буфера обмена</source>
-        <translation>Play the deal from the clipboard</translation>
+        <translation>Play deal from clipboard</translation>
     </message>
     <message>
         <source>Расклад дня</source>
@@ -630,7 +826,7 @@ Records and options will be kept in the working folder “%2”.</translation>
     </message>
     <message>
         <source>Плитки с символами</source>
-        <translation>Tiles with symbols</translation>
+        <translation>Symbol tiles</translation>
     </message>
     <message>
         <source>Клавиши…</source>
@@ -642,11 +838,11 @@ Records and options will be kept in the working folder “%2”.</translation>
     </message>
     <message>
         <source>Начать новую игру</source>
-        <translation>Start a new game</translation>
+        <translation>New game</translation>
     </message>
     <message>
         <source>Начать расклад заново</source>
-        <translation>Restart the deal</translation>
+        <translation>Restart deal</translation>
     </message>
     <message>
         <source>Загрузка игры…</source>
@@ -674,7 +870,7 @@ Records and options will be kept in the working folder “%2”.</translation>
     </message>
     <message>
         <source>Посмотреть игру…</source>
-        <translation>View a game…</translation>
+        <translation>View game…</translation>
     </message>
     <message>
         <source>Настройки…</source>
@@ -698,7 +894,7 @@ Records and options will be kept in the working folder “%2”.</translation>
     </message>
     <message>
         <source>Меню действий</source>
-        <translation>Actions menu</translation>
+        <translation>Game menu</translation>
     </message>
 </context>
 <context>
@@ -737,7 +933,7 @@ Records and options will be kept in the working folder “%2”.</translation>
     </message>
     <message>
         <source>Не выбрана сохранённая игра.</source>
-        <translation>No saved game is chosen.</translation>
+        <translation>No saved game is selected.</translation>
     </message>
 </context>
 <context>
@@ -748,11 +944,11 @@ Records and options will be kept in the working folder “%2”.</translation>
     </message>
     <message>
         <source>Затратив как можно меньше ходов собрать кубики в 9 групп,</source>
-        <translation>In as few moves as possible, gather the cubes into 9 groups;</translation>
+        <translation>Sort the cubes into 9 groups in as few moves as possible;</translation>
     </message>
     <message>
         <source>высота столбца должна быть кратна 3 кубикам (см. рисунок 1 и 2).</source>
-        <translation>a column’s height must be a multiple of 3 cubes (see pictures 1 and 2).</translation>
+        <translation>each column’s height must be a multiple of 3 cubes (see pictures 1 and 2).</translation>
     </message>
     <message>
         <source>Управление</source>
@@ -764,7 +960,7 @@ Records and options will be kept in the working folder “%2”.</translation>
     </message>
     <message>
         <source>Левый курок мышки - вращение соседних кубиков по часовой </source>
-        <translation>Left mouse button - turn the neighbouring cubes </translation>
+        <translation>Left mouse button - rotate the surrounding cubes </translation>
     </message>
     <message>
         <source>стрелке.</source>
@@ -772,7 +968,7 @@ Records and options will be kept in the working folder “%2”.</translation>
     </message>
     <message>
         <source>Правый курок мышки - вращение соседних кубиков против часовой </source>
-        <translation>Right mouse button - turn the neighbouring cubes </translation>
+        <translation>Right mouse button - rotate the surrounding cubes </translation>
     </message>
     <message>
         <source>стрелки.</source>
@@ -780,7 +976,7 @@ Records and options will be kept in the working folder “%2”.</translation>
     </message>
     <message>
         <source>Pause - пауза.</source>
-        <translation>Pause - pause.</translation>
+        <translation>Pause - pause the game.</translation>
     </message>
     <message>
         <source>Рекорды и призы</source>
@@ -788,23 +984,23 @@ Records and options will be kept in the working folder “%2”.</translation>
     </message>
     <message>
         <source>Если установите рекорд, программа запомнит расположение кубиков </source>
-        <translation>When you set a record, the program remembers the layout of the cubes </translation>
+        <translation>When you set a record, the game remembers the position of the cubes </translation>
     </message>
     <message>
         <source>в игре.Докажите, что Вы умнее других - пришлите Result.ini на мой </source>
-        <translation>in the game. Prove that you are smarter than others - send Result.ini to my </translation>
+        <translation>in that game. Prove you are smarter than the rest - send Result.ini to my </translation>
     </message>
     <message>
         <source>) для публикации на сайте </source>
-        <translation>) so that the site </translation>
+        <translation>) and your achievements will be published on </translation>
     </message>
     <message>
         <source> Ваших достижений.</source>
-        <translation> publishes your achievements.</translation>
+        <translation>.</translation>
     </message>
     <message>
         <source>На сайте </source>
-        <translation>On the site </translation>
+        <translation>On </translation>
     </message>
     <message>
         <source> Вы также найдете алгоритмы </source>
@@ -812,15 +1008,15 @@ Records and options will be kept in the working folder “%2”.</translation>
     </message>
     <message>
         <source>прохождения.</source>
-        <translation>to solve it.</translation>
+        <translation>to solve the puzzle.</translation>
     </message>
     <message>
         <source>Если придумаете новый способ прохождения, отправьте мне на email </source>
-        <translation>If you find a new way to solve it, send me by e-mail </translation>
+        <translation>If you come up with a new way to solve it, email it to me </translation>
     </message>
     <message>
         <source>) Ваш алгоритм.</source>
-        <translation>) your method.</translation>
+        <translation>).</translation>
     </message>
     <message>
         <source>Помощь</source>
@@ -836,7 +1032,7 @@ Records and options will be kept in the working folder “%2”.</translation>
     </message>
     <message>
         <source>Нашли ошибку в программе или хотите предложить что-то полезное? Напишите автору: </source>
-        <translation>Found a bug or have a useful idea? Write to the author: </translation>
+        <translation>Found a bug or have an idea for the game? Write to the author: </translation>
     </message>
 </context>
 <context>
@@ -847,14 +1043,14 @@ Records and options will be kept in the working folder “%2”.</translation>
     </message>
     <message>
         <source>Игра решена с подсказкой и не попадает в таблицу рекордов.</source>
-        <translation>The game was solved with a hint and does not enter the records table.</translation>
+        <translation>This game was solved with a hint, so it does not go into the records table.</translation>
     </message>
 </context>
 <context>
     <name>ui::KeysWindow</name>
     <message>
         <source>курсор на соседнюю клетку</source>
-        <translation>move the cursor to the next cell</translation>
+        <translation>move the cursor to a neighbouring cell</translation>
     </message>
     <message>
         <source>Enter, Пробел</source>
@@ -862,7 +1058,7 @@ Records and options will be kept in the working folder “%2”.</translation>
     </message>
     <message>
         <source>повернуть блок вокруг курсора по часовой стрелке</source>
-        <translation>turn the block around the cursor clockwise</translation>
+        <translation>rotate the block around the cursor clockwise</translation>
     </message>
     <message>
         <source>Shift+Enter, Shift+Пробел</source>
@@ -870,7 +1066,7 @@ Records and options will be kept in the working folder “%2”.</translation>
     </message>
     <message>
         <source>повернуть блок против часовой стрелки</source>
-        <translation>turn the block anticlockwise</translation>
+        <translation>rotate the block anticlockwise</translation>
     </message>
     <message>
         <source>сдвинуть строку курсора влево / вправо</source>
@@ -930,7 +1126,7 @@ Records and options will be kept in the working folder “%2”.</translation>
     </message>
     <message>
         <source>записать рекорд под этим именем</source>
-        <translation>record the result under this name</translation>
+        <translation>save the record under this name</translation>
     </message>
     <message>
         <source>закрыть окно</source>
@@ -958,7 +1154,7 @@ Records and options will be kept in the working folder “%2”.</translation>
     </message>
     <message>
         <source>меню всех действий с их клавишами</source>
-        <translation>menu of every action with its keys</translation>
+        <translation>menu of all actions and their keys</translation>
     </message>
     <message>
         <source>выход из игры</source>
@@ -980,7 +1176,7 @@ Records and options will be kept in the working folder “%2”.</translation>
     </message>
     <message>
         <source>Игра сохранена в старой версии, загрузка не возможна.</source>
-        <translation>The game was saved by an old version and cannot be loaded.</translation>
+        <translation>This game was saved by an old version and cannot be loaded.</translation>
     </message>
     <message>
         <source>Загрузка игры</source>
@@ -988,7 +1184,7 @@ Records and options will be kept in the working folder “%2”.</translation>
     </message>
     <message>
         <source>Не выбрана сохранённая игра.</source>
-        <translation>No saved game is chosen.</translation>
+        <translation>No saved game is selected.</translation>
     </message>
     <message>
         <source>Сохраненные игры</source>
@@ -1004,7 +1200,7 @@ Records and options will be kept in the working folder “%2”.</translation>
     </message>
     <message>
         <source>Загружает выбранную игру</source>
-        <translation>Loads the chosen game</translation>
+        <translation>Loads the selected game</translation>
     </message>
     <message>
         <source>Отмена</source>
@@ -1055,7 +1251,7 @@ If you quit now, it will be lost.</translation>
     <name>ui::MovesHistogram</name>
     <message>
         <source>Побед без подсказки здесь пока нет: сыграйте и выиграйте партию — и здесь появится, за сколько ходов.</source>
-        <translation>No wins without a hint here yet: play and win a game, and here you will see in how many moves.</translation>
+        <translation>No wins without a hint yet: win a game, and you will see here how many moves it took.</translation>
     </message>
     <message>
         <source>ходов до победы</source>
@@ -1074,11 +1270,11 @@ If you quit now, it will be lost.</translation>
     </message>
     <message>
         <source>Имя записывается в файлы рекордов и игр буквами кириллицы и латиницы: знака «%1» в нём быть не может.</source>
-        <translation>Names are stored in the records and saved games in Cyrillic and Latin letters: the character “%1” cannot be used.</translation>
+        <translation>Names are stored in the records and saved games in Cyrillic and Latin letters only: the character “%1” cannot be used.</translation>
     </message>
     <message>
         <source>%1 Имя попадет в таблицу рекордов после Enter</source>
-        <translation>%1 The name enters the records table after Enter</translation>
+        <translation>%1 Press Enter to put your name in the records table</translation>
     </message>
     <message>
         <source>Розетка победителя</source>
@@ -1089,7 +1285,7 @@ If you quit now, it will be lost.</translation>
     <name>ui::OptionsApplier</name>
     <message>
         <source>Рисунок плиток &quot;%1&quot; меньше %2 x %3 точек, поэтому плитки остались прежними.</source>
-        <translation>The tile picture &quot;%1&quot; is smaller than %2 x %3 pixels, so the tiles stay as they were.</translation>
+        <translation>The tile picture &quot;%1&quot; is smaller than %2 x %3 pixels, so the tiles have not changed.</translation>
     </message>
 </context>
 <context>
@@ -1132,7 +1328,7 @@ If you quit now, it will be lost.</translation>
     </message>
     <message>
         <source>Плитки: девять цветов, вверху обычные, внизу подсвеченные (225 x 50)</source>
-        <translation>Tiles: nine colours, plain at the top, lit at the bottom (225 x 50)</translation>
+        <translation>Tiles: nine colours, plain above, highlighted below (225 x 50)</translation>
     </message>
     <message>
         <source>Изображение (bmp)</source>
@@ -1140,11 +1336,15 @@ If you quit now, it will be lost.</translation>
     </message>
     <message>
         <source>По умолчанию</source>
-        <translation>Default</translation>
+        <translation>Defaults</translation>
     </message>
     <message>
         <source>Если вручную, то нужно удалить файл &quot;op.txt&quot;</source>
         <translation>To reset by hand, delete the file &quot;op.txt&quot;</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -1158,7 +1358,7 @@ If you quit now, it will be lost.</translation>
     <name>ui::PictureChooser</name>
     <message>
         <source>Открыть рисунок</source>
-        <translation>Open a picture</translation>
+        <translation>Open picture</translation>
     </message>
     <message>
         <source>Шрифт</source>
@@ -1177,11 +1377,11 @@ If you quit now, it will be lost.</translation>
     </message>
     <message>
         <source>Рисунок &quot;%1&quot; не прочитан: %2.</source>
-        <translation>The picture &quot;%1&quot; was not read: %2.</translation>
+        <translation>The picture &quot;%1&quot; could not be read: %2.</translation>
     </message>
     <message>
         <source>Рисунок &quot;%1&quot; не прочитан: файл больше %2 МБ.</source>
-        <translation>The picture &quot;%1&quot; was not read: the file is larger than %2 MB.</translation>
+        <translation>The picture &quot;%1&quot; could not be read: the file is larger than %2 MB.</translation>
     </message>
     <message>
         <source>Файл &quot;%1&quot; не удалось прочитать как %2: рисунок повреждён или обрезан.</source>
@@ -1201,7 +1401,7 @@ If you quit now, it will be lost.</translation>
     </message>
     <message>
         <source>Неизвестный тип рисунка: &quot;%1&quot;. Подходят рисунки .bmp и значки .ico.</source>
-        <translation>Unknown picture type: &quot;%1&quot;. Use .bmp pictures and .ico icons.</translation>
+        <translation>Unknown picture type: &quot;%1&quot;. Choose a .bmp picture or an .ico icon.</translation>
     </message>
 </context>
 <context>
@@ -1213,7 +1413,7 @@ If you quit now, it will be lost.</translation>
     <message>
         <source>Обнаружен файл рекордов старой версии!
 Сейчас будет произведено конвертирование в новый формат.</source>
-        <translation>A records file of an old version was found!
+        <translation>A records file from an old version was found!
 It will now be converted to the new format.</translation>
     </message>
     <message>
@@ -1234,7 +1434,7 @@ It will now be converted to the new format.</translation>
     </message>
     <message>
         <source> Он оставлен как есть, и новые рекорды не будут записаны поверх него, пока его не удастся прочитать.</source>
-        <translation> It is left as it is, and new records will not be written over it until it can be read.</translation>
+        <translation> It has been left as it is, and no new records will be written over it until it can be read.</translation>
     </message>
     <message>
         <source>Вы хотите обыграть игрока занимающего %1 место?</source>
@@ -1242,19 +1442,19 @@ It will now be converted to the new format.</translation>
     </message>
     <message>
         <source>Вам будет предложен тот же расклад.</source>
-        <translation>You will be given the same deal.</translation>
+        <translation>You will play the same deal.</translation>
     </message>
     <message>
         <source>Если Вы потратите меньше ходов, то сотрете его из списка лучших,</source>
-        <translation>If you use fewer moves, you will wipe him off the list of the best;</translation>
+        <translation>If you need fewer moves, you will knock them off the leaderboard;</translation>
     </message>
     <message>
         <source>если больше, то, наоборот, Ваш результат не будет защитан...</source>
-        <translation>if more, your result will not count...</translation>
+        <translation>if you need more, your result will not count...</translation>
     </message>
     <message>
         <source>Внимание!</source>
-        <translation>Attention!</translation>
+        <translation>Warning</translation>
     </message>
     <message>
         <source>Эта партия не попадёт в таблицу рекордов: в её истории, взятой из сохранённой игры, есть невозможные числа ходов, время или цвета.</source>
@@ -1296,11 +1496,11 @@ It will now be converted to the new format.</translation>
     <name>ui::RecordsWindow</name>
     <message>
         <source>Копировать код расклада</source>
-        <translation>Copy the deal code</translation>
+        <translation>Copy deal code</translation>
     </message>
     <message>
         <source>Лидеры</source>
-        <translation>Leaders</translation>
+        <translation>Leaderboard</translation>
     </message>
     <message>
         <source>Игрок</source>
@@ -1331,11 +1531,11 @@ It will now be converted to the new format.</translation>
     </message>
     <message>
         <source>Выбранное имя переходит в поле имени</source>
-        <translation>The chosen name goes into the name field</translation>
+        <translation>The selected name is copied to the name field</translation>
     </message>
     <message>
         <source>Имя сохраняемой игры</source>
-        <translation>Name of the game to save</translation>
+        <translation>Name for the saved game</translation>
     </message>
     <message>
         <source>Игра сохраняется под этим именем</source>
@@ -1347,7 +1547,7 @@ It will now be converted to the new format.</translation>
     </message>
     <message>
         <source>Сохраняет игру под введенным именем</source>
-        <translation>Saves the game under the name typed</translation>
+        <translation>Saves the game under the name you typed</translation>
     </message>
     <message>
         <source>Отмена</source>
@@ -1438,7 +1638,7 @@ It will now be converted to the new format.</translation>
     </message>
     <message>
         <source>Новая игра - щелкните левой кнопкой. Начать заново - щелкните правой кнопкой.</source>
-        <translation>New game - click with the left button. Start again - click with the right button.</translation>
+        <translation>New game: left-click. Restart the deal: right-click.</translation>
     </message>
     <message>
         <source>Загрузка игры</source>
@@ -1462,7 +1662,7 @@ It will now be converted to the new format.</translation>
     </message>
     <message>
         <source>Возвращает позицию до последнего хода</source>
-        <translation>Goes back to the position before the last move</translation>
+        <translation>Takes back the last move</translation>
     </message>
     <message>
         <source>Повторить ход</source>
@@ -1470,7 +1670,7 @@ It will now be converted to the new format.</translation>
     </message>
     <message>
         <source>Снова делает отмененный ход</source>
-        <translation>Makes the undone move again</translation>
+        <translation>Replays the move just undone</translation>
     </message>
     <message>
         <source>Сложность</source>
@@ -1478,7 +1678,7 @@ It will now be converted to the new format.</translation>
     </message>
     <message>
         <source>Выбор уровня сложности</source>
-        <translation>Choice of the difficulty level</translation>
+        <translation>Choose the difficulty level</translation>
     </message>
     <message>
         <source>Посмотреть игру</source>
@@ -1502,7 +1702,7 @@ It will now be converted to the new format.</translation>
     </message>
     <message>
         <source>Таблица рекордов</source>
-        <translation>The records table</translation>
+        <translation>The table of records</translation>
     </message>
     <message>
         <source>Как играть</source>
@@ -1558,19 +1758,19 @@ It will now be converted to the new format.</translation>
     </message>
     <message>
         <source>Ряд сдвигается по кругу на три клетки вправо</source>
-        <translation>The row shifts round by three cells to the right</translation>
+        <translation>The row shifts three cells to the right, wrapping around</translation>
     </message>
     <message>
         <source>Ряд сдвигается по кругу на три клетки влево</source>
-        <translation>The row shifts round by three cells to the left</translation>
+        <translation>The row shifts three cells to the left, wrapping around</translation>
     </message>
     <message>
         <source>Столбец сдвигается по кругу на три клетки вниз</source>
-        <translation>The column shifts round by three cells down</translation>
+        <translation>The column shifts three cells down, wrapping around</translation>
     </message>
     <message>
         <source>Столбец сдвигается по кругу на три клетки вверх</source>
-        <translation>The column shifts round by three cells up</translation>
+        <translation>The column shifts three cells up, wrapping around</translation>
     </message>
     <message>
         <source>Повернуть блок по часовой стрелке</source>
@@ -1582,7 +1782,7 @@ It will now be converted to the new format.</translation>
     </message>
     <message>
         <source>Блок 3 × 3 вокруг клетки поворачивается на четверть оборота</source>
-        <translation>The 3 × 3 block around the cell turns a quarter turn</translation>
+        <translation>The 3 × 3 block around the cell rotates a quarter turn</translation>
     </message>
     <message>
         <source>Игровое поле</source>
@@ -1590,11 +1790,11 @@ It will now be converted to the new format.</translation>
     </message>
     <message>
         <source>Поле собрано: каждый столбец из трех одноцветных троек</source>
-        <translation>The board is solved: every column is three triples of one colour</translation>
+        <translation>The board is solved: every column is made of three single-colour triples</translation>
     </message>
     <message>
         <source>Соберите каждый столбец из трех одноцветных троек по вертикали</source>
-        <translation>Make every column of three vertical triples of one colour</translation>
+        <translation>Make every column out of three single-colour vertical triples</translation>
     </message>
     <message>
         <source>ряд %1 сдвинут вправо</source>
@@ -1762,8 +1962,8 @@ time</translation>
     <message>
         <source>Серия
 дней</source>
-        <translation>Days
-in a row</translation>
+        <translation>Current
+run</translation>
     </message>
     <message>
         <source>Лучшая
@@ -1781,7 +1981,7 @@ run</translation>
     </message>
     <message>
         <source>Выигранные партии, с подсказкой и без</source>
-        <translation>Games won, with a hint or without</translation>
+        <translation>Games won, with or without a hint</translation>
     </message>
     <message>
         <source>Партии, выигранные после подсказки</source>
@@ -1793,7 +1993,7 @@ run</translation>
     </message>
     <message>
         <source>Середина ряда чисел ходов побед без подсказки</source>
-        <translation>The middle of the move counts of wins without a hint</translation>
+        <translation>The median number of moves in wins without a hint</translation>
     </message>
     <message>
         <source>Самая быстрая победа без подсказки</source>
@@ -1801,19 +2001,19 @@ run</translation>
     </message>
     <message>
         <source>Дней подряд с выигранным раскладом дня, до сегодня</source>
-        <translation>Days in a row with the daily deal won, up to today</translation>
+        <translation>Consecutive days up to today with the daily deal won</translation>
     </message>
     <message>
         <source>Самая длинная серия дней подряд</source>
-        <translation>The longest run of days in a row</translation>
+        <translation>The longest run of consecutive days</translation>
     </message>
     <message>
         <source>Пока нет ни одной сыгранной партии.
 
 Сделайте хотя бы один ход в любой игре — и здесь появятся ваши успехи: сколько партий сыграно и выиграно, лучшие результаты и серии побед в раскладах дня.</source>
-        <translation>No game has been played yet.
+        <translation>No games played yet.
 
-Make at least one move in any game, and your progress will show here: how many games were played and won, the best results and the runs of daily deals won.</translation>
+Make at least one move in any game, and your progress will appear here: games played and won, best results and winning runs of daily deals.</translation>
     </message>
     <message>
         <source>Расклад дня</source>
@@ -1837,8 +2037,8 @@ Make at least one move in any game, and your progress will show here: how many g
     <message>
         <source>Новая игра - щелкните левой кнопкой.
 Начать заново - щелкните правой кнопкой.</source>
-        <translation>New game - click with the left button.
-Start again - click with the right button.</translation>
+        <translation>New game: left-click.
+Restart the deal: right-click.</translation>
     </message>
     <message>
         <source>Загрузка игры</source>
@@ -1886,7 +2086,7 @@ Start again - click with the right button.</translation>
     </message>
     <message>
         <source>Украшение рамки рекорда</source>
-        <translation>Decoration of the record frame</translation>
+        <translation>Record frame decoration</translation>
     </message>
     <message>
         <source>Рекорд</source>
@@ -1898,7 +2098,7 @@ Start again - click with the right button.</translation>
     </message>
     <message>
         <source>Число ходов рекорда</source>
-        <translation>The record’s number of moves</translation>
+        <translation>Moves in the record</translation>
     </message>
     <message>
         <source>Ходы: %1</source>
@@ -1906,15 +2106,15 @@ Start again - click with the right button.</translation>
     </message>
     <message>
         <source>Число ходов в этой игре</source>
-        <translation>The number of moves in this game</translation>
+        <translation>Moves made in this game</translation>
     </message>
     <message>
         <source>Время %1</source>
-        <translation>Time %1</translation>
+        <translation>Time: %1</translation>
     </message>
     <message>
         <source>Время этой игры</source>
-        <translation>The time of this game</translation>
+        <translation>Time spent on this game</translation>
     </message>
     <message>
         <source>Клетка под указателем</source>

@@ -53,6 +53,7 @@ const GateRow Expected[] = {
     {Input::LoadChosen, "0011111", "0001111"},     {Input::SaveChosen, "0111111", "0101111"},
     {Input::LevelChosen, "0011111", "0001111"},    {Input::OtherButtonPick, "0000000", "0000000"},
     {Input::OtherButtonTool, "0000000", "0000000"},
+    {Input::HeldRelease, "0011111", "0011111"},
 };
 
 TEST(InputGate, EveryStateByEveryInput) {

@@ -5,6 +5,7 @@
 // kept over a restart; names the game files cannot keep refused in the
 // name field; and every shipped translation finished.
 
+#include <QAccessible>
 #include <QAction>
 #include <QClipboard>
 #include <QDir>
@@ -16,6 +17,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTableWidget>
 #include <QXmlStreamReader>
@@ -73,8 +75,7 @@ TEST_F(InLanguage, MainWindowTitleAndToolTipsAreEnglish) {
     EXPECT_EQ(W().windowTitle(), QStringLiteral("Bimora"));
     const QList<ui::SpeedButton*> buttons = ToolbarButtons();
     ASSERT_EQ(buttons.size(), 11);
-    EXPECT_EQ(buttons[0]->toolTip(), QStringLiteral("New game - click with the left button.\n"
-                                                    "Start again - click with the right button."));
+    EXPECT_EQ(buttons[0]->toolTip(), QStringLiteral("New game: left-click.\nRestart the deal: right-click."));
     EXPECT_EQ(buttons[1]->toolTip(), QStringLiteral("Load game"));
     EXPECT_EQ(buttons[8]->toolTip(), QStringLiteral("Best players"));
     EXPECT_EQ(buttons[10]->toolTip(), QStringLiteral("About"));
@@ -95,7 +96,7 @@ TEST_F(InLanguage, BoxesAndWindowsAreEnglish) {
     box->close();
 
     ui::RecordsWindow records([](int, QWidget*) { return false; });
-    EXPECT_EQ(records.windowTitle(), QStringLiteral("Leaders"));
+    EXPECT_EQ(records.windowTitle(), QStringLiteral("Leaderboard"));
     QStringList texts;
     for (const QLabel* label : records.findChildren<QLabel*>()) texts << label->text();
     const QString shown = texts.join(QLatin1Char('|'));
@@ -164,6 +165,72 @@ TEST_F(InLanguage, ChoiceFromTheExtrasMenuSwitchesNewWindowsAndSurvivesARestart)
     EXPECT_EQ(ui::StoredLanguage(), Language::Russian);
     EXPECT_EQ(W().windowTitle(), QStringLiteral("Бимора"));
     EXPECT_EQ(ui::PreferredLanguage(), Language::Russian);
+}
+
+// A change of language from the extras menu while a panel with a typed name
+// and the keys window are open: everything shown speaks the new language at
+// once, with nothing lost and no restart.
+class LanguageSwitch : public uitest::MainWindowFixture {
+protected:
+    void TearDown() override {
+        MainWindowFixture::TearDown();
+        ui::UseLanguage(Language::Russian);
+        ui::ForgetStoredLanguage();
+    }
+    void Switch(Language language) {
+        W().extras().LanguageAction(language)->trigger();
+        // Controls made anew replace the old ones, which go at the next turn of the event loop.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    static QString In(const char* context, const char* russian) { return QCoreApplication::translate(context, russian); }
+};
+
+TEST_F(LanguageSwitch, EverythingShownSpeaksTheNewLanguageAtOnce) {
+    QTest::mouseClick(Control("sbsavegame"), Qt::LeftButton);
+    ASSERT_TRUE(Control("pnsave")->isVisible());
+    Find<QLineEdit>("mse")->setText(QStringLiteral("Партия 1"));
+    W().extras().Action(ui::ExtrasMenu::Keys)->trigger();
+    ASSERT_NE(W().findChild<ui::KeysWindow*>(), nullptr);
+
+    for (const Language language : {Language::English, Language::Russian}) {
+        SCOPED_TRACE(language == Language::English ? "English" : "Russian");
+        Switch(language);
+        const bool english = language == Language::English;
+        EXPECT_EQ(W().windowTitle(), english ? QStringLiteral("Bimora") : QStringLiteral("Бимора"));
+        EXPECT_EQ(ToolbarButtons()[1]->toolTip(), english ? QStringLiteral("Load game") : QStringLiteral("Загрузка игры"));
+        EXPECT_EQ(Control("stg")->accessibleDescription(), In("ui::WindowView", "Число ходов в этой игре"));
+        EXPECT_EQ(Control("sttm")->accessibleDescription(), In("ui::WindowView", "Время этой игры"));
+        EXPECT_EQ(Label("lbpause")->text(), english ? QStringLiteral("PAUSE") : QStringLiteral("ПАУЗА"));
+        EXPECT_EQ(Label("overlb")->text(), english ? QStringLiteral("You lost") : QStringLiteral("Вы проиграли"));
+        // The open panel, made anew in place, with the name typed.
+        ASSERT_TRUE(Control("pnsave")->isVisible());
+        EXPECT_EQ(Label("Label5")->text(), english ? QStringLiteral("Save game") : QStringLiteral("Сохранение игры"));
+        EXPECT_EQ(Find<QLineEdit>("mse")->text(), QStringLiteral("Партия 1"));
+        EXPECT_TRUE(Control("pnsave")->isAncestorOf(QApplication::focusWidget()));
+        // The keys window, still open.
+        const QList<ui::KeysWindow*> keys = W().findChildren<ui::KeysWindow*>();
+        ASSERT_EQ(keys.size(), 1);
+        EXPECT_TRUE(keys.front()->isVisible());
+        EXPECT_EQ(keys.front()->windowTitle(), english ? QStringLiteral("Keys") : QStringLiteral("Клавиши"));
+        // Numbers too.
+        EXPECT_EQ(QLocale().toString(3.5, 'f', 1), english ? QStringLiteral("3.5") : QStringLiteral("3,5"));
+    }
+}
+
+// In English every name and description said for a control of the main
+// window, and the application's own name, are English.
+TEST_F(InLanguage, EveryAccessibleTextIsEnglish) {
+    const QRegularExpression cyrillic(QStringLiteral("[\\x{0400}-\\x{04FF}]"));
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(qApp)->text(QAccessible::Name), QStringLiteral("Bimora"));
+    QList<QWidget*> widgets = W().findChildren<QWidget*>();
+    widgets << &W();
+    for (QWidget* widget : widgets) {
+        QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(widget);
+        if (!spoken) continue;
+        for (const QAccessible::Text text : {QAccessible::Name, QAccessible::Description})
+            EXPECT_FALSE(spoken->text(text).contains(cyrillic))
+                << widget->objectName().toStdString() << ": " << spoken->text(text).toStdString();
+    }
 }
 
 TEST(RussianPlurals, ColourCountsTakeTheirForm) {

@@ -114,18 +114,20 @@ TEST_F(MainWindowMoves, RightPressWhileLeftIsHeldTurnsClockwiseAndEachReleaseRec
 }
 
 // While a button is held, the game may change under it by other means; what
-// the press drew then goes, and its release records the position as it stands.
+// the press drew then goes, and its release records the position as it
+// stands. A pause changes nothing in the game: the press's turn stays, and
+// its release records it.
 TEST_F(MainWindowMoves, APressOvertakenByAnotherChangeRecordsThePositionAsItStands) {
     struct Case {
         const char* name;
         std::function<void()> meanwhile;
-        bool recorded;  // the release records a move
+        bool turnKept;  // the press's turn is what the release records
     };
     const Case cases[] = {
-        {"new deal by key", [this] { QTest::keyClick(&W(), Qt::Key_F2); }, true},
-        {"undo by key", [this] { QTest::keyClick(&W(), Qt::Key_Z, Qt::ControlModifier); }, true},
-        {"a key's move", [this] { QTest::keyClick(&W(), Qt::Key_Right, Qt::ControlModifier); }, true},
-        {"pause", [this] { QTest::keyClick(&W(), Qt::Key_Pause); }, false},
+        {"new deal by key", [this] { QTest::keyClick(&W(), Qt::Key_F2); }, false},
+        {"undo by key", [this] { QTest::keyClick(&W(), Qt::Key_Z, Qt::ControlModifier); }, false},
+        {"a key's move", [this] { QTest::keyClick(&W(), Qt::Key_Right, Qt::ControlModifier); }, false},
+        {"pause", [this] { QTest::keyClick(&W(), Qt::Key_Pause); }, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -135,12 +137,11 @@ TEST_F(MainWindowMoves, APressOvertakenByAnotherChangeRecordsThePositionAsItStan
         QTest::mousePress(P(), Qt::LeftButton, {}, CellCentre(5, 5));
         c.meanwhile();
         const Before meanwhile = Take();
-        ExpectShown(meanwhile.board);
+        const engine::Board standing =
+            c.turnKept ? engine::Applied(meanwhile.board, Move::Clockwise(5, 5)) : meanwhile.board;
+        ExpectShown(standing);
         QTest::mouseRelease(P(), Qt::LeftButton, {}, CellCentre(5, 5));
-        if (c.recorded)
-            ExpectRecorded(meanwhile, meanwhile.board);
-        else
-            ExpectNothingRecorded(meanwhile);
+        ExpectRecorded(meanwhile, standing);
         ExpectShown(S().Board());
     }
 }

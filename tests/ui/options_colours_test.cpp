@@ -8,13 +8,23 @@
 #include <QSet>
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "Colours.h"
+#include "Language.h"
 
 namespace {
 
-TEST(OptionsColours, RgbValuesKeepRedInTheLowestByte) {
+// The list's names are looked up in English, and the list is filled anew in
+// the language in use.
+class OptionsColours : public ::testing::Test {
+protected:
+    void SetUp() override { ui::UseLanguage(ui::Language::English); }
+    void TearDown() override { ui::UseLanguage(ui::Language::Russian); }
+};
+
+TEST_F(OptionsColours, RgbValuesKeepRedInTheLowestByte) {
     struct Case {
         ui::ColourValue value;
         QColor colour;
@@ -33,7 +43,7 @@ TEST(OptionsColours, RgbValuesKeepRedInTheLowestByte) {
     EXPECT_EQ(ui::FromQColor(QColor(1, 2, 3, 4)), 0x00030201u) << "alpha is not kept";
 }
 
-TEST(OptionsColours, SystemColoursPaintThePaletteColourTheirNameMeans) {
+TEST_F(OptionsColours, SystemColoursPaintThePaletteColourTheirNameMeans) {
     // Looked up by the name the list shows, so a name and its colour cannot drift apart.
     const QPalette palette = QApplication::palette();
     struct Meaning {
@@ -74,22 +84,24 @@ TEST(OptionsColours, SystemColoursPaintThePaletteColourTheirNameMeans) {
     EXPECT_EQ(ui::ToQColor(0xFF0000FF), QColor(Qt::black));
 }
 
-// The entry the list shows by `name`, or null.
-const ui::NamedColour* Named(const QString& name) {
-    const auto& list = ui::ColourList();
+// The entry the list shows by `name`, if any.
+std::optional<ui::NamedColour> Named(const QString& name) {
+    const auto list = ui::ColourList();
     const auto entry =
         std::find_if(list.begin(), list.end(), [&](const ui::NamedColour& colour) { return colour.name == name; });
-    return entry == list.end() ? nullptr : &*entry;
+    if (entry == list.end()) return std::nullopt;
+    return *entry;
 }
 
-TEST(OptionsColours, EachNameOfTheListPaintsTheColourItNames) {
+
+TEST_F(OptionsColours, EachNameOfTheListPaintsTheColourItNames) {
     // The sixteen standard names mean what they mean on the web.
     const char* const standard[] = {"Black", "Maroon", "Green",  "Olive", "Navy", "Purple",  "Teal", "Gray",
                                     "Silver", "Red",   "Lime",   "Yellow", "Blue", "Fuchsia", "Aqua", "White"};
     for (const char* name : standard) {
         SCOPED_TRACE(name);
-        const ui::NamedColour* entry = Named(QString::fromLatin1(name));
-        ASSERT_NE(entry, nullptr);
+        const auto entry = Named(QString::fromLatin1(name));
+        ASSERT_TRUE(entry);
         EXPECT_FALSE(ui::IsSystemColour(entry->value));
         EXPECT_EQ(ui::ToQColor(entry->value), QColor::fromString(QLatin1String(name)));
     }
@@ -98,8 +110,8 @@ TEST(OptionsColours, EachNameOfTheListPaintsTheColourItNames) {
         {"Money Green", 0x00C0DCC0}, {"Sky Blue", 0x00F0CAA6}, {"Cream", 0x00F0FBFF}, {"Medium Gray", 0x00A4A0A0}};
     for (const auto& [name, value] : extended) {
         SCOPED_TRACE(name);
-        const ui::NamedColour* entry = Named(QString::fromLatin1(name));
-        ASSERT_NE(entry, nullptr);
+        const auto entry = Named(QString::fromLatin1(name));
+        ASSERT_TRUE(entry);
         EXPECT_EQ(entry->value, value);
     }
     // A system colour is stored by its number, which the file keeps.
@@ -108,14 +120,14 @@ TEST(OptionsColours, EachNameOfTheListPaintsTheColourItNames) {
         {"Menu Bar", 30}};
     for (const auto& [name, number] : system) {
         SCOPED_TRACE(name);
-        const ui::NamedColour* entry = Named(QString::fromLatin1(name));
-        ASSERT_NE(entry, nullptr);
+        const auto entry = Named(QString::fromLatin1(name));
+        ASSERT_TRUE(entry);
         EXPECT_EQ(entry->value, ui::SystemColour(number));
     }
 }
 
-TEST(OptionsColours, TheListNamesEachColourOnceStandardThenExtendedThenSystem) {
-    const auto& list = ui::ColourList();
+TEST_F(OptionsColours, TheListNamesEachColourOnceStandardThenExtendedThenSystem) {
+    const auto list = ui::ColourList();
     ASSERT_EQ(list.size(), 16 + 4 + 30) << "every system number but 25, which is no colour";
     QSet<ui::ColourValue> values;
     QSet<QString> names;
@@ -126,6 +138,14 @@ TEST(OptionsColours, TheListNamesEachColourOnceStandardThenExtendedThenSystem) {
     }
     EXPECT_EQ(values.size(), list.size()) << "every value once";
     EXPECT_EQ(names.size(), list.size()) << "every name once";
+    // In Russian the list reads in Russian, every name once as well.
+    ui::UseLanguage(ui::Language::Russian);
+    const auto russian = ui::ColourList();
+    EXPECT_EQ(russian.front().name, QStringLiteral("Чёрный"));
+    EXPECT_EQ(russian.back().name, QStringLiteral("Строка меню"));
+    QSet<QString> russianNames;
+    for (const ui::NamedColour& colour : russian) russianNames.insert(colour.name);
+    EXPECT_EQ(russianNames.size(), russian.size());
 }
 
 }  // namespace

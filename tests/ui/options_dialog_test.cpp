@@ -9,6 +9,7 @@
 #include <QPushButton>
 
 #include <functional>
+#include <string>
 #include <utility>
 
 #include "Colours.h"
@@ -62,10 +63,12 @@ TEST_F(OptionsDialogTest, LaysOutItsControlsAndIsMadeOnce) {
         EXPECT_EQ(dialog.findChild<QWidget*>("BitBtn3")->geometry(), QRect(256, 168, 105, 25));
         auto* colours = dialog.findChild<QComboBox*>("ColorBox1");
         EXPECT_EQ(colours->count(), 16 + 4 + 30);
-        EXPECT_EQ(colours->itemText(0), QStringLiteral("Black"));
-        EXPECT_EQ(colours->itemText(19), QStringLiteral("Medium Gray"));
-        EXPECT_EQ(colours->itemText(35), QStringLiteral("Button Face"));
-        EXPECT_EQ(colours->currentText(), QStringLiteral("Black")) << "the main window's colour";
+        EXPECT_EQ(colours->itemText(0), QStringLiteral("Чёрный"));
+        EXPECT_EQ(colours->itemText(19), QStringLiteral("Средне-серый"));
+        EXPECT_EQ(colours->itemText(35), QStringLiteral("Кнопка"));
+        EXPECT_EQ(colours->currentText(), QStringLiteral("Чёрный")) << "the main window's colour";
+        // "Cancel" as the game says it, in Russian too.
+        EXPECT_EQ(dialog.findChild<QPushButton*>("BitBtn2")->text(), QStringLiteral("Cancel"));
         // The samples show what the main window shows.
         EXPECT_EQ(dialog.findChild<ui::ImageControl*>("left")->Picture().toImage(),
                   Image("Image1")->Picture().toImage());
@@ -124,7 +127,7 @@ TEST_F(OptionsDialogTest, OkAtTheFirstOpeningWritesEmptyPathsTheColourAndTheLeve
     SetPath(W().options(), 0, QStringLiteral("/was/here.bmp"));  // cleared when the dialog is made
     const int result = WithDialog([&](ui::OptionsDialog& dialog) {
         auto* colours = dialog.findChild<QComboBox*>("ColorBox1");
-        const int navy = colours->findText(QStringLiteral("Navy"));
+        const int navy = colours->findText(QStringLiteral("Тёмно-синий"));
         colours->setCurrentIndex(navy);
         emit colours->activated(navy);
         EXPECT_EQ(dialog.palette().color(QPalette::Window), QColor(0, 0, 128)) << "shown at once";
@@ -204,7 +207,8 @@ TEST_F(OptionsDialogTest, CancelledFontStaysInMemoryAndTheNextWriterStoresIt) {
 }
 
 // The real choosers, confirmed without a change: they open on the counters'
-// font and colour in use, and OK then stores the options as they were.
+// font and colour in use, and OK stores what they showed, which the
+// counters then take.
 class FontChooserUnchanged : public OptionsDialogTest {
 protected:
     // Clicks the stopwatch sample and confirms both choosers as they open;
@@ -224,53 +228,76 @@ protected:
         EXPECT_EQ(QApplication::activeModalWidget(), &dialog);
         return {font, colour};
     }
-    static void ExpectOffered(const QFont& offered, const QFont& inUse) {
-        const QFontInfo drawn(inUse);
-        EXPECT_EQ(offered.family(), drawn.family());
-        EXPECT_EQ(offered.pointSize(), drawn.pointSize());
-        EXPECT_TRUE(offered.bold());
-        EXPECT_FALSE(offered.italic());
-    }
 };
 
-TEST_F(FontChooserUnchanged, OpensOnTheDefaultFontAndStoresNoFont) {
-    const QFont inUse = ui::WindowFont(QStringLiteral("Arial"), 21, ui::Bold);
-    const QFont windowFont = Label("stg")->font();
+TEST_F(FontChooserUnchanged, WithNoFontStoredOkStoresTheDefaultAsShown) {
+    const QFontInfo drawn(ui::WindowFont(QStringLiteral("Arial"), 21, ui::Bold));
     const int result = WithDialog([&](ui::OptionsDialog& dialog) {
         const auto [font, colour] = ConfirmTheChoosers(dialog);
-        ExpectOffered(font, inUse);
+        EXPECT_EQ(font.family(), drawn.family());
+        EXPECT_EQ(font.pointSize(), drawn.pointSize());
+        EXPECT_TRUE(font.bold());
+        EXPECT_FALSE(font.italic());
         EXPECT_EQ(colour, QColor(0, 255, 0));
         Click(dialog, "BitBtn1");
     });
     EXPECT_EQ(result, QDialog::Accepted);
     OptionsBlock written;
     storage::ReadOptions(written);
-    EXPECT_TRUE(written.FontName.Empty()) << storage::TextOf(written.FontName).toStdString();
-    EXPECT_EQ(written.FontSize, 0);
-    EXPECT_EQ(Label("stg")->font(), windowFont) << "the window keeps its font";
+    EXPECT_EQ(storage::TextOf(written.FontName), drawn.family());
+    EXPECT_EQ(written.FontSize, drawn.pointSize());
+    EXPECT_EQ(written.FontStyle, storage::StyleBold);
+    EXPECT_EQ(written.FontColor, 0x0000FF00u);
+    EXPECT_EQ(Label("stg")->font().family(), drawn.family()) << "the counters take it";
+    EXPECT_EQ(Label("stg")->font().pointSize(), drawn.pointSize());
 }
 
-TEST_F(FontChooserUnchanged, OpensOnTheFileFontAndOkLeavesTheFileAsItWas) {
-    OptionsBlock stored;
-    storage::AssignText(stored.FontName, QStringLiteral("Arial"));
-    stored.FontSize = 12;
-    stored.FontStyle = storage::StyleBold;
-    stored.FontColor = 0x0000FFFF;  // yellow, as the file stores it (blue in the high byte)
-    stored.BackgroundColor = 0x00800000;
-    storage::WriteOptions(stored);
-    Open();
-    const QByteArray before = FileBytes();
-    ASSERT_EQ(before, BlockBytes(stored));
-    const QFont inUse = Label("stg")->font();
-    ASSERT_EQ(inUse.pointSize(), 12) << "the file's font is in use";
-    ASSERT_TRUE(inUse.bold());
-    WithDialog([&](ui::OptionsDialog& dialog) {
-        const auto [font, colour] = ConfirmTheChoosers(dialog);
-        ExpectOffered(font, inUse);
-        EXPECT_EQ(colour, QColor(Qt::yellow));
-        Click(dialog, "BitBtn1");
-    });
-    EXPECT_EQ(FileBytes(), before);
+TEST_F(FontChooserUnchanged, AStoredFontComesBackAsItWas) {
+    // A regular face whose family also lists condensed and italic styles, a
+    // bold italic one, and a face this machine does not have, which the
+    // chooser shows, and OK stores, as the face drawn in its place.
+    const QString missing = QStringLiteral("No Such Face Bimora");
+    struct Case {
+        QString name;
+        std::uint8_t style;
+        QString storedAfter;
+    };
+    const Case cases[] = {
+        {QStringLiteral("DejaVu Serif"), 0, QStringLiteral("DejaVu Serif")},
+        {QStringLiteral("DejaVu Serif"), storage::StyleBold | storage::StyleItalic, QStringLiteral("DejaVu Serif")},
+        {missing, storage::StyleBold, QFontInfo(QFont(missing)).family()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name.toStdString() + " style " + std::to_string(c.style));
+        OptionsBlock stored;
+        storage::AssignText(stored.FontName, c.name);
+        stored.FontSize = 12;
+        stored.FontStyle = c.style;
+        stored.FontColor = 0x0000FFFF;  // yellow, as the file stores it (blue in the high byte)
+        stored.BackgroundColor = 0x00800000;
+        storage::WriteOptions(stored);
+        Open();
+        const QFont inUse = Label("stg")->font();
+        ASSERT_EQ(inUse.pointSize(), 12) << "the file's font is in use";
+        WithDialog([&](ui::OptionsDialog& dialog) {
+            const auto [font, colour] = ConfirmTheChoosers(dialog);
+            EXPECT_EQ(font.family(), c.storedAfter);
+            EXPECT_EQ(font.pointSize(), 12);
+            EXPECT_EQ(font.bold(), (c.style & storage::StyleBold) != 0);
+            EXPECT_EQ(font.italic(), (c.style & storage::StyleItalic) != 0);
+            EXPECT_EQ(colour, QColor(Qt::yellow));
+            Click(dialog, "BitBtn1");
+        });
+        OptionsBlock written;
+        storage::ReadOptions(written);
+        EXPECT_EQ(storage::TextOf(written.FontName), c.storedAfter);
+        EXPECT_EQ(written.FontSize, 12);
+        EXPECT_EQ(written.FontStyle, c.style);
+        EXPECT_EQ(written.FontColor, stored.FontColor);
+        EXPECT_EQ(written.BackgroundColor, stored.BackgroundColor);
+        EXPECT_EQ(Label("stg")->font().bold(), (c.style & storage::StyleBold) != 0);
+        EXPECT_EQ(Label("stg")->font().italic(), (c.style & storage::StyleItalic) != 0);
+    }
 }
 
 TEST_F(OptionsDialogTest, DefaultsDeleteTheFileAndLeaveTheLookOnScreen) {
@@ -284,7 +311,7 @@ TEST_F(OptionsDialogTest, DefaultsDeleteTheFileAndLeaveTheLookOnScreen) {
     EXPECT_EQ(W().palette().color(QPalette::Window), QColor(Qt::red));
     // Without a file the dialog shows what memory holds next time.
     WithDialog([&](ui::OptionsDialog& dialog) {
-        EXPECT_EQ(dialog.findChild<QComboBox*>("ColorBox1")->currentText(), QStringLiteral("Red"));
+        EXPECT_EQ(dialog.findChild<QComboBox*>("ColorBox1")->currentText(), QStringLiteral("Красный"));
         dialog.reject();
     });
 }

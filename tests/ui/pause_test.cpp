@@ -1,5 +1,6 @@
 // The pause key: the label that covers the board and its strips, the
-// stopwatch that stops, and no board or arrow input while paused.
+// stopwatch that stops, no board or arrow input while paused, and a turn
+// pressed before the pause recorded at its release.
 
 #include "UiTestSupport.h"
 
@@ -82,6 +83,35 @@ TEST_F(MainWindowPause, NoBoardOrArrowInputChangesTheGameWhilePaused) {
     QTest::mouseClick(W().windowHandle(), Qt::LeftButton, {}, QPoint(150, 346));
     EXPECT_EQ(S().Board(), engine::Applied(board, Move::ColumnUp(4))) << "after the pause the strip works again";
     EXPECT_EQ(S().MoveIndex(), index + 1);
+}
+
+// A turn is made by its press and recorded by its release: a Pause pressed
+// between the two does not lose it, on the board or on an arrow.
+TEST_F(MainWindowPause, ATurnPressedBeforeThePauseIsRecordedAtItsRelease) {
+    const engine::Board board = S().Board();
+    QTest::mousePress(P(), Qt::LeftButton, {}, CellCentre(3, 3));
+    QTest::keyClick(&W(), Qt::Key_Pause);
+    ASSERT_TRUE(PauseShown());
+    QTest::mouseRelease(P(), Qt::LeftButton, {}, CellCentre(3, 3));
+    const engine::Board turned = engine::Applied(board, Move::Clockwise(3, 3));
+    EXPECT_EQ(S().MoveIndex(), 1);
+    EXPECT_EQ(S().Board(), turned);
+    EXPECT_EQ(S().History()[1].Board, turned);
+    EXPECT_EQ(Counter(), QStringLiteral("1"));
+
+    QTest::keyClick(&W(), Qt::Key_Pause);
+    ASSERT_FALSE(PauseShown());
+    QTest::mousePress(Arrow(Side::Top, 4), Qt::LeftButton);
+    QTest::keyClick(&W(), Qt::Key_Pause);
+    ASSERT_TRUE(PauseShown());
+    QTest::mouseRelease(Arrow(Side::Top, 4), Qt::LeftButton);
+    EXPECT_EQ(S().MoveIndex(), 2);
+    EXPECT_EQ(S().Board(), engine::Applied(turned, Move::ColumnDown(4)));
+    EXPECT_EQ(Counter(), QStringLiteral("2"));
+
+    // A press made on the pause label itself is no turn.
+    QTest::mouseClick(W().windowHandle(), Qt::LeftButton, {}, QPoint(48, 96) + CellCentre(5, 5));
+    EXPECT_EQ(S().MoveIndex(), 2);
 }
 
 TEST_F(MainWindowPause, ToolbarStaysUsableWhilePaused) {

@@ -16,6 +16,8 @@ using namespace recordstest;
 namespace {
 
 using Records = RecordsFixture;
+using boxtest::BoxesOpened;
+using boxtest::Press;
 
 std::unique_ptr<storage::RecordsTable> LoadedFile() {
     auto table = storage::NewRecordsTable();
@@ -59,6 +61,27 @@ TEST_F(Records, AnOldFileIsAnnouncedAndConverted) {
     EXPECT_EQ(ReadFile("Result.ini").size(), 1203840);
     EXPECT_EQ(ReadFile("Result.ini.bak"), old);
     EXPECT_EQ(RecordLabel(), "44");
+}
+
+TEST_F(Records, TheFirstGameIsDealtOnceTheConversionNoticeIsClosed) {
+    QByteArray old(3680, '\0');
+    old[0] = 3;
+    old.replace(1, 3, "Old");
+    WriteFile("Result.ini", old);
+    BoxesOpened opened;
+    Open();
+    QMessageBox* notice = opened.Shown();
+    ASSERT_NE(notice, nullptr);
+    EXPECT_EQ(opened.seen.size(), 1);
+    // While the notice is read: no game yet, no stopwatch.
+    EXPECT_EQ(S().Board(), engine::Board{});
+    EXPECT_FALSE(S().StopwatchRunning());
+    clock_.Advance(180);
+    ASSERT_TRUE(Press(notice, QMessageBox::Ok));
+    EXPECT_NE(S().Board(), engine::Board{}) << "dealt";
+    EXPECT_TRUE(S().StopwatchRunning());
+    EXPECT_EQ(S().StopwatchBase(), clock_.now) << "the game's time starts after the notice";
+    EXPECT_EQ(S().MoveIndex(), 0);
 }
 
 TEST_F(Records, ADamagedFileIsReportedMovedAsideAndTheTableStartsEmpty) {

@@ -10,6 +10,8 @@
 
 #include <functional>
 
+#include "ExtrasMenu.h"
+#include "Language.h"
 #include "RecordsFile.h"
 #include "RecordsTestSupport.h"
 #include "SavedGameImage.h"
@@ -199,5 +201,29 @@ INSTANTIATE_TEST_SUITE_P(
                        QTest::mouseClick(t.Widget("p"), Qt::RightButton, Qt::NoModifier, QPoint(100, 100));
                    }}),
     [](const ::testing::TestParamInfo<WaitAction>& info) { return std::string(info.param.name); });
+
+// A change of language while the name is awaited: the entry speaks the new
+// language at once, keeps what was typed and the keyboard, and the game is
+// stored under that name.
+TEST_F(RecordsWait, TheNameEntrySpeaksANewLanguageAndKeepsWhatWasTyped) {
+    OpenWithTwoRecords();
+    OneMoveFromWinning(20);
+    ClickWinningArrow();
+    ASSERT_TRUE(NameField()->isVisible());
+    NameField()->setText(QStringLiteral("Пётр"));
+    W().extras().LanguageAction(ui::Language::English)->trigger();
+    EXPECT_EQ(Label("namelb")->text(), QStringLiteral("You won!"));
+    EXPECT_EQ(Label("namelb1")->text(), QCoreApplication::translate("ui::NameEntryOverlay", "Введите имя:"));
+    EXPECT_NE(Label("namelb1")->text(), QStringLiteral("Введите имя:"));
+    EXPECT_EQ(NameField()->accessibleName(), Label("namelb1")->text());
+    EXPECT_EQ(NameField()->text(), QStringLiteral("Пётр"));
+    EXPECT_TRUE(NameField()->isVisible());
+    EXPECT_TRUE(NameField()->hasFocus());
+    W().extras().LanguageAction(ui::Language::Russian)->trigger();
+    EXPECT_EQ(Label("namelb")->text(), QStringLiteral("Вы выйграли!"));
+    GiveName(NameField()->text());
+    EXPECT_EQ(storage::TextOf(K().Table().Entries[1].Name), QStringLiteral("Пётр"));
+    ui::ForgetStoredLanguage();
+}
 
 }  // namespace

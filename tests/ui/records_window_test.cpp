@@ -14,6 +14,8 @@
 
 #include "Controls.h"
 #include "DealCode.h"
+#include "Durations.h"
+#include "Language.h"
 #include "RecordsTestSupport.h"
 #include "RecordsWindow.h"
 #include "TextCodec.h"
@@ -108,24 +110,34 @@ TEST_F(RecordsWindowTest, RowsShowRecordsAndBlanksForFreeOrDamagedSlots) {
     EXPECT_TRUE(TextOf(L("lbt", 0)).isEmpty());
 }
 
-TEST_F(RecordsWindowTest, TimeTextUsesTheLongFormatWithoutTimeZone) {
-    const double value = testsupport::Hms(1, 2, 3);
-    struct Case {
-        QLocale locale;
-        const char* text;
-    };
-    const Case cases[] = {
-        {QLocale(QLocale::Russian, QLocale::Russia), "1:02:03"},
-        {QLocale(QLocale::German, QLocale::Germany), "01:02:03"},
-        {QLocale(QLocale::English, QLocale::UnitedStates), "1:02:03 AM"},
-        {QLocale(QLocale::Chinese, QLocale::China), "01:02:03"},
-    };
-    for (const Case& c : cases) EXPECT_EQ(RecordsWindow::TimeText(value, c.locale), c.text) << c.locale.name().toStdString();
-    const QLocale ru(QLocale::Russian, QLocale::Russia);
-    EXPECT_EQ(RecordsWindow::TimeText(testsupport::Hms(13, 0, 0), ru), "13:00:00");
-    EXPECT_EQ(RecordsWindow::TimeText(0.0, ru), "0:00:00");
-    EXPECT_EQ(RecordsWindow::TimeText(-5.0, ru), "0:00:00");  // damaged values read as nothing
-    EXPECT_EQ(RecordsWindow::TimeText(std::nan(""), ru), "0:00:00");
+// Durations read as the stopwatch shows them, in either language; never as a
+// time of day ("12:01:54 AM" for a game of 1 min 54 s). The longest game
+// (1000 moves, the stopwatch one second short of a day) still leaves the
+// difficulty column free.
+TEST(Durations, ReadAsTheStopwatchInEitherLanguage) {
+    const std::pair<int, const char*> cases[] = {
+        {0, "0:00:00"}, {59, "0:00:59"}, {114, "0:01:54"}, {36000, "10:00:00"}, {86399, "23:59:59"}};
+    for (const ui::Language language : {ui::Language::Russian, ui::Language::English}) {
+        ui::UseLanguage(language);
+        RecordsWindow window([](int, QWidget*) {});
+        for (const auto& [seconds, text] : cases) {
+            SCOPED_TRACE(text);
+            EXPECT_EQ(ui::DurationText(std::int64_t{seconds}), text);
+            auto table = storage::NewRecordsTable();
+            PutRecord(*table, 0, "Ivan", 1000, {}, 3, 1000);
+            table->Entries[0].GameHistory[1000].Elapsed = testsupport::Hms(0, 0, seconds);
+            window.Fill(*table);
+            auto* time = window.findChild<QLabel*>(QStringLiteral("lbt0"));
+            ASSERT_NE(time, nullptr);
+            EXPECT_EQ(time->text(), text);
+            EXPECT_LE(time->geometry().right(), window.findChild<QWidget*>(QStringLiteral("lbl0"))->x());
+        }
+        // Damaged stored values read as nothing, or as their time within a day.
+        EXPECT_EQ(ui::DurationText(-5.0), "0:00:00");
+        EXPECT_EQ(ui::DurationText(std::nan("")), "0:00:00");
+        EXPECT_EQ(ui::DurationText(1.5), "12:00:00");
+    }
+    ui::UseLanguage(ui::Language::Russian);
 }
 
 TEST_F(RecordsWindowTest, HoverMovesTheArrowAndColoursTheRow) {
@@ -220,6 +232,38 @@ TEST_F(RecordsWindowTest, ARightClickOnAFilledRowCopiesItsDealCode) {
     EXPECT_EQ(QGuiApplication::clipboard()->text(),
               QStringLiteral("A943AZ-68KYN5-BX2DH5-CKJQH8-CGF80J-KRJEP2-6M602M-F72D3H-NJH43P-2VTX"));
     window.RowMenu().hide();
+}
+
+// A right press on a name sinks it as any button does while it is held; the
+// row's menu opens at the release, and the name is back in its place.
+TEST_F(RecordsWindowTest, ARightPressSinksTheNameAndItsReleaseOpensTheMenu) {
+    const engine::DealCodeReading pinned =
+        engine::DecodeDealCode("A943AZ-68KYN5-BX2DH5-CKJQH8-CGF80J-KRJEP2-6M602M-F72D3H-NJH43P-2VTX");
+    ASSERT_TRUE(pinned.deal.has_value());
+    auto table = storage::NewRecordsTable();
+    PutRecord(*table, 1, "Race me", 40, pinned.deal->board, 0);
+    window.Fill(*table);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QWidget* name = L("lbr", 1);
+    const QPoint start = name->pos();
+    // Through the window system, which asks for the menu at the press.
+    const QPoint at = start + QPoint(4, 4);
+    QTest::mousePress(window.windowHandle(), Qt::RightButton, {}, at);
+    EXPECT_EQ(name->pos(), start + QPoint(2, 2)) << "held down";
+    EXPECT_FALSE(window.RowMenu().isVisible());
+    QTest::mouseRelease(window.windowHandle(), Qt::RightButton, {}, at);
+    EXPECT_EQ(name->pos(), start);
+    EXPECT_TRUE(window.RowMenu().isVisible());
+    window.RowMenu().hide();
+    // Held on another text of the row: the menu waits for the release there too.
+    const QPoint onTime = L("lbt", 1)->geometry().center();
+    QTest::mousePress(window.windowHandle(), Qt::RightButton, {}, onTime);
+    EXPECT_FALSE(window.RowMenu().isVisible());
+    QTest::mouseRelease(window.windowHandle(), Qt::RightButton, {}, onTime);
+    EXPECT_TRUE(window.RowMenu().isVisible());
+    window.RowMenu().hide();
+    EXPECT_TRUE(challenged.empty());
 }
 
 }  // namespace

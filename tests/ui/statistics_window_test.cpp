@@ -13,6 +13,7 @@
 #include <string>
 
 #include "ControlFactory.h"
+#include "Language.h"
 #include "MovesHistogram.h"
 #include "Statistics.h"
 #include "StatisticsWindow.h"
@@ -107,10 +108,12 @@ TEST(StatisticsWindow, TheTableShowsTheFiguresOfEveryRow) {
     EXPECT_EQ(Cell(window, StatisticsWindow::DailyRow, StatisticsWindow::LongestRun), QStringLiteral("2"));
 }
 
-TEST(StatisticsWindow, FiguresReadTheWayAPlayerWritesThem) {
+TEST(StatisticsWindow, FiguresReadTheWayAPlayerOfTheLanguageWritesThem) {
+    ui::UseLanguage(ui::Language::English);
     EXPECT_EQ(StatisticsWindow::MedianText(49.0), QStringLiteral("49"));
+    EXPECT_EQ(StatisticsWindow::MedianText(3.5), QStringLiteral("3.5"));
+    ui::UseLanguage(ui::Language::Russian);
     EXPECT_EQ(StatisticsWindow::MedianText(49.5), QStringLiteral("49,5"));
-    EXPECT_EQ(StatisticsWindow::TimeText(3725), QStringLiteral("1:02:05"));
 }
 
 TEST(StatisticsWindow, TheChosenRowsHistogramIsShown) {

@@ -85,6 +85,23 @@ TEST(Wayland, TheMainWindowLivesThroughAMaximizeAndKeepsItsSize) {
         window.extras().PopupOverWindow();
         EXPECT_TRUE(WaitFor([&] { return window.extras().Menu().isVisible(); }));
         window.extras().Menu().hide();
+        // Asked for at the window's bottom right corner, the menu opens
+        // over the window, which lies on the screen, not below it: inside
+        // it, or centred on it where it is the taller.
+        window.extras().Popup(window.mapToGlobal(QPoint(window.width() - 4, window.height() - 4)));
+        EXPECT_TRUE(WaitFor([&] { return window.extras().Menu().isVisible(); }));
+        const QRect menu = window.extras().Menu().geometry(), over = window.geometry();
+        if (menu.width() <= over.width()) {
+            EXPECT_TRUE(menu.left() >= over.left() && menu.right() <= over.right()) << menu.x();
+        } else {
+            EXPECT_NEAR(menu.center().x(), over.center().x(), 1);
+        }
+        if (menu.height() <= over.height()) {
+            EXPECT_TRUE(over.contains(menu)) << menu.y();
+        } else {
+            EXPECT_NEAR(menu.center().y(), over.center().y(), 1);
+        }
+        window.extras().Menu().hide();
         window.close();
     }
     scratch.Leave();

@@ -51,8 +51,9 @@ void DrawTitleText(QPainter& p, const QPainterPath& face, int depth, int checks)
     p.restore();
 }
 
-// The about window's title: the game's name and its version, 482 x 186.
-void MakeTitle(Output& out) {
+// The about window's title: the game's name and its version, 482 x 186,
+// in Russian ("about_title") or English ("about_title_en").
+void MakeTitle(Output& out, const QString& file, const QString& name, const QString& versionWord) {
     const QColor background(6, 6, 10);
     QImage img = Canvas(482, 186, 1, QImage::Format_RGB32, background);
     QPainter p(&img);
@@ -60,11 +61,11 @@ void MakeTitle(Output& out) {
         LoadFont(QStringLiteral("LiberationSans-Bold.ttf"), QStringLiteral("Liberation Sans"), true, false);
     QFont wide = heavy;
     wide.setLetterSpacing(QFont::AbsoluteSpacing, 8);
-    DrawTitleText(p, FittedText(QStringLiteral("БИМОРА"), wide, QRectF(18, 10, 440, 104)), 7, 5);
+    DrawTitleText(p, FittedText(name, wide, QRectF(18, 10, 440, 104)), 7, 5);
 
     const QFont serif =
         LoadFont(QStringLiteral("LiberationSerif-BoldItalic.ttf"), QStringLiteral("Liberation Serif"), true, true);
-    const QPainterPath version = FittedText(QStringLiteral("Версия"), serif, QRectF(120, 132, 170, 38));
+    const QPainterPath version = FittedText(versionWord, serif, QRectF(120, 132, 170, 38));
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setPen(QPen(QColor(0, 90, 110), 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     p.setBrush(Qt::NoBrush);
@@ -74,8 +75,8 @@ void MakeTitle(Output& out) {
     p.drawPath(version);
     DrawTitleText(p, FittedText(QStringLiteral("4"), heavy, QRectF(306, 120, 52, 60)), 5, 4);
     p.end();
-    out.CheckColourKey(img, QStringLiteral("about_title"), background.rgb(), true);
-    out.Save(img, QStringLiteral("about_title"));
+    out.CheckColourKey(img, file, background.rgb(), true);
+    out.Save(img, file);
 }
 
 // The credits' portrait, 92 x 122: a head and shoulders against a studio
@@ -160,7 +161,8 @@ void MakePortrait(Output& out) {
 }  // namespace
 
 void DrawAboutPictures(Output& out) {
-    MakeTitle(out);
+    MakeTitle(out, QStringLiteral("about_title"), QStringLiteral("БИМОРА"), QStringLiteral("Версия"));
+    MakeTitle(out, QStringLiteral("about_title_en"), QStringLiteral("BIMORA"), QStringLiteral("Version"));
     MakePortrait(out);
 }
 

@@ -14,7 +14,7 @@ void DrawMainWindowPictures(Output& out);
 void DrawToolbar(Output& out);
 // The window icons: the application's and the game viewer's.
 void DrawIcons(Output& out);
-// The about window's title and the credits' portrait.
+// The about window's title (Russian and English) and the credits' portrait.
 void DrawAboutPictures(Output& out);
 
 // Every picture the program compiles in.

@@ -1,5 +1,6 @@
 #include "Colours.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QPalette>
 
@@ -20,37 +21,37 @@ struct SystemRole {
 
 // System colours 0..30 and the palette role standing for each.
 constexpr SystemRole SystemRoles[] = {
-    {"Scroll Bar", QPalette::Active, QPalette::Midlight},
-    {"Background", QPalette::Active, QPalette::Dark},  // the desktop
-    {"Active Caption", QPalette::Active, QPalette::Highlight},
-    {"Inactive Caption", QPalette::Inactive, QPalette::Mid},
-    {"Menu", QPalette::Active, QPalette::Window},
-    {"Window", QPalette::Active, QPalette::Base},
-    {"Window Frame", QPalette::Active, QPalette::Shadow},
-    {"Menu Text", QPalette::Active, QPalette::WindowText},
-    {"Window Text", QPalette::Active, QPalette::Text},
-    {"Caption Text", QPalette::Active, QPalette::HighlightedText},
-    {"Active Border", QPalette::Active, QPalette::Window},
-    {"Inactive Border", QPalette::Inactive, QPalette::Window},
-    {"Application Workspace", QPalette::Active, QPalette::Dark},
-    {"Highlight", QPalette::Active, QPalette::Highlight},
-    {"Highlight Text", QPalette::Active, QPalette::HighlightedText},
-    {"Button Face", QPalette::Active, QPalette::Button},
-    {"Button Shadow", QPalette::Active, QPalette::Dark},
-    {"Gray Text", QPalette::Disabled, QPalette::WindowText},
-    {"Button Text", QPalette::Active, QPalette::ButtonText},
-    {"Inactive Caption Text", QPalette::Inactive, QPalette::WindowText},
-    {"Button Highlight", QPalette::Active, QPalette::Light},
-    {"3D Dark Shadow", QPalette::Active, QPalette::Shadow},
-    {"3D Light", QPalette::Active, QPalette::Midlight},
-    {"Info Text", QPalette::Active, QPalette::ToolTipText},
-    {"Info Background", QPalette::Active, QPalette::ToolTipBase},
+    {QT_TRANSLATE_NOOP("ui::Colours", "Полоса прокрутки"), QPalette::Active, QPalette::Midlight},
+    {QT_TRANSLATE_NOOP("ui::Colours", "Рабочий стол"), QPalette::Active, QPalette::Dark},  // the desktop
+    {QT_TRANSLATE_NOOP("ui::Colours", "Заголовок активного окна"), QPalette::Active, QPalette::Highlight},
+    {QT_TRANSLATE_NOOP("ui::Colours", "Заголовок неактивного окна"), QPalette::Inactive, QPalette::Mid},
+    {QT_TRANSLATE_NOOP("ui::Colours", "Меню"), QPalette::Active, QPalette::Window},
+    {QT_TRANSLATE_NOOP("ui::Colours", "Окно"), QPalette::Active, QPalette::Base},
+    {QT_TRANSLATE_NOOP("ui::Colours", "Рамка окна"), QPalette::Active, QPalette::Shadow},
+    {QT_TRANSLATE_NOOP("ui::Colours", "Текст меню"), QPalette::Active, QPalette::WindowText},
+    {QT_TRANSLATE_NOOP("ui::Colours", "Текст окна"), QPalette::Active, QPalette::Text},
+    {QT_TRANSLATE_NOOP("ui::Colours", "Текст заголовка"), QPalette::Active, QPalette::HighlightedText},
+    {QT_TRANSLATE_NOOP("ui::Colours", "Рамка активного окна"), QPalette::Active, QPalette::Window},
+    {QT_TRANSLATE_NOOP("ui::Colours", "Рамка неактивного окна"), QPalette::Inactive, QPalette::Window},
+    {QT_TRANSLATE_NOOP("ui::Colours", "Рабочая область программы"), QPalette::Active, QPalette::Dark},
+    {QT_TRANSLATE_NOOP("ui::Colours", "Выделение"), QPalette::Active, QPalette::Highlight},
+    {QT_TRANSLATE_NOOP("ui::Colours", "Выделенный текст"), QPalette::Active, QPalette::HighlightedText},
+    {QT_TRANSLATE_NOOP("ui::Colours", "Кнопка"), QPalette::Active, QPalette::Button},
+    {QT_TRANSLATE_NOOP("ui::Colours", "Тень кнопки"), QPalette::Active, QPalette::Dark},
+    {QT_TRANSLATE_NOOP("ui::Colours", "Недоступный текст"), QPalette::Disabled, QPalette::WindowText},
+    {QT_TRANSLATE_NOOP("ui::Colours", "Текст кнопки"), QPalette::Active, QPalette::ButtonText},
+    {QT_TRANSLATE_NOOP("ui::Colours", "Текст неактивного заголовка"), QPalette::Inactive, QPalette::WindowText},
+    {QT_TRANSLATE_NOOP("ui::Colours", "Блик кнопки"), QPalette::Active, QPalette::Light},
+    {QT_TRANSLATE_NOOP("ui::Colours", "Тёмная тень объёма"), QPalette::Active, QPalette::Shadow},
+    {QT_TRANSLATE_NOOP("ui::Colours", "Светлый край объёма"), QPalette::Active, QPalette::Midlight},
+    {QT_TRANSLATE_NOOP("ui::Colours", "Текст подсказки"), QPalette::Active, QPalette::ToolTipText},
+    {QT_TRANSLATE_NOOP("ui::Colours", "Фон подсказки"), QPalette::Active, QPalette::ToolTipBase},
     {nullptr, QPalette::Active, QPalette::NoRole},  // 25 is not a colour
-    {"Hot Light", QPalette::Active, QPalette::Link},
-    {"Gradient Active Caption", QPalette::Active, QPalette::Highlight},
-    {"Gradient Inactive Caption", QPalette::Inactive, QPalette::Button},
-    {"Menu Highlight", QPalette::Active, QPalette::Highlight},
-    {"Menu Bar", QPalette::Active, QPalette::Window},
+    {QT_TRANSLATE_NOOP("ui::Colours", "Ссылка"), QPalette::Active, QPalette::Link},
+    {QT_TRANSLATE_NOOP("ui::Colours", "Градиент активного заголовка"), QPalette::Active, QPalette::Highlight},
+    {QT_TRANSLATE_NOOP("ui::Colours", "Градиент неактивного заголовка"), QPalette::Inactive, QPalette::Button},
+    {QT_TRANSLATE_NOOP("ui::Colours", "Выделение в меню"), QPalette::Active, QPalette::Highlight},
+    {QT_TRANSLATE_NOOP("ui::Colours", "Строка меню"), QPalette::Active, QPalette::Window},
 };
 constexpr int SystemColourCount = static_cast<int>(std::size(SystemRoles));
 
@@ -74,26 +75,42 @@ ColourValue FromQColor(const QColor& colour) {
     return Rgb(rgb.red(), rgb.green(), rgb.blue());
 }
 
-const QVector<NamedColour>& ColourList() {
-    static const QVector<NamedColour> list = [] {
-        QVector<NamedColour> colours = {
-            {Rgb(0, 0, 0), QStringLiteral("Black")},          {Rgb(128, 0, 0), QStringLiteral("Maroon")},
-            {Rgb(0, 128, 0), QStringLiteral("Green")},        {Rgb(128, 128, 0), QStringLiteral("Olive")},
-            {Rgb(0, 0, 128), QStringLiteral("Navy")},         {Rgb(128, 0, 128), QStringLiteral("Purple")},
-            {Rgb(0, 128, 128), QStringLiteral("Teal")},       {Rgb(128, 128, 128), QStringLiteral("Gray")},
-            {Rgb(192, 192, 192), QStringLiteral("Silver")},   {Rgb(255, 0, 0), QStringLiteral("Red")},
-            {Rgb(0, 255, 0), QStringLiteral("Lime")},         {Rgb(255, 255, 0), QStringLiteral("Yellow")},
-            {Rgb(0, 0, 255), QStringLiteral("Blue")},         {Rgb(255, 0, 255), QStringLiteral("Fuchsia")},
-            {Rgb(0, 255, 255), QStringLiteral("Aqua")},       {Rgb(255, 255, 255), QStringLiteral("White")},
-            {Rgb(192, 220, 192), QStringLiteral("Money Green")}, {Rgb(166, 202, 240), QStringLiteral("Sky Blue")},
-            {Rgb(255, 251, 240), QStringLiteral("Cream")},    {Rgb(160, 160, 164), QStringLiteral("Medium Gray")},
-        };
-        for (int number = 0; number < SystemColourCount; ++number)
-            if (SystemRoles[number].name)
-                colours.append({SystemColour(number), QString::fromLatin1(SystemRoles[number].name)});
-        return colours;
-    }();
-    return list;
+QVector<NamedColour> ColourList() {
+    struct Fixed {
+        ColourValue value;
+        const char* name;
+    };
+    // The 16 standard colours, then the 4 extended ones.
+    static constexpr Fixed FixedColours[] = {
+        {Rgb(0, 0, 0), QT_TRANSLATE_NOOP("ui::Colours", "Чёрный")},
+        {Rgb(128, 0, 0), QT_TRANSLATE_NOOP("ui::Colours", "Бордовый")},
+        {Rgb(0, 128, 0), QT_TRANSLATE_NOOP("ui::Colours", "Зелёный")},
+        {Rgb(128, 128, 0), QT_TRANSLATE_NOOP("ui::Colours", "Оливковый")},
+        {Rgb(0, 0, 128), QT_TRANSLATE_NOOP("ui::Colours", "Тёмно-синий")},
+        {Rgb(128, 0, 128), QT_TRANSLATE_NOOP("ui::Colours", "Фиолетовый")},
+        {Rgb(0, 128, 128), QT_TRANSLATE_NOOP("ui::Colours", "Сине-зелёный")},
+        {Rgb(128, 128, 128), QT_TRANSLATE_NOOP("ui::Colours", "Серый")},
+        {Rgb(192, 192, 192), QT_TRANSLATE_NOOP("ui::Colours", "Серебристый")},
+        {Rgb(255, 0, 0), QT_TRANSLATE_NOOP("ui::Colours", "Красный")},
+        {Rgb(0, 255, 0), QT_TRANSLATE_NOOP("ui::Colours", "Салатовый")},
+        {Rgb(255, 255, 0), QT_TRANSLATE_NOOP("ui::Colours", "Жёлтый")},
+        {Rgb(0, 0, 255), QT_TRANSLATE_NOOP("ui::Colours", "Синий")},
+        {Rgb(255, 0, 255), QT_TRANSLATE_NOOP("ui::Colours", "Фуксия")},
+        {Rgb(0, 255, 255), QT_TRANSLATE_NOOP("ui::Colours", "Голубой")},
+        {Rgb(255, 255, 255), QT_TRANSLATE_NOOP("ui::Colours", "Белый")},
+        {Rgb(192, 220, 192), QT_TRANSLATE_NOOP("ui::Colours", "Серо-зелёный")},
+        {Rgb(166, 202, 240), QT_TRANSLATE_NOOP("ui::Colours", "Небесно-голубой")},
+        {Rgb(255, 251, 240), QT_TRANSLATE_NOOP("ui::Colours", "Кремовый")},
+        {Rgb(160, 160, 164), QT_TRANSLATE_NOOP("ui::Colours", "Средне-серый")},
+    };
+    // Named in the language in use at each call, so a list filled after a
+    // change of language speaks the new one.
+    const auto named = [](const char* name) { return QCoreApplication::translate("ui::Colours", name); };
+    QVector<NamedColour> colours;
+    for (const Fixed& fixed : FixedColours) colours.append({fixed.value, named(fixed.name)});
+    for (int number = 0; number < SystemColourCount; ++number)
+        if (SystemRoles[number].name) colours.append({SystemColour(number), named(SystemRoles[number].name)});
+    return colours;
 }
 
 }  // namespace ui

@@ -33,7 +33,7 @@ struct NamedColour {
     QString name;
 };
 // The 16 standard colours, the 4 extended ones and the system colours, in
-// the order the list shows them.
-const QVector<NamedColour>& ColourList();
+// the order the list shows them, named in the language in use.
+QVector<NamedColour> ColourList();
 
 }  // namespace ui

@@ -33,6 +33,8 @@ struct Row {
 // - Closing a panel changes nothing in the game, so it may while paused.
 // - Quitting from the menu stays possible while a name is awaited, as the
 //   window's close button does; a quit key then belongs to the name field.
+// - A turn is made by its press and recorded by its release: a press the
+//   board took before the pause is recorded when the button comes up.
 // - Holding a key never makes a burst of anything but cursor steps, and only
 //   the left button picks or clicks.
 constexpr Row Table[] = {
@@ -72,6 +74,7 @@ constexpr Row Table[] = {
     {Input::LevelChosen, "difficulty OK", {0, 0, 1, 1, 1, 1, 1}, {0, 0, 0, 1, 1, 1, 1}},
     {Input::OtherButtonPick, "list pick (right, middle)", {0, 0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0, 0}},
     {Input::OtherButtonTool, "toolbar (right, middle)", {0, 0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0, 0}},
+    {Input::HeldRelease, "release of a press taken", {0, 0, 1, 1, 1, 1, 1}, {0, 0, 1, 1, 1, 1, 1}},
 };
 
 constexpr bool InTableOrder() {

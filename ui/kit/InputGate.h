@@ -62,6 +62,7 @@ enum class Input {
     LevelChosen,        // the difficulty panel's OK sets the level
     OtherButtonPick,    // the right or middle button over a list item
     OtherButtonTool,    // the right or middle button on a toolbar button other than the new game's
+    HeldRelease,        // the release of a press the board or an arrow took before a pause came
     Count
 };
 

@@ -92,6 +92,9 @@ void UseLanguage(Language language) {
         // Qt's own, from the qt6-translations-l10n package where it is installed.
         loaded.qtLoaded = !english && loaded.qt.load(QStringLiteral("qtbase_ru"),
                                                      QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+        // Numbers and dates follow the language too ("3.5", not "3,5", in English).
+        QLocale::setDefault(english ? QLocale(QLocale::English, QLocale::UnitedStates)
+                                    : QLocale(QLocale::Russian, QLocale::Russia));
         loaded.loaded = true;
         engine::SetTranslateFunction(&TranslateForEngine);
     }
@@ -100,6 +103,9 @@ void UseLanguage(Language language) {
         QCoreApplication::installTranslator(&loaded.game);
         loaded.installed = true;
     }
+    // The name the desktop's accessibility tools say ("Bimora" in English);
+    // the user's data folder keeps its one name (storage/UserData.h).
+    if (QCoreApplication::instance()) QCoreApplication::setApplicationName(GameName());
 }
 
 Language CurrentLanguage() { return Current().language; }

@@ -8,6 +8,8 @@
 // Choosing a language installs the game's translation and Qt's own (the
 // standard dialogs, the text fields' menus): every text made from then on
 // is in that language, also in the plain C++ parts (engine::Localized).
+// Numbers follow it (QLocale's default), and so does the application's name
+// ("Bimora" in English) that the accessibility tools say.
 
 #include <QString>
 

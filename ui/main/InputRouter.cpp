@@ -40,12 +40,18 @@ void InputRouter::CellPressed(int col, int row, engine::Turn turn) {
     if (Permits(Input::PointerPress)) play_.pointer.Press(engine::RotationAt(col, row, turn));
 }
 
+void InputRouter::ArrowPressed() {
+    if (Permits(Input::PointerPress)) play_.pointer.Press(std::nullopt);
+}
+
 void InputRouter::ArrowClicked(engine::Move shift) {
-    if (Permits(Input::PointerPress)) play_.pointer.Press(shift);
+    // The click comes with the release of a press taken, before a pause or not.
+    if (Permits(play_.pointer.Held() ? Input::HeldRelease : Input::PointerPress)) play_.pointer.Press(shift);
 }
 
 void InputRouter::PlayReleased() {
-    if (Permits(Input::PointerRelease))
+    // A press the board took ends in its release even when a pause came between.
+    if (Permits(play_.pointer.Held() ? Input::HeldRelease : Input::PointerRelease))
         play_.pointer.Release();
     else
         play_.pointer.Cancel();

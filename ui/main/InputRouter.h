@@ -50,6 +50,7 @@ public:
 
     void ToolPressed(ToolButton tool, Qt::MouseButton button);
     void CellPressed(int col, int row, engine::Turn turn);
+    void ArrowPressed();
     void ArrowClicked(engine::Move shift);
     void PlayReleased();
     // A key that reached the window; false when it is not one of the window's.

@@ -13,14 +13,19 @@ void LoseOverlay::Make() {
     QWidget* window = window_;
     frame_ = MakeShape(window, QStringLiteral("oversh"), QRect(29, 152, 259, 113), colours::Blue);
     caption_ = new ReleaseLabel(window);
-    MakeLabel(window, QStringLiteral("overlb"), tr("Вы проиграли"), QRect(62, 186, 193, 32),
-              WindowFont(QStringLiteral("Arial"), 27, Bold | Italic | Underline), colours::Red,
-              Qt::AlignLeft | Qt::AlignTop, caption_);
+    SetTexts();
     // overshMouseUp: any button released over either part.
     connect(frame_, &ShapeControl::mouseUp, this, &LoseOverlay::Hide);
     connect(caption_, &ReleaseLabel::mouseUp, this, &LoseOverlay::Hide);
     Hide();
     emit made();
+}
+
+void LoseOverlay::SetTexts() {
+    if (!IsMade()) return;
+    MakeLabel(window_, QStringLiteral("overlb"), tr("Вы проиграли"), QRect(62, 186, 193, 32),
+              WindowFont(QStringLiteral("Arial"), 27, Bold | Italic | Underline), colours::Red,
+              Qt::AlignLeft | Qt::AlignTop, caption_);
 }
 
 void LoseOverlay::Show() {

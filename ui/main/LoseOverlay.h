@@ -25,6 +25,8 @@ public:
     // Makes the two controls, hidden, unless they exist.
     void Make();
     bool IsMade() const { return frame_ != nullptr; }
+    // The caption in the language in use.
+    void SetTexts();
     void Show();
     void Hide();
     bool IsShown() const;

@@ -3,6 +3,7 @@
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
@@ -13,6 +14,7 @@
 #include "Boxes.h"
 #include "ErrorReport.h"
 #include "SavedGames.h"
+#include "ScreenFit.h"
 #include "FixedSize.h"
 #include "Fonts.h"
 #include "HintController.h"
@@ -56,6 +58,7 @@ MainWindow::MainWindow(engine::Clock* clock, engine::RandomSource* random, QWidg
     InstallFontSubstitutes();
     KeyRepeatMarker::InstallOnApplication();
     new KeyboardReturn(*this);
+    ScreenFit::InstallOnApplication();
     setWindowTitle(tr("Бимора"));
     setWindowIcon(ApplicationIcon());
     FixedSize::Keep(*this, QSize(ClientWidth, ClientHeight));
@@ -89,6 +92,7 @@ void MainWindow::routeInput() {
                                             static_cast<InputCarrier&>(*this));
     connect(view_.get(), &WindowView::toolPressed, router_.get(), &InputRouter::ToolPressed);
     connect(view_.get(), &WindowView::cellPressed, router_.get(), &InputRouter::CellPressed);
+    connect(view_.get(), &WindowView::arrowPressed, router_.get(), &InputRouter::ArrowPressed);
     connect(view_.get(), &WindowView::arrowClicked, router_.get(), &InputRouter::ArrowClicked);
     connect(view_.get(), &WindowView::playReleased, router_.get(), &InputRouter::PlayReleased);
 }
@@ -117,7 +121,7 @@ void MainWindow::startUp() {
                                               [this](int moves) { setRecordCaption(moves); }, *this);
     connect(records_.get(), &RecordKeeper::nameWaitEnded, this, &MainWindow::showPendingProblems);
     connect(&records_->Wait(), &StoreWait::waitingChanged, this, &MainWindow::showTitle);
-    records_->LoadAtStart();
+    QMessageBox* const conversionNotice = records_->LoadAtStart();
     view_->Surface().SetPen(QPen(QColor(0, 0, 255), 2));
     // ---- Options: apply the options file here, before the first deal, so
     //      the first game is dealt at the stored difficulty. ----
@@ -125,8 +129,12 @@ void MainWindow::startUp() {
     // dealt, at whatever level the steps that did run have set.
     if (options_.FileExists()) Guarded(this, [this] { applyOptions(); });
 
-    // As a left press on the new game's button does.
-    session_->NewDeal();
+    // As a left press on the new game's button does; after the conversion
+    // notice, if one is open, so its time is not the first game's.
+    if (conversionNotice)
+        connect(conversionNotice, &QDialog::finished, this, [this] { session_->NewDeal(); });
+    else
+        session_->NewDeal();
     InstallHintDuration(settings::HintDurationMs);
 }
 

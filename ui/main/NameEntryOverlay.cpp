@@ -26,10 +26,8 @@ void NameEntryOverlay::Make() {
     QWidget* window = window_;
     const QString arial = QStringLiteral("Arial");
     frame_ = MakeShape(window, QStringLiteral("namesh"), QRect(29, 152, 259, 113), colours::Blue);
-    wonCaption_ = MakeLabel(window, QStringLiteral("namelb"), tr("Вы выйграли!"), QRect(86, 155, 135, 22),
-                            WindowFont(arial, 19, Bold | Underline), colours::Lime, Qt::AlignLeft | Qt::AlignTop);
-    prompt_ = MakeLabel(window, QStringLiteral("namelb1"), tr("Введите имя:"), QRect(43, 187, 136, 23),
-                        WindowFont(arial, 19, Bold | Italic), colours::Blue, Qt::AlignLeft | Qt::AlignTop);
+    wonCaption_ = new QLabel(window);
+    prompt_ = new QLabel(window);
     fieldFrame_ = MakeShape(window, QStringLiteral("namesh1"), QRect(41, 224, 230, 25), colours::Blue);
 
     nameField_ = new QLineEdit(window);
@@ -41,14 +39,24 @@ void NameEntryOverlay::Make() {
     nameField_->setFont(WindowFont(arial, 16, Bold));
     nameField_->setStyleSheet(QStringLiteral("QLineEdit { background: black; color: white; border: none; }"));
     nameField_->installEventFilter(this);
+
+    rosette_ = MakeImage(window, QStringLiteral("nameic"), QPoint(220, 160), QStringLiteral("rosette"), false);
+    SetTexts();
+    Hide();
+    emit made();
+}
+
+void NameEntryOverlay::SetTexts() {
+    if (!IsMade()) return;
+    const QString arial = QStringLiteral("Arial");
+    MakeLabel(window_, QStringLiteral("namelb"), tr("Вы выйграли!"), QRect(86, 155, 135, 22),
+              WindowFont(arial, 19, Bold | Underline), colours::Lime, Qt::AlignLeft | Qt::AlignTop, wonCaption_);
+    MakeLabel(window_, QStringLiteral("namelb1"), tr("Введите имя:"), QRect(43, 187, 136, 23),
+              WindowFont(arial, 19, Bold | Italic), colours::Blue, Qt::AlignLeft | Qt::AlignTop, prompt_);
     // Said when the field takes the keys at a win.
     nameField_->setAccessibleName(prompt_->text());
     nameField_->setAccessibleDescription(tr("%1 Имя попадет в таблицу рекордов после Enter").arg(wonCaption_->text()));
-
-    rosette_ = MakeImage(window, QStringLiteral("nameic"), QPoint(220, 160), QStringLiteral("rosette"), false);
     rosette_->setAccessibleName(tr("Розетка победителя"));
-    Hide();
-    emit made();
 }
 
 void NameEntryOverlay::Show() {

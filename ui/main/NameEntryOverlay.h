@@ -32,6 +32,9 @@ public:
     // Makes the six controls, hidden, unless they exist.
     void Make();
     bool IsMade() const { return frame_ != nullptr; }
+    // The captions and the names said for the controls, in the language in
+    // use; the field keeps what was typed.
+    void SetTexts();
 
     // Shows the six in their stacking order and gives the name field the focus.
     void Show();

@@ -1,6 +1,7 @@
 #include "Overlays.h"
 
 #include "DifficultyPanel.h"
+#include "ErrorReport.h"
 #include "KeptWindows.h"
 #include "LoadPanel.h"
 #include "LoseOverlay.h"
@@ -68,6 +69,13 @@ SavePanel& Overlays::Save() {
     return *save_;
 }
 
+template <class Panel>
+void Overlays::remake(Panel*& panel) {
+    panel->hide();
+    panel->deleteLater();
+    panel = nullptr;
+}
+
 bool Overlays::PanelOpen() const {
     for (const QWidget* panel : Panels())
         if (panel && panel->isVisible()) return true;
@@ -90,10 +98,28 @@ void Overlays::MakeAll() {
     Save();
 }
 
-void Overlays::ForgetClosedPanels() {
+void Overlays::SetTexts() {
+    nameEntry_->SetTexts();
+    loseNotice_->SetTexts();
+    if (pause_) pause_->SetTexts();
     ForgetUnlessOpen(load_);
     ForgetUnlessOpen(difficulty_);
     ForgetUnlessOpen(save_);
+    // The one panel that can be open.
+    if (load_) {
+        remake(load_);
+        Guarded(&window_, [this] { Load().Open(); });
+    } else if (difficulty_) {
+        const int choice = difficulty_->CurrentIndex();
+        remake(difficulty_);
+        Difficulty().SelectStored(choice);
+        Difficulty().Open();
+    } else if (save_) {
+        const QString name = save_->Name();
+        remake(save_);
+        Save().SetName(name);
+        Guarded(&window_, [this] { Save().Open(); });
+    }
 }
 
 std::array<QWidget*, 6> Overlays::NameControls() const { return nameEntry_->Controls(); }

@@ -58,9 +58,10 @@ public:
     // Makes every overlay now, hidden, for tools and tests that look over
     // the whole window at once.
     void MakeAll();
-    // Drops the panels not open now, so the next opening makes them anew in
-    // the language chosen since.
-    void ForgetClosedPanels();
+    // After a change of language: the captions shown speak the new one, the
+    // name entry keeping what was typed; a panel open now is made anew and
+    // opened again with its choice or name, the others at their next opening.
+    void SetTexts();
 
     // The pieces of the window's stacking order; null where not made yet.
     std::array<QWidget*, 6> NameControls() const;
@@ -90,6 +91,9 @@ private:
 
     template <class Panel>
     void place(Panel& panel);
+    // Drops an open panel for one to be made in its place.
+    template <class Panel>
+    void remake(Panel*& panel);
 };
 
 }  // namespace ui

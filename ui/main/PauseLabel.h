@@ -11,6 +11,8 @@ class PauseLabel : public QLabel {
     Q_OBJECT
 public:
     explicit PauseLabel(QWidget* window);
+    // The caption in the language in use.
+    void SetTexts();
 };
 
 }  // namespace ui

@@ -11,6 +11,7 @@ PointerPlay::PointerPlay(engine::GameSession& session, BoardView& board) : sessi
 PointerPlay::~PointerPlay() { session_.RemoveObserver(this); }
 
 void PointerPlay::Press(std::optional<engine::Move> move) {
+    held_ = true;
     if (!move) return;
     pending_.push_back(*move);
     board_.RedrawMove(*move);
@@ -19,6 +20,7 @@ void PointerPlay::Press(std::optional<engine::Move> move) {
 void PointerPlay::Release() {
     const std::vector<engine::Move> moves = std::move(pending_);
     pending_.clear();
+    held_ = false;
     playing_ = true;
     session_.PlayMoves(moves);
     playing_ = false;
@@ -36,14 +38,11 @@ void PointerPlay::MoveApplied(engine::Move) {
 }
 
 void PointerPlay::Cancel() {
+    held_ = false;
     if (pending_.empty()) return;
     Drop();
     // Nothing in the session changed, so nobody else redraws the board.
     board_.PaintAll(session_.Board());
-}
-
-void PointerPlay::PauseChanged(bool paused) {
-    if (paused) Cancel();
 }
 
 }  // namespace ui

@@ -6,9 +6,10 @@
 // unchanged). So the session never holds half a move: what the player sees
 // between a press and its release lives here.
 //
-// A pause, or the board changing under the held button (a deal, undo, a
-// loaded game, a key's move), drops what the press made; the release then
-// records the position as it stands.
+// The board changing under the held button (a deal, undo, a loaded game, a
+// key's move) drops what the press made; the release then records the
+// position as it stands. A pause changes nothing here: the press was taken,
+// so its release records the turn.
 
 #include <optional>
 #include <vector>
@@ -31,6 +32,8 @@ public:
     void Press(std::optional<engine::Move> move);
     // The button came up: one move of the game.
     void Release();
+    // A press was taken and its release has not come yet.
+    bool Held() const { return held_; }
     // The button came up where no move may be recorded: what the press made
     // is forgotten and the view shows the session's board again.
     void Cancel();
@@ -40,12 +43,12 @@ private:
     BoardView& board_;
     std::vector<engine::Move> pending_;
     bool playing_ = false;  // our own release is being played
+    bool held_ = false;
 
     void Drop();
     void TileDealt(int col, int row, engine::ColourIndex colour) override;
     void MoveApplied(engine::Move move) override;
     void BoardReplaced() override;
-    void PauseChanged(bool paused) override;
 };
 
 }  // namespace ui

@@ -47,7 +47,7 @@ RecordKeeper::~RecordKeeper() {
     delete recordsWindow_.data();
 }
 
-void RecordKeeper::LoadAtStart() {
+QMessageBox* RecordKeeper::LoadAtStart() {
     // The working folder's first use in a run: what interrupted writes of
     // earlier runs left beside the records and the options goes first.
     storage::RemoveWorkingFolderLeftovers();
@@ -99,6 +99,7 @@ void RecordKeeper::LoadAtStart() {
         case storage::RecordsLoad::Current: break;
     }
     if (showRecord_) showRecord_(storage::RecordMoves(table_->Entries[0]));
+    return notice && notice->isVisible() ? notice.data() : nullptr;
 }
 
 void RecordKeeper::ForgetRecordsWindow() {

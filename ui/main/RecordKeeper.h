@@ -46,8 +46,9 @@ public:
 
     // Start-up: loads "Result.ini" (with the notice before converting the
     // old layout, a report for a file that cannot be read) and shows the
-    // move count of slot 0 on the record label.
-    void LoadAtStart();
+    // move count of slot 0 on the record label. Returns the conversion
+    // notice while it is still open (the first game waits for it), else null.
+    QMessageBox* LoadAtStart();
 
     const storage::RecordsTable& Table() const { return *table_; }
     // The records window once it has been made; null before.

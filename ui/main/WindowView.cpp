@@ -28,6 +28,7 @@ WindowView::WindowView(QWidget& window, engine::GameSession& session, TileSheet&
     createBoard();
     createStrips();
     createBanner();
+    SetTexts();
     for (QWidget* control : stackingOrder())
         if (control) control->raise();
     connect(&overlays_, &Overlays::made, this, &WindowView::placeInStack);

@@ -55,6 +55,9 @@ public:
     // extras: the surface, the counters and their frames; not the board,
     // the arrows, the toolbar, the banner, the overlays or the panels.
     bool OffersExtrasOver(const QWidget* under) const;
+    // The tips and the names said for the controls, in the language in use;
+    // again after a change of language.
+    void SetTexts();
     // The pointer moved over the bare surface: the lit banner goes out.
     void PointerOverSurface();
     // Just before the window is first shown.
@@ -69,6 +72,8 @@ signals:
     void toolPressed(ToolButton tool, Qt::MouseButton button);
     // A press on a board cell or the hover image over it, and on an arrow.
     void cellPressed(int col, int row, engine::Turn turn);
+    // Any button down on an arrow; the left button's click then shifts its line.
+    void arrowPressed();
     void arrowClicked(engine::Move shift);
     // The button that pressed the board or an arrow came up.
     void playReleased();

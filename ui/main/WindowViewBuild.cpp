@@ -49,6 +49,31 @@ const ArrowStrip ArrowStrips[] = {
 
 QString ArrowName(int number) { return QStringLiteral("Image%1").arg(number); }
 
+// The toolbar: one row per button. sbnewgame acts on the press of any
+// button, the others on a left click; the input gate decides either way.
+struct ToolbarButton {
+    const char* name;
+    int left;
+    const char* picture;
+    const char* hint;
+    ToolButton tool;
+};
+const ToolbarButton ToolbarButtons[] = {
+    {"sbnewgame", 0, "tb_newgame", QT_TRANSLATE_NOOP("ui::WindowView", "Новая игра - щелкните левой кнопкой.\nНачать заново - щелкните правой кнопкой."),
+     ToolButton::NewGame},
+    {"sbopengame", 29, "tb_open", QT_TRANSLATE_NOOP("ui::WindowView", "Загрузка игры"), ToolButton::Open},
+    {"sbsavegame", 58, "tb_save", QT_TRANSLATE_NOOP("ui::WindowView", "Сохранение игры"), ToolButton::Save},
+    {"sbback", 87, "tb_back", QT_TRANSLATE_NOOP("ui::WindowView", "Отменить ход"), ToolButton::Undo},
+    {"sbfor", 116, "tb_forward", QT_TRANSLATE_NOOP("ui::WindowView", "Повторить ход"), ToolButton::Redo},
+    {"sbcloh", 145, "tb_difficulty", QT_TRANSLATE_NOOP("ui::WindowView", "Сложность"), ToolButton::Difficulty},
+    {"SpeedButton1", 174, "tb_viewer", QT_TRANSLATE_NOOP("ui::WindowView", "Посмотреть игру"), ToolButton::Viewer},
+    {"sbinter", 202, "tb_options", QT_TRANSLATE_NOOP("ui::WindowView", "Настройки"), ToolButton::Options},
+    {"sbrecord", 230, "tb_records", QT_TRANSLATE_NOOP("ui::WindowView", "Лучшие игроки"), ToolButton::Records},
+    {"sbhelp", 259, "tb_help", QT_TRANSLATE_NOOP("ui::WindowView", "Как играть"), ToolButton::Help},
+    {"sbinfo", 288, "tb_about", QT_TRANSLATE_NOOP("ui::WindowView", "О игре"), ToolButton::About},
+};
+
+
 // What a screen reader says for a counter: `form` with its number or time.
 void SpeakAs(QLabel* counter, const QString& form, const QString& description) {
     if (auto* label = qobject_cast<CounterLabel*>(counter)) label->SetSpokenForm(form);
@@ -118,38 +143,12 @@ void WindowView::placeInStack(const std::vector<QWidget*>& made) {
 }
 
 void WindowView::createToolbar() {
-    // The toolbar: one row per button. sbnewgame acts on the press of any
-    // button, the others on a left click; the input gate decides either way.
-    struct ToolbarButton {
-        const char* name;
-        int left;
-        const char* picture;
-        const char* hint;
-        ToolButton tool;
-    };
-    const ToolbarButton buttons[] = {
-        {"sbnewgame", 0, "tb_newgame", QT_TRANSLATE_NOOP("ui::WindowView", "Новая игра - щелкните левой кнопкой.\nНачать заново - щелкните правой кнопкой."),
-         ToolButton::NewGame},
-        {"sbopengame", 29, "tb_open", QT_TRANSLATE_NOOP("ui::WindowView", "Загрузка игры"), ToolButton::Open},
-        {"sbsavegame", 58, "tb_save", QT_TRANSLATE_NOOP("ui::WindowView", "Сохранение игры"), ToolButton::Save},
-        {"sbback", 87, "tb_back", QT_TRANSLATE_NOOP("ui::WindowView", "Отменить ход"), ToolButton::Undo},
-        {"sbfor", 116, "tb_forward", QT_TRANSLATE_NOOP("ui::WindowView", "Повторить ход"), ToolButton::Redo},
-        {"sbcloh", 145, "tb_difficulty", QT_TRANSLATE_NOOP("ui::WindowView", "Сложность"), ToolButton::Difficulty},
-        {"SpeedButton1", 174, "tb_viewer", QT_TRANSLATE_NOOP("ui::WindowView", "Посмотреть игру"), ToolButton::Viewer},
-        {"sbinter", 202, "tb_options", QT_TRANSLATE_NOOP("ui::WindowView", "Настройки"), ToolButton::Options},
-        {"sbrecord", 230, "tb_records", QT_TRANSLATE_NOOP("ui::WindowView", "Лучшие игроки"), ToolButton::Records},
-        {"sbhelp", 259, "tb_help", QT_TRANSLATE_NOOP("ui::WindowView", "Как играть"), ToolButton::Help},
-        {"sbinfo", 288, "tb_about", QT_TRANSLATE_NOOP("ui::WindowView", "О игре"), ToolButton::About},
-    };
-    for (const ToolbarButton& b : buttons) {
+    for (const ToolbarButton& b : ToolbarButtons) {
         auto* button = new SpeedButton(&window_);
         toolButtons_[static_cast<std::size_t>(b.tool)] = button;
         button->setObjectName(QString::fromLatin1(b.name));
         button->setGeometry(b.left, 0, 30, 30);
-        button->setToolTip(tr(b.hint));
         button->SetGlyph(BuiltInPicture(QString::fromLatin1(b.picture)));
-        button->setAccessibleName(SpokenNames::Tool(b.tool));
-        button->setAccessibleDescription(SpokenNames::ToolDescription(b.tool));
         const ToolButton tool = b.tool;
         if (tool == ToolButton::NewGame)
             connect(button, &SpeedButton::mouseDown, this, [this, tool](Qt::MouseButton pressed) { emit toolPressed(tool, pressed); });
@@ -164,21 +163,14 @@ void WindowView::createCounters() {
     appearance_.recordsFrame = MakeShape(&window_, QStringLiteral("shrec"), QRect(19, 35, 112, 31), colours::Yellow);
     stars_[0] = MakeImage(&window_, QStringLiteral("Image37"), QPoint(8, 38), QStringLiteral("star"), true);
     stars_[1] = MakeImage(&window_, QStringLiteral("Image38"), QPoint(120, 38), QStringLiteral("star_mirrored"), true);
-    for (QWidget* star : stars_) {
-        star->setAccessibleName(tr("Звезда"));
-        star->setAccessibleDescription(tr("Украшение рамки рекорда"));
-    }
     recordLabel_ = MakeLabel(&window_, QStringLiteral("strec"), QStringLiteral("0"), QRect(32, 39, 89, 22),
                              DigitsFont(Bold), colours::Yellow, Qt::AlignHCenter | Qt::AlignTop, new CounterLabel(&window_),
                              TextFit::AsGiven);
-    recordLabel_->setToolTip(tr("Рекорд"));
-    SpeakAs(recordLabel_, tr("Рекорд: %1"), tr("Число ходов рекорда"));
 
     moveCounterLabel_ = MakeLabel(&window_, QStringLiteral("stg"), QStringLiteral("0"), QRect(187, 40, 129, 22),
                                   DigitsFont(Bold | Italic), colours::Blue, Qt::AlignRight | Qt::AlignTop, new CounterLabel(&window_),
                                   TextFit::AsGiven);
     moveCounterLabel_->setAutoFillBackground(true);  // opaque: paints the window colour behind its text
-    SpeakAs(moveCounterLabel_, tr("Ходы: %1"), tr("Число ходов в этой игре"));
 
     appearance_.moveCounter = moveCounterLabel_;
     appearance_.stopwatchFrame = MakeShape(&window_, QStringLiteral("shtm"), QRect(-8, 346, 121, 28), colours::Blue);
@@ -186,7 +178,6 @@ void WindowView::createCounters() {
                                 DigitsFont(Bold | Italic), colours::Blue, Qt::AlignHCenter | Qt::AlignTop, new CounterLabel(&window_),
                                 TextFit::AsGiven);
     appearance_.stopwatch = stopwatchLabel_;
-    SpeakAs(stopwatchLabel_, tr("Время %1"), tr("Время этой игры"));
 
     stopwatchTimer_ = new QTimer(&window_);
     stopwatchTimer_->setObjectName(QStringLiteral("tm"));
@@ -204,8 +195,6 @@ void WindowView::createBoard() {
 
     hoverImage_ = MakeImage(&window_, QStringLiteral("immv"), QPoint(328, 304), QStringLiteral("hover"), false);
     hoverImage_->setToolTip(QString());  // hint switched on but empty: nothing pops up
-    hoverImage_->setAccessibleName(tr("Клетка под указателем"));
-    hoverImage_->setAccessibleDescription(SpokenNames::TurnDescription());
     board_->SetStandIn(hoverImage_);
     // Cells name their symbols while the symbol tiles are shown.
     connect(&tileSheet_, &TileSheet::changed, this,
@@ -231,10 +220,9 @@ void WindowView::createStrips() {
             arrow->setGeometry(QRect(strip.first + strip.step * line, QSize(CellPixels, CellPixels)));
             arrow->SetPicture(picture);
             arrow->SetTransparent(true);
-            arrow->setAccessibleName(SpokenNames::Shift(strip.shift(line)));
-            arrow->setAccessibleDescription(SpokenNames::ShiftDescription(strip.shift(line)));
             appearance_.strips[strip.side][static_cast<std::size_t>(line)] = arrow;
             const Move shift = strip.shift(line);
+            connect(arrow, &ImageControl::mouseDown, this, &WindowView::arrowPressed);
             connect(arrow, &ImageControl::clicked, this, [this, shift] { emit arrowClicked(shift); });
             connect(arrow, &ImageControl::mouseUp, this, &WindowView::playReleased);
             if (strip.lightsOutBanner) {
@@ -249,18 +237,44 @@ void WindowView::createBanner() {
     banner_ = MakeImage(&window_, QStringLiteral("imkorvellb"), QPoint(152, 350), QStringLiteral("banner_blue"), true);
     banner_->setCursor(Qt::PointingHandCursor);
     banner_->setMouseTracking(true);
-    banner_->setAccessibleName(QString::fromUtf8(settings::SponsorSlogan));
-    banner_->setAccessibleDescription(QString::fromUtf8(settings::SponsorUrl));
     connect(banner_, &ImageControl::mouseMove, this, [this] { bannerLit_->show(); });
 
     bannerLit_ = MakeImage(&window_, QStringLiteral("imkorvell"), QPoint(152, 350), QStringLiteral("banner_white"), true);
     bannerLit_->setCursor(Qt::PointingHandCursor);
-    bannerLit_->setToolTip(QCoreApplication::translate("settings", settings::SponsorSlogan) + QLatin1Char('\n') +
-                           QString::fromUtf8(settings::SponsorUrl));
-    bannerLit_->setAccessibleName(QCoreApplication::translate("settings", settings::SponsorSlogan));
-    bannerLit_->setAccessibleDescription(QString::fromUtf8(settings::SponsorUrl));
     bannerLit_->hide();
     connect(bannerLit_, &ImageControl::clicked, this, [] { QDesktopServices::openUrl(QUrl(QString::fromUtf8(settings::SponsorUrl))); });
+}
+
+void WindowView::SetTexts() {
+    for (const ToolbarButton& b : ToolbarButtons) {
+        SpeedButton* button = toolButtons_[static_cast<std::size_t>(b.tool)];
+        button->setToolTip(tr(b.hint));
+        button->setAccessibleName(SpokenNames::Tool(b.tool));
+        button->setAccessibleDescription(SpokenNames::ToolDescription(b.tool));
+    }
+    for (QWidget* star : stars_) {
+        star->setAccessibleName(tr("Звезда"));
+        star->setAccessibleDescription(tr("Украшение рамки рекорда"));
+    }
+    recordLabel_->setToolTip(tr("Рекорд"));
+    SpeakAs(recordLabel_, tr("Рекорд: %1"), tr("Число ходов рекорда"));
+    SpeakAs(moveCounterLabel_, tr("Ходы: %1"), tr("Число ходов в этой игре"));
+    SpeakAs(stopwatchLabel_, tr("Время %1"), tr("Время этой игры"));
+    hoverImage_->setAccessibleName(tr("Клетка под указателем"));
+    hoverImage_->setAccessibleDescription(SpokenNames::TurnDescription());
+    for (const ArrowStrip& strip : ArrowStrips)
+        for (int line = 0; line < engine::BoardSide; ++line) {
+            ImageControl* arrow = appearance_.strips[strip.side][static_cast<std::size_t>(line)];
+            arrow->setAccessibleName(SpokenNames::Shift(strip.shift(line)));
+            arrow->setAccessibleDescription(SpokenNames::ShiftDescription(strip.shift(line)));
+        }
+    const QString slogan = QCoreApplication::translate("settings", settings::SponsorSlogan);
+    const QString url = QString::fromUtf8(settings::SponsorUrl);
+    for (ImageControl* banner : {banner_, bannerLit_}) {
+        banner->setAccessibleName(slogan);
+        banner->setAccessibleDescription(url);
+    }
+    bannerLit_->setToolTip(slogan + QLatin1Char('\n') + url);
 }
 
 }  // namespace ui

@@ -13,6 +13,7 @@
 #include "Clickable.h"
 #include "CreditsPanel.h"
 #include "Fonts.h"
+#include "Language.h"
 #include "LinkLabel.h"
 #include "Links.h"
 #include "Pictures.h"
@@ -116,7 +117,9 @@ AboutWindow::AboutWindow(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Fra
 
     auto* title = new QLabel(surface);
     title->setObjectName(QStringLiteral("Image1"));
-    const QPixmap titlePicture = WithBottomLeftTransparent(BuiltInPicture(QStringLiteral("about_title")));
+    // The game's name and version in the player's language.
+    const QPixmap titlePicture = WithBottomLeftTransparent(BuiltInPicture(
+        CurrentLanguage() == Language::English ? QStringLiteral("about_title_en") : QStringLiteral("about_title")));
     title->setPixmap(titlePicture);
     // Two pixels wider than the window: its right edge is cut off.
     title->setGeometry(QRect(QPoint(0, 24), titlePicture.deviceIndependentSize().toSize()));

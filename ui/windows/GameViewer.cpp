@@ -12,10 +12,10 @@
 #include "Clickable.h"
 #include "ControlFactory.h"
 #include "Controls.h"
+#include "Durations.h"
 #include "ErrorReport.h"
 #include "Fonts.h"
 #include "Pictures.h"
-#include "RecordsWindow.h"
 #include "SavedGames.h"
 #include "TextCodec.h"
 
@@ -207,8 +207,8 @@ void GameViewer::ShowPosition() {
     positionLabel_->setText(QStringLiteral("%1/%2").arg(k).arg(viewed_.Last()));
     positionLabel_->adjustSize();
     viewed_.board = snapshot.Board;
-    timesLabel_->setText(RecordsWindow::TimeText(snapshot.Elapsed) + QLatin1Char('/') +
-                         RecordsWindow::TimeText(snapshot.ClockTime));
+    timesLabel_->setText(DurationText(snapshot.Elapsed) + QLatin1Char('/') +
+                         DurationText(snapshot.ClockTime));
     timesLabel_->adjustSize();
     board_->PaintAll(viewed_.board);
 }

@@ -1,5 +1,6 @@
 #include "OptionsDialog.h"
 
+#include <QAbstractItemView>
 #include <QCoreApplication>
 #include <QComboBox>
 #include <QGroupBox>
@@ -111,6 +112,8 @@ void OptionsDialog::createControls() {
     SetColour(colourList_, QPalette::Text, Qt::black);
     for (const NamedColour& entry : ColourList())
         colourList_->addItem(Swatch(ToQColor(entry.value)), entry.name, QVariant::fromValue(entry.value));
+    // The open list is as wide as its longest name (the Russian system colours' are long).
+    colourList_->view()->setMinimumWidth(colourList_->view()->sizeHintForColumn(0) + 24);
     connect(colourList_, &QComboBox::activated, this, &OptionsDialog::onColourPicked);
 
     auto* pictureLabel = MakeLabel(background, QStringLiteral("Label1"), tr("Изображение (bmp)"),
@@ -143,7 +146,8 @@ void OptionsDialog::createControls() {
     QPushButton* ok = button("BitBtn1", QStringLiteral("OK"), QStyle::SP_DialogOkButton, 104);
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &OptionsDialog::onOkClicked);
-    QPushButton* cancel = button("BitBtn2", QCoreApplication::translate("QPlatformTheme", "Cancel"), QStyle::SP_DialogCancelButton, 136);
+    // "Cancel" in either language, as "OK" beside it; Qt's own dialogs say it in the player's.
+    QPushButton* cancel = button("BitBtn2", tr("Cancel"), QStyle::SP_DialogCancelButton, 136);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
     QPushButton* defaults = button("BitBtn3", tr("По умолчанию"), QStyle::SP_DialogResetButton, 168);
     defaults->setToolTip(tr("Если вручную, то нужно удалить файл \"op.txt\""));
@@ -243,32 +247,24 @@ QColor OptionsDialog::ColourInUse() const {
 void OptionsDialog::onSampleFontClicked() {
     // The choosers start on the font the options hold: the file's, the one
     // chosen since, or the default.
-    const QFont inUse = FontInUse();
-    const QColor colourInUse = ColourInUse();
-    chooseFont_(this, inUse, colourInUse,
-                [this, inUse, colourInUse](const ChosenFont& chosen) { takeFont(chosen, inUse, colourInUse); });
+    chooseFont_(this, FontInUse(), ColourInUse(), [this](const ChosenFont& chosen) { takeFont(chosen); });
 }
 
-void OptionsDialog::takeFont(const ChosenFont& chosen, const QFont& inUse, const QColor& colourInUse) {
-    const QFont offered = FontForChooser(inUse);
+void OptionsDialog::takeFont(const ChosenFont& chosen) {
+    // What the choosers showed and the player confirmed is stored, also
+    // unchanged: the face, its size in points, its style and its colour.
     const QFont& font = chosen.font;
-    const bool sameFont = font.family() == offered.family() && font.pointSize() == offered.pointSize() &&
-                          font.bold() == offered.bold() && font.italic() == offered.italic() &&
-                          font.underline() == offered.underline() && font.strikeOut() == offered.strikeOut();
-    // Confirmed as offered: what the options hold stays as it is, to the byte.
-    if (sameFont && chosen.colour == colourInUse) return;
     options_.FontColor = FromQColor(chosen.colour);
-    for (QWidget* sample : {stopwatchSample_, counterSample_}) SetColour(sample, QPalette::WindowText, chosen.colour);
-    if (sameFont && !options_.FontName.Empty()) return;
-    const QFont stored = sameFont ? inUse : font;
-    const int points = stored.pointSize() > 0 ? stored.pointSize() : qRound(stored.pixelSize() * 72.0 / 96.0);
-    options_.FontSize = points;
-    storage::AssignText(options_.FontName, stored.family());
-    options_.FontStyle = static_cast<std::uint8_t>((stored.bold() ? storage::StyleBold : 0) |
-                                                   (stored.italic() ? storage::StyleItalic : 0) |
-                                                   (stored.underline() ? storage::StyleUnderline : 0) |
-                                                   (stored.strikeOut() ? storage::StyleStrikeOut : 0));
-    for (QWidget* sample : {stopwatchSample_, counterSample_}) sample->setFont(stored);
+    options_.FontSize = font.pointSize() > 0 ? font.pointSize() : qRound(font.pixelSize() * 72.0 / 96.0);
+    storage::AssignText(options_.FontName, font.family());
+    options_.FontStyle = static_cast<std::uint8_t>((font.bold() ? storage::StyleBold : 0) |
+                                                   (font.italic() ? storage::StyleItalic : 0) |
+                                                   (font.underline() ? storage::StyleUnderline : 0) |
+                                                   (font.strikeOut() ? storage::StyleStrikeOut : 0));
+    for (QWidget* sample : {stopwatchSample_, counterSample_}) {
+        sample->setFont(font);
+        SetColour(sample, QPalette::WindowText, chosen.colour);
+    }
 }
 
 void OptionsDialog::onColourPicked(int index) {

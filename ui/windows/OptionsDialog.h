@@ -99,8 +99,8 @@ private:
     void onPictureClicked(int slot);          // upClick
     void onBackgroundPathEdited(const QString& text);  // ed1Change
     void onSampleFontClicked();               // sttmClick
-    // The chosen font, against the font in use the chooser was opened on.
-    void takeFont(const ChosenFont& chosen, const QFont& inUse, const QColor& colourInUse);
+    // Stores the confirmed font and colour; the samples take them.
+    void takeFont(const ChosenFont& chosen);
     void takePicture(int slot, const QString& path);
     void onColourPicked(int index);           // ColorBox1Change
     void onOkClicked();                       // BitBtn1Click

@@ -3,10 +3,12 @@
 #include <QCoreApplication>
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QFontDatabase>
 #include <QFontDialog>
 #include <QGridLayout>
 #include <QLabel>
 
+#include <cstdlib>
 #include <exception>
 #include <utility>
 
@@ -73,6 +75,23 @@ QFont FontForChooser(const QFont& font) {
     QFont shown = font;
     shown.setFamily(drawn.family());
     shown.setPointSize(drawn.pointSize());
+    // And by the style it lists for that weight and slant: left to itself it
+    // finds no "Normal" among "Book", "Condensed Italic"... and selects the
+    // first of its list, so an unchanged OK would return another font. Of
+    // the styles that fit, the plainest name (not "Condensed ...").
+    QString best;
+    int bestDistance = 0;
+    for (const QString& style : QFontDatabase::styles(shown.family())) {
+        if (QFontDatabase::italic(shown.family(), style) != font.italic()) continue;
+        const int distance = std::abs(QFontDatabase::weight(shown.family(), style) - font.weight());
+        const bool better = best.isEmpty() || distance < bestDistance ||
+                            (distance == bestDistance && style.count(QLatin1Char(' ')) < best.count(QLatin1Char(' ')));
+        if (better) {
+            best = style;
+            bestDistance = distance;
+        }
+    }
+    if (!best.isEmpty()) shown.setStyleName(best);
     return shown;
 }
 

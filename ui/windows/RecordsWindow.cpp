@@ -4,15 +4,16 @@
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPalette>
 #include <QPolygon>
-#include <QTime>
 
 #include "Boxes.h"
 #include "Clickable.h"
 #include "Controls.h"
 #include "DealCode.h"
+#include "Durations.h"
 #include "Fonts.h"
 #include "Pictures.h"
 #include "RecordsAccessible.h"
@@ -139,7 +140,7 @@ void RecordsWindow::Fill(const storage::RecordsTable& table) {
         const bool shown = !storage::IsFree(entry);
         SetSizedText(names_[at], shown ? storage::TextOf(entry.Name) : QString());
         SetSizedText(moves_[at], shown ? QString::number(storage::RecordMoves(entry)) : QString());
-        SetSizedText(times_[at], shown ? TimeText(storage::RecordTime(entry)) : QString());
+        SetSizedText(times_[at], shown ? DurationText(storage::RecordTime(entry)) : QString());
         SetSizedText(difficulties_[at], shown ? QString::number(entry.Difficulty) : QString());
         const engine::Board& deal = entry.GameHistory[0].Board;
         const std::optional<int> level = shown ? engine::DealLevelOf(deal) : std::nullopt;
@@ -167,10 +168,31 @@ void RecordsWindow::contextMenuEvent(QContextMenuEvent* event) {
         const auto at = static_cast<std::size_t>(i);
         if (under == names_[at] || under == moves_[at] || under == times_[at] || under == difficulties_[at]) menuRow_ = i;
     }
+    menuOnRelease_.reset();
     if (menuRow_ < 0 || DealCode(menuRow_).isEmpty()) return;
-    // The menu takes the release of the press that sank the name.
+    // Asked for by a right press still held: the name stays down like any
+    // button's, and the menu opens when the button comes up.
+    if (event->reason() == QContextMenuEvent::Mouse && (QGuiApplication::mouseButtons() & Qt::RightButton)) {
+        menuOnRelease_ = event->globalPos();
+        return;
+    }
     sinkName(menuRow_, false);
     rowMenu_->popup(event->globalPos());
+}
+
+void RecordsWindow::mouseReleaseEvent(QMouseEvent* event) {
+    // The release of a press on a row's other texts, or one that came up
+    // away from the name it sank: every name is back in its place.
+    QDialog::mouseReleaseEvent(event);
+    for (int i = 0; i < storage::RecordSlots; ++i) sinkName(i, false);
+    openHeldMenu();
+}
+
+void RecordsWindow::openHeldMenu() {
+    if (!menuOnRelease_) return;
+    const QPoint at = *menuOnRelease_;
+    menuOnRelease_.reset();
+    rowMenu_->popup(at);
 }
 
 void RecordsWindow::ShowModal(const storage::RecordsTable& table, int pendingRow) {
@@ -179,32 +201,6 @@ void RecordsWindow::ShowModal(const storage::RecordsTable& table, int pendingRow
     for (int i = 0; i < storage::RecordSlots; ++i)
         names_[static_cast<std::size_t>(i)]->setCursor(i == pendingRow ? Qt::ArrowCursor : Qt::PointingHandCursor);
     ui::ShowModal(this);
-}
-
-QString RecordsWindow::LongTimeFormat(const QLocale& locale) {
-    // Qt's long format ends (or starts) with the time zone ("t" .. "tttt"),
-    // which a duration has no use for; quoted literals are kept as they are.
-    const QString format = locale.timeFormat(QLocale::LongFormat);
-    QString result;
-    bool quoted = false;
-    for (qsizetype i = 0; i < format.size(); ++i) {
-        const QChar ch = format.at(i);
-        if (ch == QLatin1Char('\'')) quoted = !quoted;
-        if (!quoted && ch == QLatin1Char('t')) continue;
-        result.append(ch);
-    }
-    result = result.simplified();
-    // The Russian user format shows the hours without a leading zero.
-    if (locale.language() == QLocale::Russian && result.startsWith(QLatin1String("HH")) &&
-        !result.startsWith(QLatin1String("HHH")))
-        result.remove(0, 1);
-    return result;
-}
-
-QString RecordsWindow::TimeText(engine::DayFraction value, const QLocale& locale) {
-    const std::int64_t seconds = engine::WholeSeconds(value) % engine::SecondsPerDay;
-    const QTime time = QTime::fromMSecsSinceStartOfDay(static_cast<int>(seconds * 1000));
-    return locale.toString(time, LongTimeFormat(locale));
 }
 
 void RecordsWindow::colourRow(int row, const QColor& colour) {
@@ -236,7 +232,10 @@ void RecordsWindow::sinkName(int row, bool sunk) {
 
 void RecordsWindow::onNamePressed(int row) { sinkName(row, true); }
 
-void RecordsWindow::onNameReleased(int row) { sinkName(row, false); }
+void RecordsWindow::onNameReleased(int row) {
+    sinkName(row, false);
+    openHeldMenu();
+}
 
 void RecordsWindow::onNameClicked(int row) {
     if (names_[static_cast<std::size_t>(row)]->text().isEmpty() || row == pendingRow_) return;

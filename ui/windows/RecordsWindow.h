@@ -8,11 +8,11 @@
 #include <QDialog>
 #include <QMenu>
 #include <QLabel>
-#include <QLocale>
 #include <QString>
 
 #include <array>
 #include <functional>
+#include <optional>
 
 #include "DayFraction.h"
 #include "RecordsImage.h"
@@ -41,11 +41,6 @@ public:
     // given: it is shown but offers no challenge.
     void ShowModal(const storage::RecordsTable& table, int pendingRow = -1);
 
-    // The time column: the value as a time of day in the locale's long time
-    // format without its time zone ("1:02:03" in Russian).
-    static QString TimeText(engine::DayFraction value, const QLocale& locale = QLocale());
-    static QString LongTimeFormat(const QLocale& locale);
-
     // The deal code of a filled row's deal, so a friend can race the record
     // on another machine; empty for a free row (or a deal no code holds).
     QString DealCode(int row) const { return codes_[static_cast<std::size_t>(row)]; }
@@ -59,11 +54,14 @@ public:
 
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     std::array<QString, storage::RecordSlots> codes_{};
     QMenu* rowMenu_ = nullptr;
     int menuRow_ = -1;
+    // A right press asked for the row's menu: it opens at the release, here.
+    std::optional<QPoint> menuOnRelease_;
     int pendingRow_ = -1;
     std::function<void(int, QWidget*)> offerChallenge_;
     ImageControl* marker_ = nullptr;  // imp
@@ -81,6 +79,7 @@ private:
     void colourRow(int row, const QColor& colour);
     static QPoint NameRestingPlace(int row);
     void sinkName(int row, bool sunk);
+    void openHeldMenu();
 };
 
 }  // namespace ui

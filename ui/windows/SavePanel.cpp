@@ -90,4 +90,7 @@ void SavePanel::onSaveClicked() {
     Guarded(window(), [this] { Save(); });
 }
 
+QString SavePanel::Name() const { return nameField_->text(); }
+void SavePanel::SetName(const QString& name) { nameField_->setText(name); }
+
 }  // namespace ui

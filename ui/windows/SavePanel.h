@@ -33,6 +33,9 @@ public:
     // file of that name, then hides the panel. Throws on a refused name or a
     // failed write; the panel then stays open.
     void Save();
+    // The name in the field, kept when the panel is made anew.
+    QString Name() const;
+    void SetName(const QString& name);
 
 signals:
     // The game was stored under `name`.

@@ -2,6 +2,7 @@
 
 #include <QHeaderView>
 #include <QLabel>
+#include <QLocale>
 #include <QPalette>
 #include <QTableWidget>
 
@@ -9,7 +10,7 @@
 #include <cmath>
 
 #include "ControlFactory.h"
-#include "DayFraction.h"
+#include "Durations.h"
 #include "Fonts.h"
 #include "MovesHistogram.h"
 
@@ -126,11 +127,9 @@ const storage::Tally& StatisticsWindow::TallyOf(const storage::Statistics& stati
     return row == DailyRow ? statistics.daily : statistics.Level(storage::Statistics::FirstLevel + row);
 }
 
-QString StatisticsWindow::TimeText(std::int64_t seconds) { return QString::fromStdString(engine::FormatStopwatch(seconds)); }
-
 QString StatisticsWindow::MedianText(double moves) {
     if (std::floor(moves) == moves) return QString::number(static_cast<long long>(moves));
-    return QString::number(moves, 'f', 1).replace(QLatin1Char('.'), QLatin1Char(','));
+    return QLocale().toString(moves, 'f', 1);
 }
 
 void StatisticsWindow::fillRow(int row, storage::DayNumber today) {
@@ -144,7 +143,7 @@ void StatisticsWindow::fillRow(int row, storage::DayNumber today) {
     const auto median = tally.MedianMoves();
     set(BestMoves, best ? Counted(*best) : NoFigure);
     set(MedianMoves, median ? MedianText(*median) : NoFigure);
-    set(BestTime, tally.bestSeconds ? TimeText(*tally.bestSeconds) : NoFigure);
+    set(BestTime, tally.bestSeconds ? DurationText(*tally.bestSeconds) : NoFigure);
     const bool runs = row == DailyRow && played;
     set(CurrentRun, row != DailyRow ? QString() : runs ? Counted(shown_.runs.CurrentOn(today)) : NoFigure);
     set(LongestRun, row != DailyRow ? QString() : runs ? Counted(shown_.runs.longest) : NoFigure);

@@ -46,8 +46,7 @@ public:
     // The row's name ("3 цвета", "Расклад дня") and its tally.
     static QString RowName(int row);
     static const storage::Tally& TallyOf(const storage::Statistics& statistics, int row);
-    // How the figures read: "1:02:03" for a time, "57,5" for a median.
-    static QString TimeText(std::int64_t seconds);
+    // A median as the language writes it: "57,5" in Russian, "57.5" in English.
     static QString MedianText(double moves);
 
     QTableWidget* table() const { return table_; }

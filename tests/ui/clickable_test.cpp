@@ -96,7 +96,7 @@ protected:
         optionsDialog_ = std::make_unique<ui::OptionsDialog>(*options_);
         optionsDialog_->SetFontChooser([](QWidget*, const QFont&, const QColor&, auto) {});
         records_ = storage::NewRecordsTable();
-        recordsWindow_ = std::make_unique<ui::RecordsWindow>([](int, QWidget*) {});
+        recordsWindow_ = std::make_unique<ui::RecordsWindow>([](int, QWidget*, ui::Via) {});
         viewer_ = std::make_unique<ui::GameViewer>(viewed_, sheet_, *records_, [] { return QString(); });
         about_ = std::make_unique<ui::AboutWindow>();
         help_ = std::make_unique<ui::HelpWindow>(sheet_);

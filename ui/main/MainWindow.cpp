@@ -16,6 +16,7 @@
 #include "StatisticsKeeper.h"
 #include "HintDuration.h"
 #include "KeyRepeat.h"
+#include "KeyboardFocus.h"
 #include "KeyboardPlay.h"
 #include "PointerPlay.h"
 #include "RecordKeeper.h"
@@ -45,6 +46,8 @@ MainWindow::MainWindow(engine::Clock* clock, engine::RandomSource* random, QWidg
 
     InstallFontSubstitutes();
     KeyRepeatMarker::InstallOnApplication();
+    // Focus frames show once the keyboard is used, from the first key on.
+    WatchKeyboardUse();
     setWindowTitle(tr("Бимора"));
     setWindowIcon(ApplicationIcon());
     FixedSize::Keep(*this, QSize(ClientWidth, ClientHeight));

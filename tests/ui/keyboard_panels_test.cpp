@@ -236,6 +236,14 @@ TEST_F(KeyboardViewer, TabReachesTheSourcesAndTheListAndEnterOpensTheGame) {
     Key(Qt::Key_Tab, Qt::ShiftModifier);
     Key(Qt::Key_Tab, Qt::ShiftModifier);
     ASSERT_EQ(Focus(), records);
+    // The frame stands just outside the source's text, leaving its glyphs whole.
+    const QImage shot = viewer.grab().toImage();
+    const int s = static_cast<int>(shot.devicePixelRatio() + 0.5);
+    const QPoint middle(records->x() + records->width() / 2, records->y() + records->height() / 2);
+    EXPECT_EQ(QColor(shot.pixel(QPoint(middle.x(), records->y() - 2) * s)), ui::FocusFrameDark);
+    EXPECT_EQ(QColor(shot.pixel(QPoint(middle.x(), records->y() - 1) * s)), ui::FocusFrameLight);
+    EXPECT_EQ(QColor(shot.pixel(QPoint(records->x() - 1, middle.y()) * s)), ui::FocusFrameLight);
+    EXPECT_EQ(QColor(shot.pixel(QPoint(records->geometry().right() + 2, middle.y()) * s)), ui::FocusFrameDark);
     Key(Qt::Key_Space);
     EXPECT_EQ(list->count(), storage::RecordSlots) << "Space chooses the records";
     Key(Qt::Key_Tab);

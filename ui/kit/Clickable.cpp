@@ -44,18 +44,11 @@ bool Clickable::ActsOnClick() const {
 
 void Clickable::TakeKeyboardFocus(bool ownFrame) {
     setFocusPolicy(Qt::TabFocus);
-    ownFrame_ = ownFrame;
     WatchKeyboardUse();
+    if (ownFrame) FrameFocusAround(this);
 }
 
-void Clickable::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    PaintFocus(painter);
-}
-
-void Clickable::PaintFocus(QPainter& painter) const {
-    if (ownFrame_ && ShowsFocusFrame(*this)) PaintFocusFrame(painter, rect());
-}
+void Clickable::paintEvent(QPaintEvent*) {}
 
 bool Clickable::ClickKey(const QKeyEvent& event) {
     const int key = event.key();
@@ -88,14 +81,15 @@ void Clickable::keyReleaseEvent(QKeyEvent* event) {
         QWidget::keyReleaseEvent(event);
 }
 
+// A window that frames its focused row repaints as the focus comes and goes.
 void Clickable::focusInEvent(QFocusEvent* event) {
     QAbstractButton::focusInEvent(event);
-    if (!ownFrame_ && parentWidget()) parentWidget()->update();
+    if (parentWidget()) parentWidget()->update();
 }
 
 void Clickable::focusOutEvent(QFocusEvent* event) {
     QAbstractButton::focusOutEvent(event);
-    if (!ownFrame_ && parentWidget()) parentWidget()->update();
+    if (parentWidget()) parentWidget()->update();
 }
 
 void Clickable::mousePressEvent(QMouseEvent* event) {
@@ -197,11 +191,6 @@ QSize ClickableText::minimumSizeHint() const { return sizeHint(); }  // one line
 
 void ClickableText::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    paintText(painter);
-    PaintFocus(painter);
-}
-
-void ClickableText::paintText(QPainter& painter) {
     if (boxFrame_) {
         QStyleOptionFrame frame;
         frame.initFrom(this);

@@ -7,7 +7,6 @@
 #include <QAbstractButton>
 
 class QKeyEvent;
-class QPainter;
 #include <QPoint>
 #include <QString>
 
@@ -23,8 +22,8 @@ public:
     explicit Clickable(QWidget* parent = nullptr);
 
     // Lets Tab (never a click) give it the keyboard focus; Enter and Space
-    // then report keyClicked(), not the mouse's click. With `ownFrame` it
-    // draws the focus frame itself; otherwise its window draws one (a row).
+    // then report keyClicked(), not the mouse's click. With `ownFrame` the
+    // focus frame shows just around it; otherwise its window draws one (a row).
     void TakeKeyboardFocus(bool ownFrame = true);
 
     // A left click at its centre, as a screen reader's "Press" asks for it:
@@ -51,8 +50,6 @@ protected:
     void keyReleaseEvent(QKeyEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
-    // Draws the focus frame over what the control painted, where it shows one.
-    void PaintFocus(QPainter& painter) const;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -60,7 +57,6 @@ protected:
     void leaveEvent(QEvent* event) override;
 
 private:
-    bool ownFrame_ = false;
     static bool ClickKey(const QKeyEvent& event);
 };
 
@@ -97,7 +93,6 @@ private:
     bool boxFrame_ = false;
     bool counterPainting_ = false;
 
-    void paintText(QPainter& painter);
     int textAlignment() const;  // for the text's direction
     int indent() const;         // what a label with the same frame leaves
 };

@@ -1,6 +1,7 @@
 #include "KeyboardFocus.h"
 
 #include <QApplication>
+#include <QFocusFrame>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPointer>
@@ -58,7 +59,28 @@ private:
     std::function<void()> act_;
 };
 
+// A QFocusFrame stands just outside its widget, above it, and follows it;
+// this one draws the game's frame, and only while the widget shows one.
+class FocusRing : public QFocusFrame {
+public:
+    explicit FocusRing(QWidget* widget) : QFocusFrame(widget) { setWidget(widget); }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        if (!widget() || !ShowsFocusFrame(*widget())) return;
+        QPainter painter(this);
+        PaintFocusFrame(painter, rect());
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == widget() && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
+            update();
+        return QFocusFrame::eventFilter(watched, event);
+    }
+};
+
 }  // namespace
+
+void FrameFocusAround(QWidget* widget) { new FocusRing(widget); }
 
 void PaintFocusFrame(QPainter& painter, const QRect& area, int ring) {
     painter.save();

@@ -30,6 +30,10 @@ void WatchKeyboardUse();
 bool KeyboardInUse();
 // Whether `widget` should show its focus frame now.
 bool ShowsFocusFrame(const QWidget& widget);
+// Draws the frame just outside `widget` (over its neighbours, taking no
+// clicks) while it shows one, so that a text sized to its glyphs keeps
+// them all in view.
+void FrameFocusAround(QWidget* widget);
 
 // Calls `act` when Enter (or the keypad's Enter) is pressed on `target`
 // with no modifier; a held key's repeats do nothing, and the key goes no

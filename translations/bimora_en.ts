@@ -1160,6 +1160,66 @@ Records and options will be kept in the working folder “%2”.</translation>
         <source>выход из игры</source>
         <translation>quit the game</translation>
     </message>
+    <message>
+        <source>Enter при сохранении</source>
+        <translation>Enter when saving</translation>
+    </message>
+    <message>
+        <source>сохранить игру под введённым именем</source>
+        <translation>save the game under the name typed</translation>
+    </message>
+    <message>
+        <source>Enter, Esc</source>
+        <translation>Enter, Esc</translation>
+    </message>
+    <message>
+        <source>убрать надпись «Вы проиграли»</source>
+        <translation>dismiss the “You lost” notice</translation>
+    </message>
+    <message>
+        <source>Tab, Shift+Tab</source>
+        <translation>Tab, Shift+Tab</translation>
+    </message>
+    <message>
+        <source>в панелях и окнах: к следующей кнопке, списку, строке</source>
+        <translation>in panels and windows: to the next button, list, row</translation>
+    </message>
+    <message>
+        <source>в панелях и окнах: нажать то, что в рамке</source>
+        <translation>in panels and windows: press what the frame is on</translation>
+    </message>
+    <message>
+        <source>↑ ↓, Enter</source>
+        <translation>↑ ↓, Enter</translation>
+    </message>
+    <message>
+        <source>выбрать и открыть игру или рекорд (у лидеров: вызов)</source>
+        <translation>choose and open a game or record (in the records: challenge)</translation>
+    </message>
+    <message>
+        <source>Пробел, Alt+↓</source>
+        <translation>Space, Alt+↓</translation>
+    </message>
+    <message>
+        <source>список уровней сложности; Enter на панели: OK</source>
+        <translation>the list of difficulty levels; Enter on the panel: OK</translation>
+    </message>
+    <message>
+        <source>Menu, Shift+F10 у лидеров</source>
+        <translation>Menu, Shift+F10 in the records</translation>
+    </message>
+    <message>
+        <source>меню рекорда: код расклада</source>
+        <translation>the record's menu: the deal code</translation>
+    </message>
+    <message>
+        <source>← →, Home, End в просмотре</source>
+        <translation>← →, Home, End in the viewer</translation>
+    </message>
+    <message>
+        <source>ход назад, вперёд, к началу, к концу</source>
+        <translation>a move back, forward, to the start, to the end</translation>
+    </message>
 </context>
 <context>
     <name>ui::Language</name>

@@ -96,7 +96,7 @@ protected:
         optionsDialog_ = std::make_unique<ui::OptionsDialog>(*options_);
         optionsDialog_->SetFontChooser([](QWidget*, const QFont&, const QColor&, auto) {});
         records_ = storage::NewRecordsTable();
-        recordsWindow_ = std::make_unique<ui::RecordsWindow>([](int, QWidget*) {});
+        recordsWindow_ = std::make_unique<ui::RecordsWindow>([](int, QWidget*, ui::Via) {});
         viewer_ = std::make_unique<ui::GameViewer>(viewed_, sheet_, *records_, [] { return QString(); });
         about_ = std::make_unique<ui::AboutWindow>();
         help_ = std::make_unique<ui::HelpWindow>(sheet_);
@@ -173,7 +173,8 @@ TEST_F(EveryClickable, CountsAClickOnlyForALeftPressAndReleaseOverIt) {
         ASSERT_NE(c.control, nullptr);
         auto* clickable = qobject_cast<ui::Clickable*>(c.control);
         ASSERT_NE(clickable, nullptr) << "the click is a Clickable's";
-        EXPECT_EQ(clickable->focusPolicy(), Qt::NoFocus);
+        // A click never takes the keyboard; Tab reaches only those a keyboard player needs.
+        EXPECT_FALSE(clickable->focusPolicy() & Qt::ClickFocus);
         for (const Gesture& gesture : Gestures) {
             SCOPED_TRACE(gesture.name);
             // Shown afresh: the about window closes on its click.

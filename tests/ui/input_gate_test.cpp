@@ -48,10 +48,12 @@ const GateRow Expected[] = {
     {Input::Hint, "0000011", "0000011"},           {Input::CopyDealCode, "0111111", "0101111"},
     {Input::PasteDealCode, "0001111", "0001111"},  {Input::DailyDeal, "0001111", "0001111"},
     {Input::SymbolTiles, "0111111", "0101111"},    {Input::Pause, "0011111", "0011111"},
-    {Input::ClosePanel, "0011111", "0011111"},     {Input::Quit, "0111111", "0011111"},
-    {Input::Challenge, "0011111", "0001111"},      {Input::ListPick, "0111111", "0101111"},
-    {Input::LoadChosen, "0011111", "0001111"},     {Input::SaveChosen, "0111111", "0101111"},
-    {Input::LevelChosen, "0011111", "0001111"},    {Input::OtherButtonPick, "0000000", "0000000"},
+    {Input::ClosePanel, "0011111", "0011111"},     {Input::DismissNotice, "0111111", "0011111"},
+    {Input::Quit, "0111111", "0011111"},
+    // A key in a panel or the records window acts as a click there does.
+    {Input::Challenge, "0011111", "0011111"},      {Input::ListPick, "0111111", "0111111"},
+    {Input::LoadChosen, "0011111", "0011111"},     {Input::SaveChosen, "0111111", "0111111"},
+    {Input::LevelChosen, "0011111", "0011111"},    {Input::OtherButtonPick, "0000000", "0000000"},
     {Input::OtherButtonTool, "0000000", "0000000"},
     {Input::HeldRelease, "0011111", "0011111"},
 };

@@ -5,7 +5,10 @@
 
 #include <QKeyEvent>
 
+#include <cmath>
+
 #include "HintController.h"
+#include "KeyboardFocus.h"
 #include "KeyboardPlay.h"
 #include "UiTestSupport.h"
 
@@ -159,21 +162,74 @@ TEST_F(KeyboardPlayTest, TurnKeysOnABorderCellDoNothing) {
     EXPECT_EQ(S().Board(), engine::Applied(before, Move::ColumnDown(0)));
 }
 
-TEST_F(KeyboardPlayTest, CursorWrapsAndIsDrawnLikeTheHoverHighlight) {
+// Inside its frame the cursor's cell shows the highlighted look of its tile,
+// as the hover image does.
+::testing::AssertionResult LitInsideTheFrame(const QImage& cell, const QImage& lit, int scale) {
+    const int margin = 2 * ui::BoardView::CursorRing * scale;
+    const QRect inside = cell.rect().adjusted(margin, margin, -margin, -margin);
+    return uitest::SameColours(cell.copy(inside), lit.copy(inside));
+}
+
+TEST_F(KeyboardPlayTest, CursorWrapsAndIsDrawnLikeTheHoverHighlightInItsFrame) {
     Keys(Qt::Key_Up, 5);
     Keys(Qt::Key_Right, 6);
     ASSERT_EQ(CursorCell(), QPoint(1, 8));
     const QPixmap shot = P()->grab();
     const int s = static_cast<int>(shot.devicePixelRatio() + 0.5);
     const QImage lit = W().tileSheet().TileImage(S().Board()(1, 8), ui::TileSheet::Highlighted);
-    EXPECT_TRUE(uitest::SameColours(uitest::CellOf(shot.toImage(), s, 1, 8), lit));
+    EXPECT_TRUE(LitInsideTheFrame(uitest::CellOf(shot.toImage(), s, 1, 8), lit, s));
     const QImage plain = W().tileSheet().TileImage(S().Board()(2, 8), ui::TileSheet::Normal);
     EXPECT_TRUE(uitest::SameColours(uitest::CellOf(shot.toImage(), s, 2, 8), plain)) << "only the cursor's cell";
 
     // After a move the cursor shows the colour that came under it.
     Key(Qt::Key_Left, Qt::ControlModifier);
     const QImage moved = W().tileSheet().TileImage(S().Board()(1, 8), ui::TileSheet::Highlighted);
-    EXPECT_TRUE(uitest::SameColours(uitest::CellOf(P()->grab().toImage(), s, 1, 8), moved));
+    EXPECT_TRUE(LitInsideTheFrame(uitest::CellOf(P()->grab().toImage(), s, 1, 8), moved, s));
+}
+
+// WCAG's contrast ratio of two colours, 1 (the same) to 21 (black on white).
+double Contrast(QColor a, QColor b) {
+    const auto luminance = [](QColor c) {
+        const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+TEST_F(KeyboardPlayTest, TheCursorsFrameComesWithTheFirstKeyAndShowsOnEveryTile) {
+    const QImage before = P()->grab().toImage();
+    EXPECT_TRUE(uitest::ShowsBoard(before, static_cast<int>(before.devicePixelRatio() + 0.5), S().Board(),
+                                   W().tileSheet()))
+        << "no frame before a key";
+    Key(Qt::Key_Right);
+    ASSERT_EQ(CursorCell(), QPoint(5, 4));
+    const int ring = ui::BoardView::CursorRing;
+    for (int colour = 0; colour < 9; ++colour) {
+        SCOPED_TRACE(colour);
+        engine::Board board;
+        for (int col = 0; col < 9; ++col)
+            for (int row = 0; row < 9; ++row) board(col, row) = static_cast<engine::ColourIndex>(colour);
+        P()->PaintAll(board);
+        const QImage shot = P()->grab().toImage();
+        const int s = static_cast<int>(shot.devicePixelRatio() + 0.5);
+        const QImage cell = uitest::CellOf(shot, s, 5, 4);
+        // Both rings run unbroken round the cell, the dark one outside.
+        for (int i = 0; i < 25; ++i)
+            for (const auto& [depth, expected] : {std::pair{0, ui::FocusFrameDark}, std::pair{ring, ui::FocusFrameLight}}) {
+                if (i < depth || i >= 25 - depth) continue;
+                for (QPoint at : {QPoint(i, depth), QPoint(i, 24 - depth), QPoint(depth, i), QPoint(24 - depth, i)})
+                    ASSERT_EQ(QColor(cell.pixel(at * s)), expected) << at.x() << ", " << at.y();
+            }
+        // One ring or the other stands out from the tile's face, in the
+        // normal look around the cell and in the highlighted look inside it.
+        for (const auto look : {ui::TileSheet::Normal, ui::TileSheet::Highlighted}) {
+            const QImage tile = W().tileSheet().TileImage(static_cast<engine::ColourIndex>(colour), look);
+            const QColor face = tile.pixelColor(tile.width() / 2, tile.height() / 2);
+            const double best = std::max(Contrast(face, ui::FocusFrameDark), Contrast(face, ui::FocusFrameLight));
+            EXPECT_GE(best, 4.5) << "face " << face.name().toStdString();
+        }
+    }
 }
 
 TEST_F(KeyboardPlayTest, HeldKeysMoveTheCursorButPlayOnce) {

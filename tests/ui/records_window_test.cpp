@@ -46,9 +46,11 @@ protected:
 
     std::vector<int> challenged;
     std::vector<QWidget*> boxParents;
-    RecordsWindow window{[this](int slot, QWidget* boxParent) {
+    std::vector<ui::Via> vias;
+    RecordsWindow window{[this](int slot, QWidget* boxParent, ui::Via via) {
         challenged.push_back(slot);
         boxParents.push_back(boxParent);
+        vias.push_back(via);
     }};
 };
 

@@ -8,6 +8,7 @@
 
 #include "BoardAccessible.h"
 #include "ControlAccessibility.h"
+#include "KeyboardFocus.h"
 
 namespace ui {
 
@@ -101,10 +102,14 @@ void BoardView::paintEvent(QPaintEvent* event) {
     const int s = canvas_.Scale();
     painter.drawImage(area, canvas_.Image(), QRect(area.topLeft() * s, area.size() * s));
     if (CursorShown()) {
-        // The highlighted look of the tile under the cursor, as the hover image shows it.
+        // The highlighted look of the tile under the cursor, as the hover
+        // image shows it, in a dark and a light ring: one of the two stands
+        // out on every tile colour, where the look alone barely changes some.
         const QRect cell(cursorCell_ * CellPixels, QSize(CellPixels, CellPixels));
-        if (cell.intersects(area))
+        if (cell.intersects(area)) {
             painter.drawImage(cell, sheet_.TileImage(shown_(cursorCell_.x(), cursorCell_.y()), TileSheet::Highlighted));
+            PaintFocusFrame(painter, cell, CursorRing);
+        }
     }
 }
 

@@ -43,7 +43,9 @@ public:
     const BoardCanvas& Canvas() const { return canvas_; }
 
     // The keyboard's cell cursor, drawn over the picture like the hover
-    // highlight (any cell, border ones too); none until keyboard play begins.
+    // highlight (any cell, border ones too) inside a two-tone frame, its
+    // rings CursorRing pixels wide; none until keyboard play begins.
+    static constexpr int CursorRing = 2;
     void SetCursorCell(QPoint cell);
     void HideCursor() { SetCursorCell({-1, -1}); }
     QPoint CursorCell() const { return cursorCell_; }

@@ -13,6 +13,7 @@
 
 #include "ControlAccessibility.h"
 #include "Controls.h"
+#include "KeyboardFocus.h"
 
 namespace ui {
 
@@ -41,7 +42,55 @@ bool Clickable::ActsOnClick() const {
            isSignalConnected(QMetaMethod::fromSignal(&Clickable::mouseUp));
 }
 
+void Clickable::TakeKeyboardFocus(bool ownFrame) {
+    setFocusPolicy(Qt::TabFocus);
+    WatchKeyboardUse();
+    if (ownFrame) FrameFocusAround(this);
+}
+
 void Clickable::paintEvent(QPaintEvent*) {}
+
+bool Clickable::ClickKey(const QKeyEvent& event) {
+    const int key = event.key();
+    return (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) &&
+           !(event.modifiers() & ~Qt::KeypadModifier);
+}
+
+void Clickable::keyPressEvent(QKeyEvent* event) {
+    if (focusPolicy() == Qt::NoFocus) {
+        QAbstractButton::keyPressEvent(event);
+        return;
+    }
+    // Not the button's own Space, which would click as the mouse does, nor
+    // its arrows, which would move the focus: the window they belong to
+    // (a row list, a viewer's steps) gets every other key.
+    if (!ClickKey(*event)) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    if (!event->isAutoRepeat()) emit keyClicked();
+}
+
+void Clickable::keyReleaseEvent(QKeyEvent* event) {
+    if (focusPolicy() == Qt::NoFocus)
+        QAbstractButton::keyReleaseEvent(event);
+    else if (ClickKey(*event))
+        event->accept();
+    else
+        QWidget::keyReleaseEvent(event);
+}
+
+// A window that frames its focused row repaints as the focus comes and goes.
+void Clickable::focusInEvent(QFocusEvent* event) {
+    QAbstractButton::focusInEvent(event);
+    if (parentWidget()) parentWidget()->update();
+}
+
+void Clickable::focusOutEvent(QFocusEvent* event) {
+    QAbstractButton::focusOutEvent(event);
+    if (parentWidget()) parentWidget()->update();
+}
 
 void Clickable::mousePressEvent(QMouseEvent* event) {
     QAbstractButton::mousePressEvent(event);

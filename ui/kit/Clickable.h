@@ -5,19 +5,26 @@
 // over the control and released over it, wherever it went in between.
 
 #include <QAbstractButton>
+
+class QKeyEvent;
 #include <QPoint>
 #include <QString>
 
 namespace ui {
 
-// A button with no look of its own that never takes the keyboard focus. Besides
-// the click it reports the press, release and move of every mouse button,
-// accepting them all, and the pointer coming and going. At a release the
-// click comes before mouseUp.
+// A button with no look of its own that takes no keyboard focus unless asked
+// to. Besides the click it reports the press, release and move of every mouse
+// button, accepting them all, and the pointer coming and going. At a release
+// the click comes before mouseUp.
 class Clickable : public QAbstractButton {
     Q_OBJECT
 public:
     explicit Clickable(QWidget* parent = nullptr);
+
+    // Lets Tab (never a click) give it the keyboard focus; Enter and Space
+    // then report keyClicked(), not the mouse's click. With `ownFrame` the
+    // focus frame shows just around it; otherwise its window draws one (a row).
+    void TakeKeyboardFocus(bool ownFrame = true);
 
     // A left click at its centre, as a screen reader's "Press" asks for it:
     // mouseDown, the click and mouseUp, in that order; nothing where a
@@ -34,14 +41,23 @@ signals:
     void mouseMove(QPoint at);
     void entered();
     void left();
+    // Enter or Space pressed while it has the focus (a held key once).
+    void keyClicked();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
+
+private:
+    static bool ClickKey(const QKeyEvent& event);
 };
 
 // A line of plain text drawn and sized exactly as a QLabel draws and sizes

@@ -3,6 +3,7 @@
 #include <QAccessible>
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
@@ -12,6 +13,7 @@
 #include <cmath>
 
 #include "ControlAccessibility.h"
+#include "KeyboardFocus.h"
 #include "Pictures.h"
 
 namespace ui {
@@ -95,6 +97,22 @@ void SpeedButton::ClickAsPointer() {
     if (alive) click();
 }
 
+void SpeedButton::TakeKeyboardFocus() {
+    setFocusPolicy(Qt::TabFocus);
+    WatchKeyboardUse();
+}
+
+void SpeedButton::keyPressEvent(QKeyEvent* event) {
+    // Space is the button's own; Enter clicks it as well.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && focusPolicy() != Qt::NoFocus && !(event->modifiers() & ~Qt::KeypadModifier)) {
+        event->accept();
+        if (!event->isAutoRepeat()) click();
+        return;
+    }
+    QToolButton::keyPressEvent(event);
+}
+
 void SpeedButton::mousePressEvent(QMouseEvent* event) {
     emit mouseDown(event->button());
     QToolButton::mousePressEvent(event);
@@ -117,6 +135,7 @@ void SpeedButton::paintEvent(QPaintEvent*) {
         painter.drawLine(width() - 1, 0, width() - 1, height() - 1);
         painter.drawLine(0, height() - 1, width() - 1, height() - 1);
     }
+    if (ShowsFocusFrame(*this)) PaintFocusFrame(painter, rect());
 }
 
 // ---- CounterLabel ----------------------------------------------------------------

@@ -111,13 +111,17 @@ private:
     QString spokenForm_;
 };
 
-// A flat toolbar button showing its glyph unscaled; it never takes the
-// keyboard focus and reports presses of every mouse button.
+// A flat toolbar button showing its glyph unscaled; it reports presses of
+// every mouse button. The toolbar's never take the keyboard focus (the arrow
+// keys belong to the board); a panel's are reached by Tab.
 class SpeedButton : public QToolButton {
     Q_OBJECT
 public:
     explicit SpeedButton(QWidget* parent = nullptr);
     void SetGlyph(const QPixmap& glyph);
+    // Lets Tab (never a click) give it the keyboard focus, where Enter or
+    // Space clicks it; the focus frame shows while it has the focus.
+    void TakeKeyboardFocus();
     // A left click, as a screen reader's "Press" asks for it: mouseDown and
     // the click, in that order; nothing where a pointer could not click it.
     void ClickAsPointer();
@@ -128,6 +132,7 @@ signals:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     QPixmap glyph_;

@@ -37,6 +37,11 @@ struct Row {
 //   board took before the pause is recorded when the button comes up.
 // - Holding a key never makes a burst of anything but cursor steps, and only
 //   the left button picks or clicks.
+// - A key in a panel or in the records window acts on what has the focus
+//   there, as a click on it would: those rows are the same by key and by
+//   pointer (the main window's own keys wait while paused, these do not).
+// - The lost-game notice goes whenever it is shown, but the name field keeps
+//   the keys.
 constexpr Row Table[] = {
     //  by pointer:                         Box Name Paus Panl Hint Lose Play;  by key: the same columns
     {Input::PointerPress, "board/arrow press", {0, 0, 0, 1, 1, 1, 1}, {0, 0, 0, 1, 1, 1, 1}},
@@ -66,12 +71,13 @@ constexpr Row Table[] = {
     {Input::SymbolTiles, "symbol tiles", {0, 1, 1, 1, 1, 1, 1}, {0, 1, 0, 1, 1, 1, 1}},
     {Input::Pause, "pause", {0, 0, 1, 1, 1, 1, 1}, {0, 0, 1, 1, 1, 1, 1}},
     {Input::ClosePanel, "close panel", {0, 0, 1, 1, 1, 1, 1}, {0, 0, 1, 1, 1, 1, 1}},
+    {Input::DismissNotice, "dismiss lose notice", {0, 1, 1, 1, 1, 1, 1}, {0, 0, 1, 1, 1, 1, 1}},
     {Input::Quit, "quit", {0, 1, 1, 1, 1, 1, 1}, {0, 0, 1, 1, 1, 1, 1}},
-    {Input::Challenge, "challenge", {0, 0, 1, 1, 1, 1, 1}, {0, 0, 0, 1, 1, 1, 1}},
-    {Input::ListPick, "list pick (left)", {0, 1, 1, 1, 1, 1, 1}, {0, 1, 0, 1, 1, 1, 1}},
-    {Input::LoadChosen, "load chosen game", {0, 0, 1, 1, 1, 1, 1}, {0, 0, 0, 1, 1, 1, 1}},
-    {Input::SaveChosen, "save game", {0, 1, 1, 1, 1, 1, 1}, {0, 1, 0, 1, 1, 1, 1}},
-    {Input::LevelChosen, "difficulty OK", {0, 0, 1, 1, 1, 1, 1}, {0, 0, 0, 1, 1, 1, 1}},
+    {Input::Challenge, "challenge", {0, 0, 1, 1, 1, 1, 1}, {0, 0, 1, 1, 1, 1, 1}},
+    {Input::ListPick, "list pick (left)", {0, 1, 1, 1, 1, 1, 1}, {0, 1, 1, 1, 1, 1, 1}},
+    {Input::LoadChosen, "load chosen game", {0, 0, 1, 1, 1, 1, 1}, {0, 0, 1, 1, 1, 1, 1}},
+    {Input::SaveChosen, "save game", {0, 1, 1, 1, 1, 1, 1}, {0, 1, 1, 1, 1, 1, 1}},
+    {Input::LevelChosen, "difficulty OK", {0, 0, 1, 1, 1, 1, 1}, {0, 0, 1, 1, 1, 1, 1}},
     {Input::OtherButtonPick, "list pick (right, middle)", {0, 0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0, 0}},
     {Input::OtherButtonTool, "toolbar (right, middle)", {0, 0, 0, 0, 0, 0, 0}, {0, 0, 0, 0, 0, 0, 0}},
     {Input::HeldRelease, "release of a press taken", {0, 0, 1, 1, 1, 1, 1}, {0, 0, 1, 1, 1, 1, 1}},

@@ -54,12 +54,13 @@ enum class Input {
     SymbolTiles,
     Pause,
     ClosePanel,  // Esc: the open load, save or difficulty panel closes as its cancel would
+    DismissNotice,  // the lost-game notice hidden (a release over it, Esc or Enter)
     Quit,
-    Challenge,          // a record's name clicked in the records window
-    ListPick,           // the left button picks an item in a list
-    LoadChosen,         // the load panel's button loads the game picked
-    SaveChosen,         // the save panel's button stores the game under the name given
-    LevelChosen,        // the difficulty panel's OK sets the level
+    Challenge,          // a record's name clicked in the records window (or Enter on its row)
+    ListPick,           // the left button (or Enter) picks an item in a list
+    LoadChosen,         // the load panel's button (or Enter in its list) loads the game picked
+    SaveChosen,         // the save panel's button (or Enter in its name field) stores the game
+    LevelChosen,        // the difficulty panel's OK (or Enter on the panel) sets the level
     OtherButtonPick,    // the right or middle button over a list item
     OtherButtonTool,    // the right or middle button on a toolbar button other than the new game's
     HeldRelease,        // the release of a press the board or an arrow took before a pause came

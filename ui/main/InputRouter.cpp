@@ -57,6 +57,18 @@ void InputRouter::PlayReleased() {
         play_.pointer.Cancel();
 }
 
+namespace {
+
+// Esc or Enter, which hide the lost-game notice while it shows, as a release
+// of the mouse over it does, before they mean anything else.
+bool DismissesNotice(const QKeyEvent& event) {
+    const int key = event.key();
+    return (key == Qt::Key_Escape || key == Qt::Key_Return || key == Qt::Key_Enter) &&
+           !(event.modifiers() & ~Qt::KeypadModifier);
+}
+
+}  // namespace
+
 bool InputRouter::KeyPressed(const QKeyEvent& event) {
     // Keys reach the window only while no child holds the keyboard focus:
     // a field's keys are its own.
@@ -65,6 +77,8 @@ bool InputRouter::KeyPressed(const QKeyEvent& event) {
     // Esc closes a panel also from the panel's own field or list, which pass
     // it on; no other key of the window acts there.
     const bool windowFocused = !focus || focus == &window_;
+    if (windowFocused && watched_.overlays.LoseShown() && DismissesNotice(event))
+        request = KeyRequest{Input::DismissNotice, {}};
     if (request && !windowFocused && request->input != Input::ClosePanel) request.reset();
     if (!request) return false;
     // A held key acts once: its repeats only step the cursor on.

@@ -95,9 +95,29 @@ std::vector<std::pair<QString, QString>> KeyRows() {
     std::vector<std::pair<QString, QString>> rows;
     for (const Binding& binding : Bindings)
         rows.emplace_back(Translated(binding.keysText), Translated(binding.meaning));
-    rows.emplace_back(Translated(QT_TRANSLATE_NOOP("ui::KeysWindow", "Enter в поле имени")),
-                      Translated(QT_TRANSLATE_NOOP("ui::KeysWindow", "записать рекорд под этим именем")));
-    rows.emplace_back(QStringLiteral("Esc"), Translated(QT_TRANSLATE_NOOP("ui::KeysWindow", "закрыть окно")));
+    // The keys of the name field, the notice, the panels and the other windows.
+    static constexpr std::pair<const char*, const char*> Others[] = {
+        {QT_TRANSLATE_NOOP("ui::KeysWindow", "Enter в поле имени"),
+         QT_TRANSLATE_NOOP("ui::KeysWindow", "записать рекорд под этим именем")},
+        {QT_TRANSLATE_NOOP("ui::KeysWindow", "Enter при сохранении"),
+         QT_TRANSLATE_NOOP("ui::KeysWindow", "сохранить игру под введённым именем")},
+        {QT_TRANSLATE_NOOP("ui::KeysWindow", "Enter, Esc"),
+         QT_TRANSLATE_NOOP("ui::KeysWindow", "убрать надпись «Вы проиграли»")},
+        {QT_TRANSLATE_NOOP("ui::KeysWindow", "Tab, Shift+Tab"),
+         QT_TRANSLATE_NOOP("ui::KeysWindow", "в панелях и окнах: к следующей кнопке, списку, строке")},
+        {QT_TRANSLATE_NOOP("ui::KeysWindow", "Enter, Пробел"),
+         QT_TRANSLATE_NOOP("ui::KeysWindow", "в панелях и окнах: нажать то, что в рамке")},
+        {QT_TRANSLATE_NOOP("ui::KeysWindow", "↑ ↓, Enter"),
+         QT_TRANSLATE_NOOP("ui::KeysWindow", "выбрать и открыть игру или рекорд (у лидеров: вызов)")},
+        {QT_TRANSLATE_NOOP("ui::KeysWindow", "Пробел, Alt+↓"),
+         QT_TRANSLATE_NOOP("ui::KeysWindow", "список уровней сложности; Enter на панели: OK")},
+        {QT_TRANSLATE_NOOP("ui::KeysWindow", "Menu, Shift+F10 у лидеров"),
+         QT_TRANSLATE_NOOP("ui::KeysWindow", "меню рекорда: код расклада")},
+        {QT_TRANSLATE_NOOP("ui::KeysWindow", "← →, Home, End в просмотре"),
+         QT_TRANSLATE_NOOP("ui::KeysWindow", "ход назад, вперёд, к началу, к концу")},
+        {"Esc", QT_TRANSLATE_NOOP("ui::KeysWindow", "закрыть окно")},
+    };
+    for (const auto& [keys, meaning] : Others) rows.emplace_back(Translated(keys), Translated(meaning));
     return rows;
 }
 

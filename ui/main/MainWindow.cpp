@@ -23,6 +23,7 @@
 #include "HintDuration.h"
 #include "KeyRepeat.h"
 #include "KeyboardReturn.h"
+#include "KeyboardFocus.h"
 #include "KeyboardPlay.h"
 #include "LoseOverlay.h"
 #include "MainWindowAccessible.h"
@@ -59,6 +60,8 @@ MainWindow::MainWindow(engine::Clock* clock, engine::RandomSource* random, QWidg
     KeyRepeatMarker::InstallOnApplication();
     new KeyboardReturn(*this);
     ScreenFit::InstallOnApplication();
+    // Focus frames show once the keyboard is used, from the first key on.
+    WatchKeyboardUse();
     setWindowTitle(tr("Бимора"));
     setWindowIcon(ApplicationIcon());
     FixedSize::Keep(*this, QSize(ClientWidth, ClientHeight));

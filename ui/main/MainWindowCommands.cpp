@@ -11,6 +11,7 @@
 #include "HintController.h"
 #include "LoadPanel.h"
 #include "Narrator.h"
+#include "LoseOverlay.h"
 #include "MainWindow.h"
 #include "RecordKeeper.h"
 #include "SavePanel.h"
@@ -43,6 +44,7 @@ void MainWindow::Carry(Input input, Via via) {
         case Input::OpenExtrasMenu: extras_->PopupOverWindow(); break;
         case Input::Pause: session_->TogglePause(); break;
         case Input::ClosePanel: overlays_->CloseOpenPanel(); break;
+        case Input::DismissNotice: overlays_->LoseNotice().Hide(); break;
         // Through the window's own close, so quitting by key or menu ends the
         // game as the close button does.
         case Input::Quit: close(); break;

@@ -111,7 +111,8 @@ void RecordKeeper::ForgetRecordsWindow() {
 void RecordKeeper::ShowRecordsWindow() {
     reloadTable();
     if (!recordsWindow_) {
-        recordsWindow_ = new RecordsWindow([this](int slot, QWidget* parent) { StartChallenge(slot, parent); }, window_);
+        recordsWindow_ = new RecordsWindow(
+            [this](int slot, QWidget* parent, Via via) { StartChallenge(slot, parent, via); }, window_);
         // A challenge started from the window closes it.
         connect(this, &RecordKeeper::challengeStarted, recordsWindow_, [window = recordsWindow_.data()] {
             if (window->isVisible()) window->accept();
@@ -136,8 +137,8 @@ void RecordKeeper::fillAwaited(storage::RecordsTable& table, const QString& name
                       engine::DifficultyIndexOf(game.level), game.lastIndex, game.history);
 }
 
-QMessageBox* RecordKeeper::StartChallenge(int slot, QWidget* boxParent) {
-    if (slot < 0 || slot >= storage::RecordSlots || !guard_.Permits(Input::Challenge)) return nullptr;
+QMessageBox* RecordKeeper::StartChallenge(int slot, QWidget* boxParent, Via via) {
+    if (slot < 0 || slot >= storage::RecordSlots || !guard_.Permits(Input::Challenge, via)) return nullptr;
     const storage::RecordEntry& entry = table_->Entries[static_cast<std::size_t>(slot)];
     if (storage::IsFree(entry)) return nullptr;
     const QString text =

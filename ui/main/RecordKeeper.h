@@ -65,8 +65,8 @@ public:
     // record's count shows on the record label, its deal is replayed and
     // challengeStarted() is emitted. No box (null) when the slot holds no
     // record or the window's input gate refuses a challenge (while a name is
-    // awaited).
-    QMessageBox* StartChallenge(int slot, QWidget* boxParent = nullptr);
+    // awaited), asked for by a click or (`via` a key) Enter on the record's row.
+    QMessageBox* StartChallenge(int slot, QWidget* boxParent = nullptr, Via via = Via::Pointer);
 
     // A won game waits for the player's name in the name entry.
     bool WaitingForName() const { return awaiting_ != nullptr; }

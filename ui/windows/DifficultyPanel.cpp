@@ -1,6 +1,7 @@
 #include "DifficultyPanel.h"
 
 #include <QLabel>
+#include <QKeyEvent>
 #include <QListWidget>
 #include <QPushButton>
 #include <QStyle>
@@ -10,6 +11,7 @@
 #include "Controls.h"
 #include "ErrorReport.h"
 #include "Fonts.h"
+#include "KeyboardFocus.h"
 #include "PickList.h"
 
 namespace ui {
@@ -63,6 +65,10 @@ DifficultyPanel::DifficultyPanel(engine::GameSession& session, GameOptions& opti
     connect(dropDown, &ImageControl::clicked, this, &DifficultyPanel::onDropDownClicked);
     // A click on the choice's text opens the list, as the button does.
     connect(choiceLabel_, &ClickableText::clicked, this, &DifficultyPanel::onDropDownClicked);
+    // The keyboard's drop-down: Space (or Alt+Down) opens the list, Enter is OK.
+    choiceLabel_->TakeKeyboardFocus();
+    connect(choiceLabel_, &ClickableText::keyClicked, this, &DifficultyPanel::openListByKey);
+    OnEnterKey(choiceLabel_, [this] { okByKey(); });
 
     okButton_ = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), this);
     okButton_->setObjectName(QStringLiteral("BitBtn1"));
@@ -71,6 +77,7 @@ DifficultyPanel::DifficultyPanel(engine::GameSession& session, GameOptions& opti
     connect(okButton_, &QPushButton::clicked, this, [this] {
         if (!guard_ || guard_->Permits(Input::LevelChosen)) onOkClicked();
     });
+    OnEnterKey(okButton_, [this] { okByKey(); });
 
     auto* note = MakeLabel(this, QStringLiteral("Label4"), tr("Установка вступит в силу в новой игре"),
                            QRect(13, 200, 205, 14), WindowFont(QStringLiteral("MS Sans Serif"), 11), colours::Red,
@@ -101,6 +108,12 @@ DifficultyPanel::DifficultyPanel(engine::GameSession& session, GameOptions& opti
     });
     connect(list_, &QListWidget::itemClicked, this, &DifficultyPanel::onChoiceClicked);
     connect(list_, &QListWidget::itemActivated, this, &DifficultyPanel::onChoiceClicked);
+    // The arrows move through the levels (the list's own keys); Enter picks one.
+    OnEnterKey(list_, [this] {
+        if (guard_ && !guard_->Permits(Input::ListPick, Via::Key)) return;
+        onChoiceClicked();
+        choiceLabel_->setFocus(Qt::OtherFocusReason);
+    });
     list_->hide();
     SetTextColour(okButton_, Qt::black);
     connect(&options_, &GameOptions::changed, this, &DifficultyPanel::onStored);
@@ -112,6 +125,27 @@ void DifficultyPanel::Open() {
     // Shown at its own place in the window's stacking order: above the load
     // panel, below the save panel and the name field.
     show();
+    // The keys go to the choice, not to the board the panel hides.
+    choiceLabel_->setFocus(Qt::OtherFocusReason);
+}
+
+void DifficultyPanel::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Down && (event->modifiers() & ~Qt::KeypadModifier) == Qt::AltModifier) {
+        openListByKey();
+        event->accept();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void DifficultyPanel::openListByKey() {
+    onDropDownClicked();
+    list_->setFocus(Qt::OtherFocusReason);
+    if (QListWidgetItem* current = list_->currentItem()) list_->scrollToItem(current);
+}
+
+void DifficultyPanel::okByKey() {
+    if (!guard_ || guard_->Permits(Input::LevelChosen, Via::Key)) onOkClicked();
 }
 
 void DifficultyPanel::SelectStored(std::int32_t difficultyIndex) {

@@ -12,6 +12,7 @@
 #include "GameSession.h"
 #include "GameOptions.h"
 
+class QKeyEvent;
 class QListWidget;
 class QPushButton;
 
@@ -30,7 +31,9 @@ public:
     // The list's texts, item i giving Level 9 - i.
     static QStringList Choices();
 
-    // sbclohClick: shows the panel; the list stays open or closed as it was left.
+    // sbclohClick: shows the panel; the list stays open or closed as it was
+    // left. The keyboard goes to the choice: Space or Alt+Down opens the list,
+    // the arrows and Enter choose in it, Enter on the choice or on OK is OK.
     void Open();
     // Makes a stored DifficultyIndex the current item (one outside 0..7
     // counts as "Нормальная") and shows its text.
@@ -41,6 +44,10 @@ public:
     // option the file holds; the stored choice closes the panel. A failed
     // write throws and the panel stays open; the level is already set then.
     void Confirm();
+
+protected:
+    // Alt+Down opens the list, as a drop-down's key does.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     const InputGuard* guard_ = nullptr;
@@ -53,6 +60,9 @@ private:
     void onDropDownClicked();  // Image39Click
     void onChoiceClicked();    // cb1Click
     void onOkClicked();        // BitBtn1, with the error report
-    void onStored(const storage::OptionsBlock& value);};
+    void onStored(const storage::OptionsBlock& value);
+    void openListByKey();  // the list shown, with the keys in it
+    void okByKey();        // Enter on the choice or on OK
+};
 
 }  // namespace ui

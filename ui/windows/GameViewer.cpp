@@ -15,6 +15,7 @@
 #include "Durations.h"
 #include "ErrorReport.h"
 #include "Fonts.h"
+#include "KeyboardFocus.h"
 #include "Pictures.h"
 #include "SavedGames.h"
 #include "TextCodec.h"
@@ -91,13 +92,25 @@ GameViewer::GameViewer(ViewedGame& viewed, const TileSheet& tiles, const storage
                              new ClickableText(this));
     savedGamesLabel_ = MakeText(this, QStringLiteral("Label2"), tr("Сохраненные игры"), {11, 34},
                                 sourceFont, Aqua, new ClickableText(this));
-    for (ClickableText* label : {recordsLabel_, savedGamesLabel_}) label->setCursor(Qt::PointingHandCursor);
+    for (ClickableText* label : {recordsLabel_, savedGamesLabel_}) {
+        label->setCursor(Qt::PointingHandCursor);
+        // Tab goes through the two sources and the list; Enter or Space chooses a source.
+        label->TakeKeyboardFocus();
+    }
+    const auto showSavedGames = [this] { Guarded(this, [this] { ShowSavedGames(); }); };
     connect(recordsLabel_, &ClickableText::clicked, this, &GameViewer::ShowRecords);
-    connect(savedGamesLabel_, &ClickableText::clicked, this, [this] { Guarded(this, [this] { ShowSavedGames(); }); });
+    connect(recordsLabel_, &ClickableText::keyClicked, this, &GameViewer::ShowRecords);
+    connect(savedGamesLabel_, &ClickableText::clicked, this, showSavedGames);
+    connect(savedGamesLabel_, &ClickableText::keyClicked, this, showSavedGames);
 
     list_ = MakeSavedGameList(this, QStringLiteral("lf"));
     list_->setGeometry(8, 56, 209, 233);
     list_->installEventFilter(this);
+    // Enter loads the game the keyboard stands on, as "Загрузить" does.
+    OnEnterKey(list_, [this] {
+        SelectCurrentItem(list_);
+        onLoadClicked();
+    });
 
     auto* load = MakeTextButton(this, QStringLiteral("SpeedButton1"), tr("Загрузить"), {24, 296, 177, 22}, 0);
     connect(load, &QToolButton::clicked, this, &GameViewer::onLoadClicked);

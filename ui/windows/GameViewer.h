@@ -4,6 +4,8 @@
 // value and time of day of each move. It reads the records table, the saved
 // game files and the main window's tile sheet, and writes nothing but the
 // viewed game, which outlives the window. A new window at every opening.
+// Without a mouse: Tab goes through the two sources and the list, Enter or
+// Space chooses a source, Enter in the list loads the game chosen.
 
 #include <QDialog>
 #include <QString>

@@ -9,6 +9,7 @@
 #include "ControlFactory.h"
 #include "Controls.h"
 #include "ErrorReport.h"
+#include "KeyboardFocus.h"
 #include "Pictures.h"
 #include "SavedGames.h"
 
@@ -25,6 +26,12 @@ LoadPanel::LoadPanel(engine::GameSession& session, SaveFolderSource folder, QWid
     list_ = MakeSavedGameList(this, QStringLiteral("listfileop"));
     list_->setAccessibleName(tr("Сохраненные игры"));
     list_->setAccessibleDescription(tr("Выберите игру для загрузки"));
+    // The arrows choose a game (the list's own keys); Enter loads it as the button does.
+    OnEnterKey(list_, [this] {
+        if (guard_ && !guard_->Permits(Input::LoadChosen, Via::Key)) return;
+        SelectCurrentItem(list_);
+        onOpenClicked();
+    });
 
     openButton_ = new SpeedButton(this);
     openButton_->setObjectName(QStringLiteral("sbopen"));
@@ -32,6 +39,7 @@ LoadPanel::LoadPanel(engine::GameSession& session, SaveFolderSource folder, QWid
     openButton_->SetGlyph(PanelGlyph(QStringLiteral("pn_open")));
     openButton_->setAccessibleName(tr("Загрузить"));
     openButton_->setAccessibleDescription(tr("Загружает выбранную игру"));
+    openButton_->TakeKeyboardFocus();
     connect(openButton_, &SpeedButton::clicked, this, [this] {
         if (!guard_ || guard_->Permits(Input::LoadChosen)) onOpenClicked();
     });
@@ -42,6 +50,7 @@ LoadPanel::LoadPanel(engine::GameSession& session, SaveFolderSource folder, QWid
     cancelButton_->SetGlyph(PanelGlyph(QStringLiteral("pn_cancel")));
     cancelButton_->setAccessibleName(tr("Отмена"));
     cancelButton_->setAccessibleDescription(tr("Закрывает панель загрузки"));
+    cancelButton_->TakeKeyboardFocus();
     connect(cancelButton_, &SpeedButton::clicked, this, &QWidget::hide);  // sbopennoClick
 
     hide();
@@ -50,6 +59,9 @@ LoadPanel::LoadPanel(engine::GameSession& session, SaveFolderSource folder, QWid
 void LoadPanel::Open() {
     FillSavedGameList(list_, storage::SavedGames(folder_()).ListCreatingFolder());
     show();
+    // The keys go to the list, so the arrows choose a game rather than move
+    // a cursor on the board the panel hides.
+    list_->setFocus();
 }
 
 bool LoadPanel::Load() {

@@ -29,9 +29,10 @@ public:
     static QString FailureCaption();  // "Ошибка"
     static QString FailureText();
 
-    // opengameClick: lists the saved games (creating a missing folder) and
-    // shows the panel; the focus stays where it is. Throws when the folder
-    // cannot be listed; the panel then stays hidden.
+    // opengameClick: lists the saved games (creating a missing folder),
+    // shows the panel and gives the keys to the list, where the arrows choose
+    // a game and Enter loads it. Throws when the folder cannot be listed; the
+    // panel then stays hidden.
     void Open();
 
     // sbopenClick: hides the panel, then loads the selected game. False when

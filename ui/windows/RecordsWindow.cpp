@@ -3,6 +3,7 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QIcon>
 #include <QMouseEvent>
 #include <QPainter>
@@ -15,6 +16,7 @@
 #include "DealCode.h"
 #include "Durations.h"
 #include "Fonts.h"
+#include "KeyboardFocus.h"
 #include "Pictures.h"
 #include "RecordsAccessible.h"
 #include "TextCodec.h"
@@ -72,7 +74,7 @@ Label* RowLabel(Label* label, const QString& name, QPoint at) {
 
 }  // namespace
 
-RecordsWindow::RecordsWindow(std::function<void(int, QWidget*)> offerChallenge, QWidget* parent)
+RecordsWindow::RecordsWindow(OfferChallenge offerChallenge, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       offerChallenge_(std::move(offerChallenge)) {
     setObjectName(QStringLiteral("fmrec"));
@@ -116,6 +118,8 @@ RecordsWindow::RecordsWindow(std::function<void(int, QWidget*)> offerChallenge, 
         const int otherTop = i == 0 ? 36 : 40 + 32 * i;
         auto* name = RowLabel(new ClickableText(this), QStringLiteral("lbr") + digit, NameRestingPlace(i));
         name->setCursor(Qt::PointingHandCursor);
+        // The window draws the focused row's frame, around all four texts.
+        name->TakeKeyboardFocus(false);
         names_[static_cast<std::size_t>(i)] = name;
         moves_[static_cast<std::size_t>(i)] =
             RowLabel(new QLabel(this), QStringLiteral("lbc") + digit, QPoint(224, otherTop));
@@ -129,6 +133,7 @@ RecordsWindow::RecordsWindow(std::function<void(int, QWidget*)> offerChallenge, 
         connect(name, &Clickable::mouseDown, this, [this, i] { onNamePressed(i); });
         connect(name, &Clickable::mouseUp, this, [this, i] { onNameReleased(i); });
         connect(name, &Clickable::clicked, this, [this, i] { onNameClicked(i); });
+        connect(name, &Clickable::keyClicked, this, [this, i] { onNameClicked(i, Via::Key); });
     }
     InstallRecordsAccessibility(*this);
 }
@@ -142,6 +147,8 @@ void RecordsWindow::Fill(const storage::RecordsTable& table) {
         SetSizedText(moves_[at], shown ? QString::number(storage::RecordMoves(entry)) : QString());
         SetSizedText(times_[at], shown ? DurationText(storage::RecordTime(entry)) : QString());
         SetSizedText(difficulties_[at], shown ? QString::number(entry.Difficulty) : QString());
+        // Only a row with something in it takes the focus.
+        names_[at]->setFocusPolicy(shown ? Qt::TabFocus : Qt::NoFocus);
         const engine::Board& deal = entry.GameHistory[0].Board;
         const std::optional<int> level = shown ? engine::DealLevelOf(deal) : std::nullopt;
         codes_[at] = level ? QString::fromStdString(engine::EncodeDealCode(*level, deal)) : QString();
@@ -161,6 +168,8 @@ QWidget* RecordsWindow::RowControl(int row, int column) const {
 }
 
 void RecordsWindow::contextMenuEvent(QContextMenuEvent* event) {
+    // The keys open the menu themselves (keyPressEvent).
+    if (event->reason() != QContextMenuEvent::Mouse) return;
     // Any of a row's four texts names its row.
     const QWidget* under = childAt(event->pos());
     menuRow_ = -1;
@@ -177,7 +186,7 @@ void RecordsWindow::contextMenuEvent(QContextMenuEvent* event) {
         return;
     }
     sinkName(menuRow_, false);
-    rowMenu_->popup(event->globalPos());
+    popUpRowMenu(menuRow_, event->globalPos());
 }
 
 void RecordsWindow::mouseReleaseEvent(QMouseEvent* event) {
@@ -195,11 +204,77 @@ void RecordsWindow::openHeldMenu() {
     rowMenu_->popup(at);
 }
 
+void RecordsWindow::popUpRowMenu(int row, QPoint globalAt) {
+    menuRow_ = row;
+    if (row < 0 || DealCode(row).isEmpty()) return;
+    rowMenu_->popup(globalAt);
+}
+
+int RecordsWindow::focusedRow() const {
+    for (int i = 0; i < storage::RecordSlots; ++i)
+        if (names_[static_cast<std::size_t>(i)]->hasFocus()) return i;
+    return -1;
+}
+
+void RecordsWindow::focusRow(int row) {
+    if (row >= 0 && row < storage::RecordSlots) names_[static_cast<std::size_t>(row)]->setFocus(Qt::TabFocusReason);
+}
+
+int RecordsWindow::filledRowFrom(int row, int step) const {
+    for (int i = row + step; i >= 0 && i < storage::RecordSlots; i += step)
+        if (names_[static_cast<std::size_t>(i)]->focusPolicy() != Qt::NoFocus) return i;
+    return row;
+}
+
+void RecordsWindow::keyPressEvent(QKeyEvent* event) {
+    const int row = focusedRow();
+    const Qt::KeyboardModifiers held = event->modifiers() & ~Qt::KeypadModifier;
+    const bool menuKey = (event->key() == Qt::Key_Menu && held == Qt::NoModifier) ||
+                         (event->key() == Qt::Key_F10 && held == Qt::ShiftModifier);
+    int to = -2;  // no row key
+    if (held == Qt::NoModifier) {
+        switch (event->key()) {
+            case Qt::Key_Up: to = filledRowFrom(row < 0 ? storage::RecordSlots : row, -1); break;
+            case Qt::Key_Down: to = filledRowFrom(row, 1); break;
+            case Qt::Key_Home: to = filledRowFrom(-1, 1); break;
+            case Qt::Key_End: to = filledRowFrom(storage::RecordSlots, -1); break;
+            default: break;
+        }
+    }
+    if (to > -2) {
+        focusRow(to);
+    } else if (menuKey && row >= 0) {
+        const QWidget* name = names_[static_cast<std::size_t>(row)];
+        if (!event->isAutoRepeat()) popUpRowMenu(row, name->mapToGlobal(QPoint(0, name->height())));
+    } else {
+        QDialog::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+}
+
+void RecordsWindow::paintEvent(QPaintEvent* event) {
+    QDialog::paintEvent(event);
+    const int row = focusedRow();
+    if (row < 0 || !ShowsFocusFrame(*names_[static_cast<std::size_t>(row)])) return;
+    // Around the row's four texts, from the name's left to the window's edge.
+    QPainter painter(this);
+    PaintFocusFrame(painter, RowFrame(row));
+}
+
+QRect RecordsWindow::RowFrame(int row) { return QRect(36, 34 + 32 * row, ClientWidth - 40, 32); }
+
 void RecordsWindow::ShowModal(const storage::RecordsTable& table, int pendingRow) {
     Fill(table);
     pendingRow_ = pendingRow;
     for (int i = 0; i < storage::RecordSlots; ++i)
         names_[static_cast<std::size_t>(i)]->setCursor(i == pendingRow ? Qt::ArrowCursor : Qt::PointingHandCursor);
+    // The keys start on the first filled row (one emptied since loses the focus).
+    const int focused = focusedRow();
+    if (focused < 0 || names_[static_cast<std::size_t>(focused)]->focusPolicy() == Qt::NoFocus) {
+        if (focused >= 0) names_[static_cast<std::size_t>(focused)]->clearFocus();
+        focusRow(filledRowFrom(-1, 1));
+    }
     ui::ShowModal(this);
 }
 
@@ -237,9 +312,9 @@ void RecordsWindow::onNameReleased(int row) {
     openHeldMenu();
 }
 
-void RecordsWindow::onNameClicked(int row) {
+void RecordsWindow::onNameClicked(int row, Via via) {
     if (names_[static_cast<std::size_t>(row)]->text().isEmpty() || row == pendingRow_) return;
-    if (offerChallenge_) offerChallenge_(row, this);
+    if (offerChallenge_) offerChallenge_(row, this, via);
 }
 
 }  // namespace ui

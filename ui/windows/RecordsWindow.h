@@ -4,6 +4,10 @@
 // that record; when the challenge starts, the owner closes the window. A name
 // (`lbr0`..`lbr9`) lights its row under the pointer and sinks while pressed. Created at first
 // use and kept; filled again at every showing.
+//
+// Without a mouse the filled rows take the focus (Tab, Up and Down, Home and
+// End), Enter or Space on one offers its challenge as a click on its name
+// does, and the Menu key or Shift+F10 opens its menu.
 
 #include <QDialog>
 #include <QMenu>
@@ -15,6 +19,7 @@
 #include <optional>
 
 #include "DayFraction.h"
+#include "InputGate.h"
 #include "RecordsImage.h"
 
 namespace ui {
@@ -28,9 +33,11 @@ public:
     static constexpr int ClientWidth = 540;
     static constexpr int ClientHeight = 354;
 
-    // `offerChallenge(slot, box parent)` asks for confirmation of a challenge
-    // of that slot; the owner closes the window when the challenge starts.
-    RecordsWindow(std::function<void(int, QWidget*)> offerChallenge, QWidget* parent = nullptr);
+    // `offerChallenge(slot, box parent, via)` asks for confirmation of a
+    // challenge of that slot, asked for by a click or by a key; the owner
+    // closes the window when the challenge starts.
+    using OfferChallenge = std::function<void(int, QWidget*, Via)>;
+    explicit RecordsWindow(OfferChallenge offerChallenge, QWidget* parent = nullptr);
 
     // Writes the rows from the table: a record's four texts, or four blanks
     // for a free slot.
@@ -55,6 +62,8 @@ public:
 protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;  // the focused row's frame
 
 private:
     std::array<QString, storage::RecordSlots> codes_{};
@@ -63,7 +72,7 @@ private:
     // A right press asked for the row's menu: it opens at the release, here.
     std::optional<QPoint> menuOnRelease_;
     int pendingRow_ = -1;
-    std::function<void(int, QWidget*)> offerChallenge_;
+    OfferChallenge offerChallenge_;
     ImageControl* marker_ = nullptr;  // imp
     QWidget* header_ = nullptr;       // Label1
     std::array<ClickableText*, storage::RecordSlots> names_{};
@@ -75,9 +84,15 @@ private:
     void onNameLeft(int row);      // lbr1MouseLeave
     void onNamePressed(int row);   // lbr1MouseDown
     void onNameReleased(int row);  // lbr1MouseUp
-    void onNameClicked(int row);   // lbr1Click
+    void onNameClicked(int row, Via via = Via::Pointer);  // lbr1Click, or a key on the row
+    int focusedRow() const;  // -1 when no row has the focus
+    void focusRow(int row);
+    // The next filled row from `row` in `step` (+1, -1), or `row` when none.
+    int filledRowFrom(int row, int step) const;
+    void popUpRowMenu(int row, QPoint globalAt);
     void colourRow(int row, const QColor& colour);
     static QPoint NameRestingPlace(int row);
+    static QRect RowFrame(int row);  // where the focused row's frame is drawn
     void sinkName(int row, bool sunk);
     void openHeldMenu();
 };

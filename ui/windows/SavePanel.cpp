@@ -10,6 +10,7 @@
 #include "Controls.h"
 #include "ErrorReport.h"
 #include "Fonts.h"
+#include "KeyboardFocus.h"
 #include "Pictures.h"
 #include "SavedGames.h"
 
@@ -38,6 +39,10 @@ SavePanel::SavePanel(const engine::GameSession& session, SaveFolderSource folder
     nameField_->setAccessibleDescription(tr("Игра сохраняется под этим именем"));
     nameField_->setFont(WindowFont(QStringLiteral("Arial"), 16, Bold));
     nameField_->setStyleSheet(QStringLiteral("QLineEdit { background: black; color: white; border: none; }"));
+    // Enter in the field saves as the button does.
+    OnEnterKey(nameField_, [this] {
+        if (!guard_ || guard_->Permits(Input::SaveChosen, Via::Key)) onSaveClicked();
+    });
 
     saveButton_ = new SpeedButton(this);
     saveButton_->setObjectName(QStringLiteral("sbsave"));
@@ -45,6 +50,7 @@ SavePanel::SavePanel(const engine::GameSession& session, SaveFolderSource folder
     saveButton_->SetGlyph(PanelGlyph(QStringLiteral("pn_save")));
     saveButton_->setAccessibleName(tr("Сохранить"));
     saveButton_->setAccessibleDescription(tr("Сохраняет игру под введенным именем"));
+    saveButton_->TakeKeyboardFocus();
     connect(saveButton_, &SpeedButton::clicked, this, [this] {
         if (!guard_ || guard_->Permits(Input::SaveChosen)) onSaveClicked();
     });
@@ -55,6 +61,7 @@ SavePanel::SavePanel(const engine::GameSession& session, SaveFolderSource folder
     cancelButton_->SetGlyph(PanelGlyph(QStringLiteral("pn_cancel")));
     cancelButton_->setAccessibleName(tr("Отмена"));
     cancelButton_->setAccessibleDescription(tr("Закрывает панель сохранения"));
+    cancelButton_->TakeKeyboardFocus();
     connect(cancelButton_, &SpeedButton::clicked, this, &QWidget::hide);  // sbsavenoClick
 
     hide();

@@ -25,7 +25,8 @@ public:
 
     // sbsavegameClick: lists the saved games (creating a missing folder),
     // shows the panel and puts the focus into the name field, which keeps
-    // its text. Throws when the folder cannot be listed; the panel then
+    // its text. Enter there saves as the save button does; Tab reaches the
+    // two buttons. Throws when the folder cannot be listed; the panel then
     // stays as it was.
     void Open();
 

@@ -65,3 +65,11 @@ bool SelectedName(const QListWidget* list, QString& name) {
 }
 
 }  // namespace ui
+
+namespace ui {
+
+void SelectCurrentItem(QListWidget* list) {
+    if (list->selectedItems().isEmpty() && list->currentItem()) list->currentItem()->setSelected(true);
+}
+
+}  // namespace ui

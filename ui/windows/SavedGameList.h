@@ -37,4 +37,8 @@ QPixmap PanelGlyph(const QString& name);
 // The text of the selected item, if one is selected.
 bool SelectedName(const QListWidget* list, QString& name);
 
+// Enter means the row the keyboard stands on: the current item is selected
+// when none is.
+void SelectCurrentItem(QListWidget* list);
+
 }  // namespace ui

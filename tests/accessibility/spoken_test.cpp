@@ -167,7 +167,7 @@ class RecordsTable : public recordstest::RecordsFixture {};
 
 TEST_F(RecordsTable, TheRecordsWindowIsATableWithItsColumnHeadsAndFreeRowsInOneCell) {
     storage::RecordsTable table{};
-    recordstest::PutRecord(table, 0, "Vasya", 12, recordstest::OneShiftFromSolved(), 9);
+    recordstest::PutRecord(table, 0, "Vasya", 12, recordstest::OneShiftFromSolved(), 7);
     recordstest::PutRecord(table, 1, "Petya", 20, recordstest::OneShiftFromSolved(), 5);
     recordstest::WriteRecordsFile(table);
     Open();

@@ -95,7 +95,7 @@ TEST_F(InLanguage, BoxesAndWindowsAreEnglish) {
     EXPECT_EQ(box->text(), QStringLiteral("A deal code has 58 characters (not counting spaces and dashes)."));
     box->close();
 
-    ui::RecordsWindow records([](int, QWidget*) { return false; });
+    ui::RecordsWindow records([](int, QWidget*, ui::Via) {});
     EXPECT_EQ(records.windowTitle(), QStringLiteral("Leaderboard"));
     QStringList texts;
     for (const QLabel* label : records.findChildren<QLabel*>()) texts << label->text();

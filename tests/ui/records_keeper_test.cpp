@@ -67,6 +67,8 @@ TEST_F(Records, TheFirstGameIsDealtOnceTheConversionNoticeIsClosed) {
     QByteArray old(3680, '\0');
     old[0] = 3;
     old.replace(1, 3, "Old");
+    const engine::Board deal = testsupport::SolvedBoard();  // a real deal, as an old game dealt it
+    std::memcpy(old.data() + 268, deal.bytes.data(), deal.bytes.size());
     WriteFile("Result.ini", old);
     BoxesOpened opened;
     Open();

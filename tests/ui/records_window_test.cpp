@@ -121,7 +121,7 @@ TEST(Durations, ReadAsTheStopwatchInEitherLanguage) {
         {0, "0:00:00"}, {59, "0:00:59"}, {114, "0:01:54"}, {36000, "10:00:00"}, {86399, "23:59:59"}};
     for (const ui::Language language : {ui::Language::Russian, ui::Language::English}) {
         ui::UseLanguage(language);
-        RecordsWindow window([](int, QWidget*) {});
+        RecordsWindow window([](int, QWidget*, ui::Via) {});
         for (const auto& [seconds, text] : cases) {
             SCOPED_TRACE(text);
             EXPECT_EQ(ui::DurationText(std::int64_t{seconds}), text);

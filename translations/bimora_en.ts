@@ -1210,7 +1210,7 @@ Records and options will be kept in the working folder “%2”.</translation>
     </message>
     <message>
         <source>меню рекорда: код расклада</source>
-        <translation>the record's menu: the deal code</translation>
+        <translation>the record&apos;s menu: the deal code</translation>
     </message>
     <message>
         <source>← →, Home, End в просмотре</source>

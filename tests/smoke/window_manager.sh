@@ -39,6 +39,7 @@ same() { [ "$(checksum "${@:2}")" = "$1" ]; }
 active_is_game() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$window" ]; }
 titled() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1; }
 gone() { [ -z "$(titled "$1")" ]; }
+shown() { [ -n "$(titled "$1")" ]; }
 # A key pressed and released as a finger does, the release only once the
 # window that took the press is gone.
 press_closing() {  # press_closing KEY TITLE
@@ -76,10 +77,10 @@ stop
 # 2. The challenge of that record, confirmed with Return.
 start
 xdotool key ctrl+h
-wait_for test -n "$(titled 'Лидеры')" || fail "Ctrl+H opened no records window"
+wait_for shown 'Лидеры' || fail "Ctrl+H opened no records window"
 records=$(titled 'Лидеры')
 xdotool mousemove --window "$records" 60 46 click 1
-wait_for test -n "$(titled 'Внимание!')" || fail "a click on the record's name asked nothing"
+wait_for shown 'Внимание!' || fail "a click on the record's name asked nothing"
 press_closing Return 'Внимание!'
 wait_for gone 'Лидеры' || fail "the challenge left the records window open"
 wait_for active_is_game || fail "the game's window did not get the keyboard back after the challenge began"
@@ -91,7 +92,7 @@ wait_for changed "$board" 48 96 225 225 || fail "F2 dealt nothing after the reco
 
 # 3. Escape closes help, then the save panel.
 xdotool key F1
-wait_for test -n "$(titled 'Помощь')" || fail "F1 opened no help"
+wait_for shown 'Помощь' || fail "F1 opened no help"
 press_closing Escape 'Помощь'
 wait_for active_is_game || fail "the game's window did not get the keyboard back after help"
 board=$(checksum 48 96 225 225)
@@ -103,7 +104,7 @@ wait_for same "$board" 48 96 225 225 || fail "Escape did not close the save pane
 # 4. Return confirms the options; Enter then turns the ring. The options
 # button is the toolbar's at (202, 0).
 xdotool mousemove --window "$window" 216 14 click 1
-wait_for test -n "$(titled 'Настройки')" || fail "the toolbar opened no options window"
+wait_for shown 'Настройки' || fail "the toolbar opened no options window"
 press_closing Return 'Настройки'
 wait_for active_is_game || fail "the game's window did not get the keyboard back after the options"
 ring=$(checksum "${RING[@]}")

@@ -38,6 +38,13 @@ using namespace storage;
 class Helper {
 public:
     explicit Helper(const QStringList& arguments, const QString& program = QStringLiteral(STORE_HELPER)) {
+        // A sanitized helper run under strace: LeakSanitizer cannot work
+        // under ptrace and would end it with an error.
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        const QString asan = environment.value(QStringLiteral("ASAN_OPTIONS"));
+        environment.insert(QStringLiteral("ASAN_OPTIONS"),
+                           asan.isEmpty() ? QStringLiteral("detect_leaks=0") : asan + QStringLiteral(":detect_leaks=0"));
+        process_.setProcessEnvironment(environment);
         process_.start(program, arguments);
     }
     ~Helper() {
